@@ -1,0 +1,151 @@
+#pragma once
+// The whole state of one game: the game-state record and the fields of the game
+// window. Every subsystem works on a Game&; there are no mutable globals.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+#include "shell/random.h"
+#include "world/tile_grid.h"
+
+namespace tolvarin {
+
+class Platform;
+
+inline constexpr int kMaxMarks = 500;
+inline constexpr int kCreatureCount = 108;
+inline constexpr int kWaveCount = 10;
+inline constexpr int kExplosionCount = 5;
+inline constexpr int kHazardCount = 5;
+
+struct TilePos {
+  float X = 0;
+  float Y = 0;
+};
+
+struct WorldPos {
+  float X = 0;
+  float Y = 0;
+  float Map = 0;
+};
+
+struct Creature {
+  float X = 0, Y = 0, Map = 0;
+  int32_t Dir = 0;
+  int32_t WaveKind = 0;
+  bool Alive = false;
+  uint8_t Kind = 0;
+};
+
+struct Wave {
+  float X = 0, Y = 0, Map = 0;
+  int32_t Dir = 0;
+  bool ByPlayer = false;
+  int32_t Kind = 0;  // 0 Extinguisher, 1 Shock Wave, 2 Napalm, 3 Freeze Beam
+  bool Active = false;
+};
+
+struct Explosion {
+  float X = 0, Y = 0;
+  float Frame = 0;  // 0: free; otherwise the animation phase 1..8
+};
+
+struct Tint3 {
+  int16_t R = 0, G = 0, B = 0;
+};
+
+struct TintF {
+  float R = 0, G = 0, B = 0;
+};
+
+struct EventStateRecord {
+  uint8_t CycleStep = 0;
+  std::string CycleFrom;
+  std::string CycleTo;
+  int16_t ScratchRow = 0;
+  int16_t ScratchCol = 0;
+  int32_t TriggerStep = 0;
+  int16_t EventDone = 0;
+};
+
+// Where the program's files live.
+struct Paths {
+  std::string dataDir;  // the map files, pictures, music and sound effects
+  std::string saveDir;  // the save files
+};
+
+struct Game {
+  explicit Game(Platform& platform) : platform(platform) {}
+
+  Platform& platform;
+  Paths paths;
+  Random random;
+
+  // --- the game-state record ---
+  TileGrid Tiles;
+  TilePos Player;
+  int32_t Facing = 0;
+  int16_t CurMap = 0;
+  int16_t NextMap = 0;
+  int16_t TileStyle = 0;
+  std::array<Explosion, kExplosionCount> Explosions{};
+  std::array<Wave, kWaveCount> Waves{};
+  std::array<Creature, kCreatureCount> Creatures{};
+  std::array<WorldPos, kMaxMarks> Marks{};
+  int16_t MarkCount = 0;
+  std::string SaveName;
+  int16_t Score = 0;
+  std::vector<std::string> Items;  // position p (from 1) is Items[p - 1]
+  std::array<bool, kMapCount> SwapOP{};
+  std::array<bool, kMapCount> SwapST{};
+  std::array<bool, kMapCount> SwapQR{};
+  uint8_t OldestSwitch = 0;
+  uint8_t MiddleSwitch = 0;
+  TilePos RideA;
+  TilePos RideB;
+  int32_t FrameCount = 0;
+  bool OnRideA = false;
+  bool OnRideB = false;
+  std::array<TilePos, kHazardCount> Hazards{};
+  uint8_t Tries = 0;
+  WorldPos Checkpoint;
+  TintF CheckpointTint;
+  bool MusicOff = false;
+  EventStateRecord EventState;
+
+  // --- the fields of the game window ---
+  int16_t XCnt = 0;
+  bool Loaded = false;
+  bool Running = false;
+  bool ModeLost = false;
+  uint8_t State = 0;
+  std::string Banner;
+  bool Scrolling = false;
+  int32_t ScrollCount = 0;
+  bool Crossing = false;
+  GammaRamp GammaRamp{};
+  ::tolvarin::GammaRamp SavedRamp{};
+  Tint3 Tint;
+  bool GammaSupported = false;
+  uint8_t ViewX = 0;
+  uint8_t ViewY = 0;
+  bool KeysLive = false;
+  bool Moving = false;
+  int16_t StepOffset = 0;
+  int16_t StepSpeed = 0;
+  bool ViewMoved = false;
+  bool Finished = false;
+  int64_t CreditsScroll = 0;  // fixed point: ten-thousandths of a 16-pixel unit
+  int16_t HeldKey = 0;         // the key poll's own memory
+
+  // Surfaces of the display.
+  Surface Canvas;
+  Surface TileSheet;
+  Surface SpriteSheet;
+  Surface ExplosionSheet;
+  Surface Primary;  // the visible frame: the banner and prompts draw here
+};
+
+}  // namespace tolvarin

@@ -1,0 +1,53 @@
+#pragma once
+// The world's cells: 105 maps of 90 rows by 120 columns, each a short 8-bit text.
+// Nearly every cell holds one character, so the grid stores one byte per cell and
+// keeps the rare longer or empty texts (signs, pickups, "2A".."2C") in a side table.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tolvarin {
+
+inline constexpr int kMapCount = 105;
+inline constexpr int kRows = 90;
+inline constexpr int kCols = 120;
+
+class TileGrid {
+ public:
+  TileGrid();
+
+  static bool inside(int x, int y) { return x >= 0 && x < kCols && y >= 0 && y < kRows; }
+  static bool validMap(int m) { return m >= 0 && m < kMapCount; }
+
+  std::string_view text(int map, int y, int x) const;
+  // The tile kind: the first character's code, 0 for an empty text.
+  unsigned char first(int map, int y, int x) const { return chars_[index(map, y, x)]; }
+  bool isEmpty(int map, int y, int x) const { return kind_[index(map, y, x)] == kEmpty; }
+  bool isSingle(int map, int y, int x) const { return kind_[index(map, y, x)] == kSingle; }
+
+  void set(int map, int y, int x, std::string_view text);
+  void setChar(int map, int y, int x, char c);
+
+  // Every cell whose text is not exactly one character, for a map, as (x, y, text) sorted by row then column.
+  struct LongCell {
+    int x, y;
+    std::string text;
+  };
+  std::vector<LongCell> longCells(int map) const;
+
+  std::size_t memoryBytes() const;
+
+ private:
+  enum : uint8_t { kSingle = 0, kLong = 1, kEmpty = 2 };
+  static std::size_t index(int map, int y, int x) {
+    return (static_cast<std::size_t>(map) * kRows + static_cast<std::size_t>(y)) * kCols +
+           static_cast<std::size_t>(x);
+  }
+  std::vector<unsigned char> chars_;
+  std::vector<uint8_t> kind_;
+  std::unordered_map<std::size_t, std::string> longTexts_;
+};
+
+}  // namespace tolvarin
