@@ -31,6 +31,11 @@ class Platform {
   // The next pending window event, if any. Only the game's event pump calls this.
   virtual std::optional<WindowEvent> nextWindowEvent() = 0;
 
+  // Called by the main loop around every turn: the window paces the game here,
+  // the headless run feeds its script and stops when the run is complete.
+  virtual void turnBegins(int turn) = 0;
+  virtual void turnEnds(int turn) = 0;
+
   // Time and the outside world.
   virtual void sleepMs(int ms) = 0;
   virtual uint32_t clockSeed() = 0;

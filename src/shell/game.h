@@ -115,6 +115,8 @@ struct Game {
   bool MusicOff = false;
   EventStateRecord EventState;
 
+  int32_t Turn = 0;  // passes of the main loop, counted from 1
+
   // --- the fields of the game window ---
   int16_t XCnt = 0;
   bool Loaded = false;

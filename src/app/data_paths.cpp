@@ -1,0 +1,37 @@
+#include "app/data_paths.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace tolvarin {
+namespace fs = std::filesystem;
+
+std::string DefaultDataDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "data";
+  const fs::path dir = exe.parent_path();
+  for (const fs::path& candidate : {dir / "data", dir.parent_path() / "share" / "tolvarin"})
+    if (fs::is_directory(candidate, ec)) return candidate.string();
+  return (dir / "data").string();
+}
+
+std::string DefaultSaveDir(const std::string& dataDir) {
+  if (access(dataDir.c_str(), W_OK) == 0) return dataDir;
+  fs::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = fs::path(home) / ".local" / "share";
+  else
+    return dataDir;
+  const fs::path dir = base / "tolvarin";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  return dir.string();
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,128 @@
+#include "app/run.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/data_paths.h"
+#include "app/state_dump.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/script.h"
+#include "shell/game.h"
+#include "shell/game_over.h"
+#include "shell/startup.h"
+#include "world/data_error.h"
+#include "world/save_name.h"
+
+namespace tolvarin {
+namespace {
+
+constexpr const char* kVersion = "1.0.0";
+
+// The SaveName that the start-up sequence receives, or an error message.
+bool ChooseSaveName(const Options& o, const std::string& saveDir, std::string& saveName, std::string& error) {
+  std::string plain;
+  switch (o.saveChoice) {
+    case Options::SaveChoice::Dialog:
+    case Options::SaveChoice::NoSave:
+      saveName.clear();
+      return true;
+    case Options::SaveChoice::Exact:
+      saveName = o.saveText;
+      plain = !saveName.empty() && saveName.front() == '*' ? saveName.substr(1) : saveName;
+      break;
+    case Options::SaveChoice::Resume:
+      plain = o.saveText;
+      saveName = std::filesystem::exists(saveDir + "/" + plain + ".tvs") ? plain : "*" + plain;
+      break;
+  }
+  if (saveName.empty()) return true;
+  if (const std::string problem = SaveNameProblem(plain); !problem.empty()) {
+    error = "the save name \"" + plain + "\" cannot be used: " + problem;
+    return false;
+  }
+  return true;
+}
+
+int RunHeadless(const Options& o, Game& game, HeadlessPlatform& platform, std::ostream& err) {
+  if (!o.scriptFile.empty()) {
+    std::ifstream in(o.scriptFile, std::ios::binary);
+    if (!in) {
+      err << "tolvarin: " << o.scriptFile << ": cannot read the script\n";
+      return kExitBadCommandLine;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      platform.setScript(ParseScript(text.str(), o.scriptFile));
+    } catch (const DataError& e) {
+      err << "tolvarin: " << e.what() << '\n';
+      return kExitBadCommandLine;
+    }
+  }
+  platform.setTurnLimit(o.turns);
+  platform.setDumpWriter([&](const std::string& file) { WriteStateDump(game, platform, file); });
+  try {
+    StartGame(game);
+  } catch (const RunComplete&) {
+  } catch (const GameOver&) {
+  }
+  if (!o.dumpFile.empty()) WriteStateDump(game, platform, o.dumpFile);
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunTolvarin(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParseResult parsed = ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    err << "tolvarin: " << parsed.error << "\n" << UsageText();
+    return kExitBadCommandLine;
+  }
+  const Options& o = parsed.options;
+  if (o.help) {
+    out << UsageText();
+    return kExitOk;
+  }
+  if (o.version) {
+    out << "tolvarin " << kVersion << '\n';
+    return kExitOk;
+  }
+
+  const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+  if (!std::filesystem::is_directory(dataDir)) {
+    err << "tolvarin: " << dataDir << ": the data folder does not exist\n";
+    return kExitBadData;
+  }
+  const std::string saveDir = o.saveDir.empty() ? DefaultSaveDir(dataDir) : o.saveDir;
+  std::string saveName, error;
+  if (!ChooseSaveName(o, saveDir, saveName, error)) {
+    err << "tolvarin: " << error << '\n';
+    return kExitBadCommandLine;
+  }
+
+  if (!o.headless) {
+    err << "tolvarin: the game window is not available in this build; use --headless\n";
+    return kExitBadCommandLine;
+  }
+
+  HeadlessPlatform platform;
+  platform.setSeed(o.seed ? *o.seed
+                          : static_cast<uint32_t>(
+                                std::chrono::system_clock::now().time_since_epoch().count()));
+  Game game(platform);
+  game.paths = {dataDir, saveDir};
+  game.SaveName = saveName;
+  game.MusicOff = o.noMusic;
+  try {
+    return RunHeadless(o, game, platform, err);
+  } catch (const DataError& e) {
+    err << "tolvarin: " << e.what() << '\n';
+    return kExitBadData;
+  }
+}
+
+}  // namespace tolvarin
