@@ -127,7 +127,7 @@ struct Game {
   bool Scrolling = false;
   int32_t ScrollCount = 0;
   bool Crossing = false;
-  GammaRamp GammaRamp{};
+  ::tolvarin::GammaRamp GammaRamp{};
   ::tolvarin::GammaRamp SavedRamp{};
   Tint3 Tint;
   bool GammaSupported = false;
