@@ -110,9 +110,8 @@ int RunTolvarin(const std::vector<std::string>& args, std::ostream& out, std::os
   }
 
   HeadlessPlatform platform;
-  platform.setSeed(o.seed ? *o.seed
-                          : static_cast<uint32_t>(
-                                std::chrono::system_clock::now().time_since_epoch().count()));
+  platform.setSeed(
+      o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   Game game(platform);
   game.paths = {dataDir, saveDir};
   game.SaveName = saveName;

@@ -19,9 +19,15 @@ json Number(double v) {
   return v;
 }
 
-json Pos(const TilePos& p) { return json::array({Number(p.X), Number(p.Y)}); }
-json Pos(const WorldPos& p) { return json::array({Number(p.X), Number(p.Y), Number(p.Map)}); }
-json Text(std::string_view s) { return Latin1ToUtf8(s); }
+json Pos(const TilePos& p) {
+  return json::array({Number(p.X), Number(p.Y)});
+}
+json Pos(const WorldPos& p) {
+  return json::array({Number(p.X), Number(p.Y), Number(p.Map)});
+}
+json Text(std::string_view s) {
+  return Latin1ToUtf8(s);
+}
 
 json MapRows(const Game& game) {
   json rows = json::array();

@@ -140,7 +140,7 @@ struct Game {
   bool ViewMoved = false;
   bool Finished = false;
   int64_t CreditsScroll = 0;  // fixed point: ten-thousandths of a 16-pixel unit
-  int16_t HeldKey = 0;         // the key poll's own memory
+  int16_t HeldKey = 0;        // the key poll's own memory
 
   // Surfaces of the display.
   Surface Canvas;

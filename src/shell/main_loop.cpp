@@ -6,7 +6,9 @@
 namespace tolvarin {
 
 void RunTurn(Game& game) {
-  game.platform.turnBegins(game.Turn);
+  // A run that has done its turns stops here, before the turn counts.
+  game.platform.turnBegins(game.Turn + 1);
+  ++game.Turn;
   game.platform.turnEnds(game.Turn);
 }
 
@@ -14,10 +16,7 @@ void Init(Game& game) {
   game.platform.openDisplay();
   game.Loaded = true;
   game.Running = true;
-  while (game.Running) {
-    ++game.Turn;
-    RunTurn(game);
-  }
+  while (game.Running) RunTurn(game);
 }
 
 }  // namespace tolvarin

@@ -17,9 +17,13 @@ void InitMusic(Game& game, const std::string& path) {
   game.platform.musicLoad(path);
 }
 
-void LoadMusic(Game& game, const std::string& path) { game.platform.musicLoad(path); }
+void LoadMusic(Game& game, const std::string& path) {
+  game.platform.musicLoad(path);
+}
 
-void SetMusicRepeats(Game& game, int repeats) { game.platform.musicSetRepeats(repeats); }
+void SetMusicRepeats(Game& game, int repeats) {
+  game.platform.musicSetRepeats(repeats);
+}
 
 void PlayMusic(Game& game) {
   if (!game.MusicOff) game.platform.musicPlay();
@@ -29,7 +33,9 @@ void StopMusic(Game& game) {
   if (!game.MusicOff) game.platform.musicStop();
 }
 
-void CloseMusic(Game& game) { game.platform.musicClose(); }
+void CloseMusic(Game& game) {
+  game.platform.musicClose();
+}
 
 void SetMusicVolume(Game& game, int v) {
   // Worked out in 16-bit arithmetic, as the volume keys expect.
@@ -37,9 +43,13 @@ void SetMusicVolume(Game& game, int v) {
   game.platform.musicSetVolume(centibels);
 }
 
-void InitSound(Game& game) { game.platform.soundInit(); }
+void InitSound(Game& game) {
+  game.platform.soundInit();
+}
 
-void LoadSound(Game& game, const std::string& path, int slot) { game.platform.soundLoad(path, slot); }
+void LoadSound(Game& game, const std::string& path, int slot) {
+  game.platform.soundLoad(path, slot);
+}
 
 void PlaySound(Game& game, int slot, int flags, int volume, int frequency, int pan) {
   game.platform.soundPlay(slot, flags, volume, frequency, pan);

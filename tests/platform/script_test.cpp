@@ -9,7 +9,8 @@ namespace {
 
 TEST(Script, ReadsEveryVerbAndSkipsComments) {
   const auto events = ParseScript(
-      "# a walk\n\n3 hold Left\r\n5 release Left\n6 char o\n6 char 13\n7 click\n8 shot a.bmp\n9 dump b.json\n",
+      "# a walk\n\n3 hold Left\r\n5 release Left\n6 char o\n6 char 13\n7 click\n8 shot a.bmp\n9 dump "
+      "b.json\n",
       "walk.txt");
   ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].turn, 3);
@@ -33,8 +34,8 @@ TEST(Script, KeepsTheWrittenOrderWithinATurn) {
 }
 
 TEST(Script, BadLinesNameTheFileAndLine) {
-  const std::vector<std::string> bad = {"x hold Left", "0 hold Left", "3 hold Q", "3 jump", "3 char",
-                                        "3 char 300", "3 shot",      "3 click now", "3 char ab"};
+  const std::vector<std::string> bad = {"x hold Left", "0 hold Left", "3 hold Q",    "3 jump",   "3 char",
+                                        "3 char 300",  "3 shot",      "3 click now", "3 char ab"};
   for (const auto& line : bad) {
     try {
       ParseScript("# ok\n" + line + "\n", "bad.txt");

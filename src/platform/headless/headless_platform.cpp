@@ -66,8 +66,8 @@ void HeadlessPlatform::turnEnds(int turn) {
   }
 }
 
-MessageResult HeadlessPlatform::messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
-                                           MessageIcon icon) {
+MessageResult HeadlessPlatform::messageBox(std::string_view text, std::string_view title,
+                                           MessageButtons buttons, MessageIcon icon) {
   boxes_.push_back({std::string(text), std::string(title), buttons, icon});
   if (!answers_.empty()) {
     const MessageResult r = answers_.front();
@@ -96,7 +96,9 @@ void HeadlessPlatform::present(const Surface& frame, const GammaRamp& ramp) {
   }
 }
 
-bool HeadlessPlatform::loadBitmap(const std::string&, Surface&) { return false; }
+bool HeadlessPlatform::loadBitmap(const std::string&, Surface&) {
+  return false;
+}
 
 void HeadlessPlatform::drawText(Surface&, int, int, std::string_view, uint32_t) {}
 

@@ -84,7 +84,9 @@ class HeadlessPlatform : public Platform {
   MessageResult messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
                            MessageIcon icon) override;
   std::string inputBox(std::string_view prompt, std::string_view title) override;
-  void gameEnded(int reason, std::string_view message) override { ended_ = EndRecord{reason, std::string(message)}; }
+  void gameEnded(int reason, std::string_view message) override {
+    ended_ = EndRecord{reason, std::string(message)};
+  }
   bool openDisplay() override { return true; }
   void closeDisplay() override {}
   bool exclusiveModeActive() override { return true; }

@@ -60,7 +60,8 @@ std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& f
     if (verb == "hold" || verb == "release") {
       ev.verb = verb == "hold" ? ScriptVerb::Hold : ScriptVerb::Release;
       ev.code = ScriptKeyCode(argument);
-      if (ev.code == 0) fail("unknown key \"" + std::string(argument) + "\" (Left Up Right Down I J K L M N)");
+      if (ev.code == 0)
+        fail("unknown key \"" + std::string(argument) + "\" (Left Up Right Down I J K L M N)");
     } else if (verb == "char") {
       ev.verb = ScriptVerb::Char;
       if (argument.size() == 1 && argument[0] > ' ' && argument[0] < 127) {
