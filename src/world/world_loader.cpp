@@ -1,0 +1,232 @@
+#include "world/world_loader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/view_origin.h"
+#include "shell/game.h"
+#include "sound/music.h"
+#include "world/area_table.h"
+#include "world/creature_placement.h"
+#include "world/data_error.h"
+#include "world/tile_alphabet.h"
+
+namespace tolvarin {
+namespace {
+
+constexpr std::size_t kCellsPerMap = static_cast<std::size_t>(kRows) * kCols;
+
+// A sign or pickup cell of the first load: its whole text lies in the pool.
+struct SignCell {
+  uint32_t cell;  // index into the world's cells
+  uint32_t offset;
+  uint32_t length;
+};
+
+// The whole world as read from the files, before any of it reaches the game.
+struct ParsedWorld {
+  std::vector<unsigned char> cells;  // one character per cell, map by map
+  std::vector<SignCell> signs;       // first load: cells with their full texts
+  std::string signPool;
+  std::vector<uint32_t> kept;  // reload: cells that keep their current text, ascending
+  std::vector<WorldPos> marks;
+  Random random;  // the generator after this load's draws
+};
+
+void ReadWholeFile(const std::string& path, std::string& out) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) throw DataError(path, 0, "cannot open the map file");
+  out.clear();
+  char chunk[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) throw DataError(path, 0, "cannot read the map file");
+}
+
+// The next line of the file (without CR LF or LF); false at the end of the file.
+bool NextLine(std::string_view file, std::size_t& pos, std::string_view& line) {
+  if (pos >= file.size()) return false;
+  const char* start = file.data() + pos;
+  const void* nl = std::memchr(start, '\n', file.size() - pos);
+  std::size_t len = nl ? static_cast<const char*>(nl) - start : file.size() - pos;
+  pos += len + (nl ? 1 : 0);
+  if (len > 0 && start[len - 1] == '\r') --len;
+  line = std::string_view(start, len);
+  return true;
+}
+
+std::string Describe(unsigned char c) {
+  return "code " + std::to_string(c);
+}
+
+class MapParser {
+ public:
+  MapParser(const Game& game, ParsedWorld& world, bool firstLoad)
+      : game_(game), world_(world), firstLoad_(firstLoad) {}
+
+  void parse(int map, const std::string& path, std::string_view file) {
+    map_ = map;
+    path_ = &path;
+    std::size_t pos = 0;
+    std::string_view line;
+    for (int y = 0; y < kRows; ++y) {
+      if (!NextLine(file, pos, line))
+        throw DataError(path, y + 1, "the map file has only " + std::to_string(y) + " lines; a map needs 90");
+      parseRow(y, line);
+    }
+  }
+
+ private:
+  void parseRow(int y, std::string_view line) {
+    const std::size_t rowStart =
+        static_cast<std::size_t>(map_) * kCellsPerMap + static_cast<std::size_t>(y) * kCols;
+    unsigned char* row = world_.cells.data() + rowStart;
+    std::size_t p = 0;
+    for (int x = 0; x < kCols; ++x) {
+      if (p >= line.size())
+        throw DataError(*path_, y + 1, "the row has only " + std::to_string(x) + " cells; a row needs 120");
+      const char c = line[p];
+      const auto code = static_cast<unsigned char>(c);
+      if (code == 3 || code >= 128 || c == '\r')
+        throw DataError(*path_, y + 1,
+                        "column " + std::to_string(x) + " holds " + Describe(code) +
+                            (code == 3 ? ", which is reserved" : ", which no tile has"));
+      const uint32_t cell = static_cast<uint32_t>(rowStart + x);
+      row[x] = code;
+
+      std::size_t next = p + 1;
+      if (IsSignChar(c)) {
+        const void* at = std::memchr(line.data() + next, '@', line.size() - next);
+        if (at == nullptr)
+          throw DataError(*path_, y + 1,
+                          "the sign in column " + std::to_string(x) + " has no closing \"@\" on its line");
+        const std::size_t end = static_cast<const char*>(at) - line.data();
+        if (firstLoad_) {
+          const auto offset = static_cast<uint32_t>(world_.signPool.size());
+          world_.signPool.append(line.data() + p, end - p);  // the sign char and its text
+          world_.signs.push_back({cell, offset, static_cast<uint32_t>(end - p)});
+        }
+        next = end + 1;
+      }
+
+      if (firstLoad_) {
+        if (IsMarkChar(c)) addMark(x, y);
+      } else if (KeptOnReload(c)) {
+        world_.kept.push_back(cell);
+      }
+
+      if (c == ';' && y > 0 && holeAbove(row, y, x)) {
+        row[x] = '{';
+      } else if (c == '0') {
+        if (std::floor(world_.random.next() * 20) == 0) row[x] = '6';
+      }
+      p = next;
+    }
+  }
+
+  // Whether the cell above, as this load leaves it, is ";" or "{".
+  bool holeAbove(const unsigned char* row, int y, int x) const {
+    const unsigned char above = row[x - kCols];
+    // A kept cell above holds whatever the game left in it.
+    if (!firstLoad_ && KeptOnReload(static_cast<char>(above))) {
+      const std::string_view now = game_.Tiles.text(map_, y - 1, x);
+      return IsCell(now, ';') || IsCell(now, '{');
+    }
+    return above == ';' || above == '{';
+  }
+
+  void addMark(int x, int y) {
+    if (world_.marks.size() >= static_cast<std::size_t>(kMaxMarks))
+      throw DataError(
+          *path_, y + 1,
+          "more than " + std::to_string(kMaxMarks) + " Mark cells (\"/\", \"!\", \"(\", \")\", \"*\")");
+    world_.marks.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(map_)});
+  }
+
+  const Game& game_;
+  ParsedWorld& world_;
+  bool firstLoad_;
+  int map_ = 0;
+  const std::string* path_ = nullptr;
+};
+
+void ParseWorld(const Game& game, bool firstLoad, ParsedWorld& world) {
+  world.cells.resize(kCellsPerMap * kMapCount);
+  world.random = game.random;
+  MapParser parser(game, world, firstLoad);
+  std::string file;
+  file.reserve(1 << 15);
+  for (int m = 0; m < kMapCount; ++m) {
+    const std::string path = DataFile(game, MapFileName(m));
+    ReadWholeFile(path, file);
+    parser.parse(m, path, file);
+  }
+}
+
+// Writes one map's cells; kept and sign cells are the exceptions to "cell = its
+// character", and both lists ascend, so one pass serves all maps in order.
+struct Committer {
+  const ParsedWorld& world;
+  std::vector<uint32_t>::const_iterator kept = world.kept.begin();
+  std::vector<SignCell>::const_iterator sign = world.signs.begin();
+
+  void commit(TileGrid& tiles, int map) {
+    const std::size_t begin = static_cast<std::size_t>(map) * kCellsPerMap;
+    const unsigned char* cells = world.cells.data() + begin;
+    std::size_t i = begin;
+    for (int y = 0; y < kRows; ++y) {
+      for (int x = 0; x < kCols; ++x, ++i) {
+        if (kept != world.kept.end() && *kept == i) {
+          ++kept;
+        } else if (sign != world.signs.end() && sign->cell == i) {
+          tiles.set(map, y, x, std::string_view(world.signPool).substr(sign->offset, sign->length));
+          ++sign;
+        } else {
+          tiles.setChar(map, y, x, static_cast<char>(cells[i - begin]));
+        }
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void LoadWorld(Game& game) {
+  const bool firstLoad = !game.Loaded;
+  ParsedWorld world;
+  ParseWorld(game, firstLoad, world);  // throws before anything has changed
+
+  StopMusic(game);
+  if (const AreaRow* area = AreaFor(game.CurMap)) {
+    LoadMusic(game, DataFile(game, std::string(area->music)));
+    game.TileStyle = area->tileStyle;
+  }
+
+  Committer committer{world};
+  for (int m = 0; m < kMapCount; ++m) {
+    game.SwapOP[m] = false;
+    game.SwapST[m] = false;
+    game.SwapQR[m] = false;
+    committer.commit(game.Tiles, m);
+    PlaceCreatures(game, m);
+  }
+  game.random = world.random;
+
+  if (firstLoad) {
+    std::copy(world.marks.begin(), world.marks.end(), game.Marks.begin());
+    game.MarkCount = static_cast<int16_t>(world.marks.size());
+  }
+
+  SetMusicRepeats(game, -1);
+  PlayMusic(game);
+  RecalibrateLargeTile(game);
+}
+
+}  // namespace tolvarin

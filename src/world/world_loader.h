@@ -1,0 +1,21 @@
+#pragma once
+// Builds the world from the 105 map files of the data folder: at start-up (the
+// first load, while game.Loaded is false) and after every lost try (a reload).
+//
+// A reload puts every cell back to its file character, except the cells whose file
+// character is "/", "!", "(", ")", "*" or "?": those keep what they hold now.
+// The load also picks the music and tile style of CurMap's area, resets the swap
+// tables, places the creatures and recalibrates the view.
+//
+// Bad data (a missing or unreadable file, fewer than 90 lines, a row of fewer than
+// 120 cells, a sign without its "@", a cell of code 3 or of code 128 and above, more
+// than 500 Marks) throws DataError naming the file and line. All files are read and
+// checked before anything is changed, so a failed load leaves the game as it was.
+
+namespace tolvarin {
+
+struct Game;
+
+void LoadWorld(Game& game);
+
+}  // namespace tolvarin
