@@ -1,6 +1,7 @@
 #include "world/tile_grid.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tolvarin {
 
@@ -42,6 +43,16 @@ void TileGrid::setChar(int map, int y, int x, char c) {
   if (kind_[i] == kLong) longTexts_.erase(i);
   kind_[i] = kSingle;
   chars_[i] = static_cast<unsigned char>(c);
+}
+
+void TileGrid::setChars(int map, int y, int x, const unsigned char* chars, int n) {
+  const std::size_t i = index(map, y, x);
+  uint8_t* kinds = &kind_[i];
+  if (std::memchr(kinds, kLong, static_cast<std::size_t>(n)) != nullptr)
+    for (int k = 0; k < n; ++k)
+      if (kinds[k] == kLong) longTexts_.erase(i + static_cast<std::size_t>(k));
+  std::memcpy(&chars_[i], chars, static_cast<std::size_t>(n));
+  std::memset(kinds, kSingle, static_cast<std::size_t>(n));
 }
 
 std::vector<TileGrid::LongCell> TileGrid::longCells(int map) const {

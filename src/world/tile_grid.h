@@ -29,6 +29,8 @@ class TileGrid {
 
   void set(int map, int y, int x, std::string_view text);
   void setChar(int map, int y, int x, char c);
+  // n one-character cells of row y from column x on, in one go (the world loader).
+  void setChars(int map, int y, int x, const unsigned char* chars, int n);
 
   // Every cell whose text is not exactly one character, for a map, as (x, y, text) sorted by row then column.
   struct LongCell {

@@ -1,6 +1,7 @@
 #include "world/world_loader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +63,17 @@ bool NextLine(std::string_view file, std::size_t& pos, std::string_view& line) {
   return true;
 }
 
+// What the scan must do with a file character.
+enum : uint8_t { kPlainChar, kBadChar, kRuleChar };
+constexpr std::array<uint8_t, 256> kCharKinds = [] {
+  std::array<uint8_t, 256> kinds{};
+  for (int c = 128; c < 256; ++c) kinds[c] = kBadChar;  // the tile set has 128 pictures
+  kinds[3] = kBadChar;                                  // reserved for the fire spread
+  kinds['\r'] = kBadChar;
+  for (const char c : std::string_view("?!/()*;0")) kinds[static_cast<unsigned char>(c)] = kRuleChar;
+  return kinds;
+}();
+
 std::string Describe(unsigned char c) {
   return "code " + std::to_string(c);
 }
@@ -92,43 +104,52 @@ class MapParser {
     for (int x = 0; x < kCols; ++x) {
       if (p >= line.size())
         throw DataError(*path_, y + 1, "the row has only " + std::to_string(x) + " cells; a row needs 120");
-      const char c = line[p];
-      const auto code = static_cast<unsigned char>(c);
-      if (code == 3 || code >= 128 || c == '\r')
+      const auto code = static_cast<unsigned char>(line[p]);
+      row[x] = code;
+      const uint8_t kind = kCharKinds[code];
+      if (kind == kPlainChar) {  // nearly every cell
+        ++p;
+        continue;
+      }
+      if (kind == kBadChar)
         throw DataError(*path_, y + 1,
                         "column " + std::to_string(x) + " holds " + Describe(code) +
                             (code == 3 ? ", which is reserved" : ", which no tile has"));
-      const uint32_t cell = static_cast<uint32_t>(rowStart + x);
-      row[x] = code;
-
-      std::size_t next = p + 1;
-      if (IsSignChar(c)) {
-        const void* at = std::memchr(line.data() + next, '@', line.size() - next);
-        if (at == nullptr)
-          throw DataError(*path_, y + 1,
-                          "the sign in column " + std::to_string(x) + " has no closing \"@\" on its line");
-        const std::size_t end = static_cast<const char*>(at) - line.data();
-        if (firstLoad_) {
-          const auto offset = static_cast<uint32_t>(world_.signPool.size());
-          world_.signPool.append(line.data() + p, end - p);  // the sign char and its text
-          world_.signs.push_back({cell, offset, static_cast<uint32_t>(end - p)});
-        }
-        next = end + 1;
-      }
-
-      if (firstLoad_) {
-        if (IsMarkChar(c)) addMark(x, y);
-      } else if (KeptOnReload(c)) {
-        world_.kept.push_back(cell);
-      }
-
-      if (c == ';' && y > 0 && holeAbove(row, y, x)) {
-        row[x] = '{';
-      } else if (c == '0') {
-        if (std::floor(world_.random.next() * 20) == 0) row[x] = '6';
-      }
-      p = next;
+      p = parseRuleCell(line, p, y, x, row);
     }
+  }
+
+  // A cell some load rule looks at; returns the position of the next cell in the line.
+  std::size_t parseRuleCell(std::string_view line, std::size_t p, int y, int x, unsigned char* row) {
+    const char c = line[p];
+    const auto cell = static_cast<uint32_t>(row - world_.cells.data() + x);
+    std::size_t next = p + 1;
+    if (IsSignChar(c)) {
+      const void* at = std::memchr(line.data() + next, '@', line.size() - next);
+      if (at == nullptr)
+        throw DataError(*path_, y + 1,
+                        "the sign in column " + std::to_string(x) + " has no closing \"@\" on its line");
+      const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(at) - line.data());
+      if (firstLoad_) {
+        const auto offset = static_cast<uint32_t>(world_.signPool.size());
+        world_.signPool.append(line.data() + p, end - p);  // the sign char and its text
+        world_.signs.push_back({cell, offset, static_cast<uint32_t>(end - p)});
+      }
+      next = end + 1;
+    }
+
+    if (firstLoad_) {
+      if (IsMarkChar(c)) addMark(x, y);
+    } else if (KeptOnReload(c)) {
+      world_.kept.push_back(cell);
+    }
+
+    if (c == ';' && y > 0 && holeAbove(row, y, x)) {
+      row[x] = '{';
+    } else if (c == '0') {
+      if (std::floor(world_.random.next() * 20) == 0) row[x] = '6';
+    }
+    return next;
   }
 
   // Whether the cell above, as this load leaves it, is ";" or "{".
@@ -179,18 +200,26 @@ struct Committer {
 
   void commit(TileGrid& tiles, int map) {
     const std::size_t begin = static_cast<std::size_t>(map) * kCellsPerMap;
-    const unsigned char* cells = world.cells.data() + begin;
-    std::size_t i = begin;
     for (int y = 0; y < kRows; ++y) {
-      for (int x = 0; x < kCols; ++x, ++i) {
-        if (kept != world.kept.end() && *kept == i) {
-          ++kept;
-        } else if (sign != world.signs.end() && sign->cell == i) {
-          tiles.set(map, y, x, std::string_view(world.signPool).substr(sign->offset, sign->length));
-          ++sign;
+      const std::size_t rowStart = begin + static_cast<std::size_t>(y) * kCols;
+      const std::size_t rowEnd = rowStart + kCols;
+      std::size_t i = rowStart;
+      for (;;) {
+        std::size_t special = rowEnd;
+        if (kept != world.kept.end() && *kept < rowEnd) special = *kept;
+        if (sign != world.signs.end() && sign->cell < special) special = sign->cell;
+        if (special > i)
+          tiles.setChars(map, y, static_cast<int>(i - rowStart), world.cells.data() + i,
+                         static_cast<int>(special - i));
+        if (special == rowEnd) break;
+        if (kept != world.kept.end() && *kept == special) {
+          ++kept;  // keeps what it holds
         } else {
-          tiles.setChar(map, y, x, static_cast<char>(cells[i - begin]));
+          tiles.set(map, y, static_cast<int>(special - rowStart),
+                    std::string_view(world.signPool).substr(sign->offset, sign->length));
+          ++sign;
         }
+        i = special + 1;
       }
     }
   }
