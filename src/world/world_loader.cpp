@@ -74,6 +74,10 @@ constexpr std::array<uint8_t, 256> kCharKinds = [] {
   return kinds;
 }();
 
+std::string Count(int n, const char* thing) {
+  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 std::string Describe(unsigned char c) {
   return "code " + std::to_string(c);
 }
@@ -90,7 +94,7 @@ class MapParser {
     std::string_view line;
     for (int y = 0; y < kRows; ++y) {
       if (!NextLine(file, pos, line))
-        throw DataError(path, y + 1, "the map file has only " + std::to_string(y) + " lines; a map needs 90");
+        throw DataError(path, y + 1, "the map file has only " + Count(y, "line") + "; a map needs 90");
       parseRow(y, line);
     }
   }
@@ -103,7 +107,7 @@ class MapParser {
     std::size_t p = 0;
     for (int x = 0; x < kCols; ++x) {
       if (p >= line.size())
-        throw DataError(*path_, y + 1, "the row has only " + std::to_string(x) + " cells; a row needs 120");
+        throw DataError(*path_, y + 1, "the row has only " + Count(x, "cell") + "; a row needs 120");
       const auto code = static_cast<unsigned char>(line[p]);
       row[x] = code;
       const uint8_t kind = kCharKinds[code];
