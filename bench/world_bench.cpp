@@ -69,4 +69,3 @@ BENCHMARK(BM_LoadWorldFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWorldReload)->Unit(benchmark::kMillisecond);
 
 // The bench target links no main of its own.
-BENCHMARK_MAIN();
