@@ -68,9 +68,9 @@ class Creak {
     if (phase_ >= 1.0f) {
       phase_ -= 1.0f;
       jitter_ = 0.85f + 0.3f * noise_.Unit();
-      pulse = 0.7f + 0.3f * noise_.Unit();
+      pulse = 8.0f * (0.7f + 0.3f * noise_.Unit());
     }
-    const float scrape = 0.04f * scrapeFilter_.Process(noise_.Signed(), 1800.0f);
+    const float scrape = 0.01f * scrapeFilter_.Process(noise_.Signed(), 1800.0f);
     const float envelope = std::min(1.0f, progress * 12.0f) * std::min(1.0f, (1.0f - progress) * 6.0f);
     const float body = wood1_.Process(pulse) + 0.7f * wood2_.Process(pulse) + 0.35f * wood3_.Process(pulse);
     return envelope * (body + scrape) * (0.6f + 0.4f * swing);
@@ -92,7 +92,7 @@ std::vector<std::uint8_t> MakeDoorOpen() {
   Creak creak(0.15f, 0.88f, 13);
   for (std::size_t i = 0; i < s.left.size(); ++i) {
     const float t = Seconds(static_cast<int>(i));
-    const float v = handle.Sample(t) + spring.Sample(t) + creak.Sample(t);
+    const float v = 0.6f * (handle.Sample(t) + spring.Sample(t)) + creak.Sample(t);
     s.left[i] = v;
     s.right[i] = v;
   }
@@ -155,12 +155,12 @@ std::vector<std::uint8_t> MakeWheeze() {
   BandPass leftAir(5200.0f, 1.5f), rightAir(5200.0f, 1.5f), sizzle(3800.0f, 3.0f), puff(1200.0f, 1.2f);
   for (std::size_t i = 0; i < s.left.size(); ++i) {
     const float t = Seconds(static_cast<int>(i));
-    const float hiss = std::min(1.0f, t / 0.015f) * (0.7f * Decay(t, 0.28f) + 0.3f * Decay(t, 0.6f));
+    const float hiss = std::min(1.0f, t / 0.015f) * (0.7f * Decay(t, 0.2f) + 0.3f * Decay(t, 0.45f));
     // Sparse crackles of the dying embers, fewer as the steam clears.
     float pop = 0.0f;
     if (pops.Unit() < 0.004f * Decay(t, 0.35f))
       pop = (0.5f + 0.5f * pops.Unit()) * (pops.Unit() < 0.5f ? -1 : 1);
-    const float crackle = 2.0f * sizzle.Process(pop);
+    const float crackle = 3.0f * sizzle.Process(pop);
     const float l = left.Signed(), r = right.Signed();
     const float pfft = 0.4f * puff.Process(l) * Decay(t, 0.06f);
     s.left[i] = hiss * (leftB.Process(leftA.Process(l, 2500.0f), 2500.0f) + 0.5f * leftAir.Process(l)) +
