@@ -192,17 +192,16 @@ void PaintRide(Image& t, int style) {
 
 void PaintHazard(Image& t, int style) {
   PaintFloor(t, style);
-  Rgb spike = MakeRgb(220, 224, 232);
-  for (int d = 0; d < 4; ++d) {  // eight spikes
-    DrawMask(t, 0, -1, kChevron, d, spike, kTransparent);
+  // A spiked ball: eight spikes around a red core.
+  const Rgb spike = MakeRgb(224, 228, 236), spikeDark = MakeRgb(110, 114, 124);
+  const int tips[8][2] = {{8, 0}, {14, 2}, {15, 8}, {14, 14}, {8, 15}, {2, 14}, {0, 8}, {2, 2}};
+  for (const auto& tip : tips) {
+    t.Line(8, 8, tip[0], tip[1], spike);
+    t.Line(8 + (tip[0] > 8) - (tip[0] < 8), 8 + (tip[1] > 8), tip[0], tip[1], spikeDark);
   }
-  t.Line(2, 2, 4, 4, spike);
-  t.Line(13, 2, 11, 4, spike);
-  t.Line(2, 13, 4, 11, spike);
-  t.Line(13, 13, 11, 11, spike);
-  t.Disc(8, 8, 5, MakeRgb(150, 24, 24));
-  t.Ring(8, 8, 5, MakeRgb(60, 10, 10));
-  t.Disc(6, 6, 1, MakeRgb(250, 140, 140));
+  t.Disc(8, 8, 5, MakeRgb(160, 26, 26));
+  t.Ring(8, 8, 5, MakeRgb(70, 10, 10));
+  t.Disc(6, 6, 1, MakeRgb(250, 150, 150));
 }
 
 }  // namespace tolvarin::art

@@ -293,7 +293,8 @@ void PaintStairs(Image& t, int style, bool up) {
   t.FillRect(0, 0, kTile, 1, p.rockDark);
   t.FillRect(0, 0, 2, kTile, p.rockDark);
   t.FillRect(14, 0, 2, kTile, p.rockDark);
-  DrawMask(t, 0, 0, kSmallArrow, up ? kUp : kDown, MakeRgb(250, 230, 90), MakeRgb(40, 30, 10));
+  // A pale chevron at the far end says which way the stairs lead.
+  DrawMask(t, 0, up ? 0 : 1, kChevron, up ? kUp : kDown, MakeRgb(250, 250, 240), MakeRgb(40, 36, 30));
 }
 
 void PaintSteppingStone(Image& t, int style, int dots) {

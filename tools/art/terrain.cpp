@@ -41,14 +41,16 @@ Rgb RockPixel(const Palette& p, int style, int x, int y) {
 }
 
 Rgb CobblePixel(const Palette& p, int style, int x, int y) {
+  // Rounded setts, two rows of two per cell, the second row shifted by half a stone.
   int row = y / 8;
   int sx = (x + (row % 2) * 4) % 8;
   int sy = y % 8;
   int stone = ((x + (row % 2) * 4) / 8) * 4 + row;
-  if (sx == 7 || sy == 7) return p.floorDark;
-  Rgb c = Shade(p.floor, Noise(style, stone, 0, 4, 25) - 12);
-  if (sx == 0 || sy == 0) c = Shade(c, 16);
-  if (sx == 6 || sy == 6) c = Shade(c, -14);
+  bool corner = (sx == 0 || sx == 6) && (sy == 0 || sy == 6);
+  if (sx == 7 || sy == 7 || corner) return p.floorDark;
+  Rgb c = Shade(p.floor, Noise(style, stone, 0, 4, 31) - 15);
+  if (sx + sy <= 2) c = Shade(c, 18);
+  if (sx + sy >= 10) c = Shade(c, -18);
   return Shade(c, Noise(style, x, y, 1, 7) - 3);
 }
 
