@@ -1,5 +1,6 @@
 #include "art/sprites.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvarin::art {
@@ -193,12 +194,14 @@ void DrawExplosionPhase(Image& sheet, int left, int phase) {
       sheet.Set(left + x, y, c);
     }
   if (phase < 4) {  // sparks flying out
+    // Sixteen directions in hundredths, so no maths library decides the pixels.
+    static const int kCompass[16][2] = {{100, 0},  {92, 38},  {71, 71},  {38, 92},   {0, 100},   {-38, 92},
+                                        {-71, 71}, {-92, 38}, {-100, 0}, {-92, -38}, {-71, -71}, {-38, -92},
+                                        {0, -100}, {38, -92}, {71, -71}, {92, -38}};
     for (int k = 0; k < 10; ++k) {
-      double angle = (Hash(k, phase, 500) % 628) / 100.0;
-      double r = radius + 1 + Hash(k, phase, 501) % 4;
-      if (r > 22) r = 22;
-      sheet.Set(left + 24 + static_cast<int>(std::cos(angle) * r), 24 + static_cast<int>(std::sin(angle) * r),
-                MakeRgb(255, 240, 160));
+      const int* way = kCompass[Hash(k, phase, 500) % 16];
+      int r = std::min(22, static_cast<int>(radius) + 1 + static_cast<int>(Hash(k, phase, 501) % 4));
+      sheet.Set(left + 24 + way[0] * r / 100, 24 + way[1] * r / 100, MakeRgb(255, 240, 160));
     }
   }
 }
