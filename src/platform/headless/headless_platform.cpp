@@ -1,5 +1,9 @@
 #include "platform/headless/headless_platform.h"
 
+#include "platform/media/bitmap_file.h"
+#include "platform/media/gamma_lookup.h"
+#include "platform/media/text_renderer.h"
+
 namespace tolvarin {
 namespace {
 
@@ -87,20 +91,14 @@ std::string HeadlessPlatform::inputBox(std::string_view, std::string_view) {
 void HeadlessPlatform::present(const Surface& frame, const GammaRamp& ramp) {
   ++framesPresented_;
   if (!wantsPixels_) return;
-  lastFrame_ = frame;
-  for (uint32_t& p : lastFrame_.pixels) {
-    const uint32_t r = ramp.red[(p >> 16) & 0xFF] >> 8;
-    const uint32_t g = ramp.green[(p >> 8) & 0xFF] >> 8;
-    const uint32_t b = ramp.blue[p & 0xFF] >> 8;
-    p = (r << 16) | (g << 8) | b;
-  }
+  ApplyRamp(frame, ramp, lastFrame_);
 }
 
-bool HeadlessPlatform::loadBitmap(const std::string&, Surface&) {
-  return false;
-}
+bool HeadlessPlatform::loadBitmap(const std::string& path, Surface& out) { return LoadBmp(path, out); }
 
-void HeadlessPlatform::drawText(Surface&, int, int, std::string_view, uint32_t) {}
+void HeadlessPlatform::drawText(Surface& target, int x, int y, std::string_view latin1, uint32_t rgb) {
+  DrawLatin1Text(target, x, y, latin1, rgb);
+}
 
 void HeadlessPlatform::musicLoad(const std::string& path) {
   music_.piece = fileNameOf(path);

@@ -1,0 +1,15 @@
+#pragma once
+// BMP files to and from surfaces, through SDL's loader (no window needed).
+#include <string>
+
+#include "platform/surface.h"
+
+namespace tolvarin {
+
+// Reads a BMP of any depth SDL understands into 0x00RRGGBB pixels; false when the
+// file is missing or unreadable (out is left unchanged then).
+bool LoadBmp(const std::string& path, Surface& out);
+// Writes the surface as a 24-bit BMP; false on failure.
+bool SaveBmp(const std::string& path, const Surface& in);
+
+}  // namespace tolvarin
