@@ -3,9 +3,11 @@
 // window. Every subsystem works on a Game&; there are no mutable globals.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/surface.h"
 #include "shell/random.h"
 #include "world/tile_grid.h"
@@ -141,6 +143,10 @@ struct Game {
   bool Finished = false;
   int64_t CreditsScroll = 0;  // fixed point: ten-thousandths of a 16-pixel unit
   int16_t HeldKey = 0;        // the key poll's own memory
+  // While a scroll transition runs the window is disabled: its key and click events
+  // wait in HeldBackInput until it is enabled again; repaints still run.
+  bool WindowEnabled = true;
+  std::deque<WindowEvent> HeldBackInput;
 
   // Surfaces of the display.
   Surface Canvas;

@@ -1,19 +1,130 @@
 #include "shell/main_loop.h"
 
+#include "display/banner_tint.h"
+#include "display/display_setup.h"
+#include "display/view_origin.h"
+#include "display/viewport.h"
 #include "platform/platform.h"
+#include "player/key_input.h"
+#include "player/movement.h"
+#include "shell/credits.h"
+#include "shell/end_it.h"
 #include "shell/game.h"
+#include "shell/window_events.h"
+#include "sim/creatures.h"
+#include "sim/rides_hazards.h"
+#include "sim/timed_tiles.h"
+#include "sim/waves.h"
 
 namespace tolvarin {
+namespace {
+
+constexpr int kLeftKey = 37;
+
+// Moving cells push the player as if an arrow key had been pressed; the step rules
+// decide whether the player moves.
+void Push(Game& game, int dir) {
+  KeyDown(game, kLeftKey + dir, 0);
+}
+
+// The cell under the player; nothing is read when the player is off the grid.
+int CellCodeUnderPlayer(const Game& game) {
+  if (!InsideGrid(game.Player)) return -1;
+  return game.Tiles.first(game.CurMap, static_cast<int>(game.Player.Y), static_cast<int>(game.Player.X));
+}
+
+bool CellUnderPlayerIs(const Game& game, char c) {
+  if (!InsideGrid(game.Player)) return false;
+  const int x = static_cast<int>(game.Player.X);
+  const int y = static_cast<int>(game.Player.Y);
+  return game.Tiles.isSingle(game.CurMap, y, x) &&
+         game.Tiles.first(game.CurMap, y, x) == static_cast<unsigned char>(c);
+}
+
+// A carried player goes where the ride goes. A ride the map does not have stands
+// at (-1, -1), which is no cell: the player steps off instead of leaving the grid.
+void CarryOnRide(Game& game, bool& onRide, const TilePos& ride) {
+  if (!onRide) return;
+  if (!InsideGrid(ride)) {
+    onRide = false;
+    return;
+  }
+  game.Player = ride;
+  RecalibrateLargeTile(game);
+}
+
+void PlayFrame(Game& game) {
+  ShowBanner(game);
+  DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
+  blt(game);
+  ++game.FrameCount;
+
+  game.RideA = RideAPos(game, game.FrameCount, game.CurMap);
+  game.RideB = RideBPos(game, game.FrameCount, game.CurMap);
+  CarryOnRide(game, game.OnRideA, game.RideA);
+  CarryOnRide(game, game.OnRideB, game.RideB);
+  if (HazardAt(game) != 0) EndIt(game, 4);
+  game.KeysLive = true;
+
+  // Conveyors: "v" "w" "x" "y" (118..121) and codes 28..31 push left, up, right,
+  // down; code 27 pushes down. At most one of them per frame.
+  if (game.FrameCount % 5 == 0) {
+    const int c = CellCodeUnderPlayer(game);
+    if (Between(c, 118, 121)) {
+      KeyDown(game, c - 81, 0);
+    } else if (Between(c, 28, 31)) {
+      KeyDown(game, c + 9, 0);
+    } else if (c == 27) {
+      KeyDown(game, 40, 0);
+    }
+  }
+  if (game.FrameCount % 30 == 0) ToggleXY(game, game.CurMap);
+  if (game.FrameCount % 75 == 0) SinkCycle(game, game.CurMap);
+
+  // "Y" throws the player back every other frame without turning them round.
+  if (CellUnderPlayerIs(game, 'Y') && game.FrameCount % 2 == 0) {
+    Push(game, (game.Facing + 2) % 4);
+    game.Facing = (game.Facing + 2) % 4;
+  }
+  // "Z" carries the player on; "z" turns them a quarter clockwise as it pushes.
+  if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'Z')) Push(game, game.Facing);
+  if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'z')) Push(game, (game.Facing + 1) % 4);
+
+  if (game.FrameCount % 100 == 0 && SpreadFire(game, game.CurMap) == 1) EndIt(game, 6);
+
+  if (game.StepOffset != 4 * game.StepSpeed)
+    game.StepOffset = static_cast<int16_t>(game.StepOffset + game.StepSpeed);
+  if (game.FrameCount % 5 == 2) {
+    game.Moving = false;
+    game.StepSpeed = 4;
+    game.StepOffset = 0;
+    KeyDownicEvent(game);
+    game.StepOffset = game.StepSpeed;
+  } else if ((game.FrameCount % 5 == 1 || game.FrameCount % 5 == 4) && MoveWaves(game) > 0) {
+    EndIt(game, 7);
+  }
+  if (game.FrameCount % 5 == 3 && MoveCreatures(game, game.CurMap)) EndIt(game, 8);
+  game.KeysLive = false;
+}
+
+}  // namespace
 
 void RunTurn(Game& game) {
   // A run that has done its turns stops here, before the turn counts.
   game.platform.turnBegins(game.Turn + 1);
   ++game.Turn;
+  if (game.State < 6) {
+    PlayFrame(game);
+  } else if (game.State == 7) {
+    CreditsFrame(game);
+  }
+  // State 6, the quit prompt: the game is frozen, only the window's events run.
+  DoEvents(game);
   game.platform.turnEnds(game.Turn);
 }
 
 void Init(Game& game) {
-  game.platform.openDisplay();
+  SetUpDisplay(game);
   game.Loaded = true;
   game.Running = true;
   while (game.Running) RunTurn(game);

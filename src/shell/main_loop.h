@@ -7,7 +7,12 @@ struct Game;
 // end of the game, or a headless run that has done its turns).
 void Init(Game& game);
 
-// One pass of the main loop.
+// One pass of the main loop: one frame.
 void RunTurn(Game& game);
+
+// Inclusive range test in either order: b <= a <= c or c <= a <= b.
+constexpr bool Between(int a, int b, int c) {
+  return (b <= a && a <= c) || (c <= a && a <= b);
+}
 
 }  // namespace tolvarin

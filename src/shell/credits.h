@@ -1,0 +1,11 @@
+#pragma once
+// The credits roll after the game is finished.
+
+namespace tolvarin {
+
+struct Game;
+
+// Draws and presents one frame of the roll (display state 7) and moves it on.
+void CreditsFrame(Game& game);
+
+}  // namespace tolvarin
