@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -11,6 +12,7 @@
 #include "app/state_dump.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
+#include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
 #include "shell/game_over.h"
 #include "shell/startup.h"
@@ -74,6 +76,31 @@ int RunHeadless(const Options& o, Game& game, HeadlessPlatform& platform, std::o
   return kExitOk;
 }
 
+// The game as players see it. Until the setup dialog exists, a run without a
+// save choice on the command line starts a new game without a save file.
+int RunWindow(const Options& o, const std::string& dataDir, const std::string& saveDir,
+              const std::string& saveName, std::ostream& err) {
+  std::string error;
+  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open({o.windowed, o.seed, o.turns}, error);
+  if (!platform) {
+    err << "tolvarin: cannot open the display: " << error << '\n';
+    return kExitBadData;
+  }
+  Game game(*platform);
+  game.paths = {dataDir, saveDir};
+  game.SaveName = saveName;
+  game.MusicOff = o.noMusic;
+  try {
+    StartGame(game);
+  } catch (const RunComplete&) {
+  } catch (const GameOver&) {
+  } catch (const DataError& e) {
+    err << "tolvarin: " << e.what() << '\n';
+    return kExitBadData;
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
 int RunTolvarin(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -104,10 +131,7 @@ int RunTolvarin(const std::vector<std::string>& args, std::ostream& out, std::os
     return kExitBadCommandLine;
   }
 
-  if (!o.headless) {
-    err << "tolvarin: the game window is not available in this build; use --headless\n";
-    return kExitBadCommandLine;
-  }
+  if (!o.headless) return RunWindow(o, dataDir, saveDir, saveName, err);
 
   HeadlessPlatform platform;
   platform.setSeed(

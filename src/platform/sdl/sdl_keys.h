@@ -1,0 +1,13 @@
+#pragma once
+// The game speaks in virtual-key codes (37..40 the arrows, 'A'..'Z' the letters,
+// '0'..'9' the digits); SDL speaks in key codes and scancodes.
+#include <SDL2/SDL_keycode.h>
+
+namespace tolvarin {
+
+// The SDL key for a virtual-key code the game polls; SDLK_UNKNOWN for others.
+SDL_Keycode KeycodeForVirtualKey(int virtualKey);
+// The virtual-key code of an SDL key, for key-down events; 0 when it has none.
+int VirtualKeyForKeycode(SDL_Keycode key);
+
+}  // namespace tolvarin

@@ -1,0 +1,377 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/media/bitmap_file.h"
+#include "platform/media/gamma_lookup.h"
+#include "platform/media/text_renderer.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/text_input.h"
+#include "platform/sdl/window_scaler.h"
+#include "shell/game_over.h"
+#include "shell/latin1.h"
+
+namespace tolvarin {
+namespace {
+
+constexpr int kFrameW = 640;
+constexpr int kFrameH = 480;
+constexpr int kWindowFactor = 2;
+// Events the game has not taken yet are kept up to this many; beyond it new
+// input is dropped rather than let the queue grow without end.
+constexpr std::size_t kMaxQueuedEvents = 256;
+
+bool IsEnter(SDL_Keycode key) {
+  return key == SDLK_RETURN || key == SDLK_KP_ENTER;
+}
+
+Uint32 IconFlag(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Exclamation:
+      return SDL_MESSAGEBOX_WARNING;
+    case MessageIcon::Error:
+      return SDL_MESSAGEBOX_ERROR;
+    default:
+      return SDL_MESSAGEBOX_INFORMATION;
+  }
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(const SdlOptions& options) : options_(options), fullScreen_(!options.windowed) {}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlOptions& options, std::string& error) {
+  std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
+  if (!platform->create(error)) return nullptr;
+  return platform;
+}
+
+bool SdlPlatform::create(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  videoStarted_ = true;
+  // The window opens at twice the frame, or smaller on a desktop too small for that.
+  int factor = kWindowFactor;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    factor = std::clamp(FitFrame(usable.w, usable.h).factor, 1, kWindowFactor);
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+  if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Tolvarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameW * factor,
+                             kFrameH * factor, flags);
+  if (!window_) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kFrameW / 2, kFrameH / 2);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // No vsync: the game keeps its own 60 turns per second on any monitor.
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (!ensureTexture(kFrameW, kFrameH)) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_StartTextInput();
+  return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int64_t SdlPlatform::nowUs() const {
+  return static_cast<int64_t>(SDL_GetPerformanceCounter() * 1000000.0 / SDL_GetPerformanceFrequency());
+}
+
+bool SdlPlatform::ensureTexture(int width, int height) {
+  if (texture_ && textureW_ == width && textureH_ == height) return true;
+  if (texture_) SDL_DestroyTexture(texture_);
+  // 32-bit 0x00RRGGBB, exactly the layout of a Surface's pixels.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  textureW_ = texture_ ? width : 0;
+  textureH_ = texture_ ? height : 0;
+  haveFrame_ = false;
+  return texture_ != nullptr;
+}
+
+void SdlPlatform::toggleFullScreen() {
+  if (!window_) return;
+  fullScreen_ = !fullScreen_;
+  SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
+  // Focus and minimising only matter in full screen; start that state afresh.
+  focusLost_ = false;
+  minimised_ = false;
+  redraw();
+}
+
+void SdlPlatform::queue(WindowEvent event) {
+  // A disabled window takes no input, but it still repaints.
+  if (!windowEnabled_ && event.type != WindowEventType::Paint) return;
+  if (events_.size() >= kMaxQueuedEvents) return;
+  events_.push_back(event);
+}
+
+void SdlPlatform::handle(const SDL_Event& event) {
+  const Uint32 ourWindow = window_ ? SDL_GetWindowID(window_) : 0;
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.windowID != ourWindow) break;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focusLost_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focusLost_ = false;
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimised_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          minimised_ = false;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          redraw();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          redraw();
+          queue({WindowEventType::Paint, 0});
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.windowID != ourWindow) break;
+      if (IsEnter(event.key.keysym.sym) && (event.key.keysym.mod & KMOD_ALT)) {
+        if (!event.key.repeat) toggleFullScreen();
+      } else if (IsEnter(event.key.keysym.sym)) {
+        queue({WindowEventType::KeyPress, 13});
+      } else if (const int code = VirtualKeyForKeycode(event.key.keysym.sym); code != 0) {
+        queue({WindowEventType::KeyDown, code});
+      }
+      break;
+    case SDL_TEXTINPUT:
+      if (event.text.windowID != ourWindow) break;
+      for (const char c : Utf8ToLatin1(event.text.text))
+        queue({WindowEventType::KeyPress, static_cast<unsigned char>(c)});
+      break;
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.windowID != ourWindow) break;
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      if (event.button.x >= 0 && event.button.y >= 0 && event.button.x < w && event.button.y < h)
+        queue({WindowEventType::Click, 0});
+      break;
+    }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The texture's pixels may be gone: upload the last frame again.
+      if (texture_ && haveFrame_) {
+        SDL_UpdateTexture(texture_, nullptr, shown_.pixels.data(), shown_.width * 4);
+        redraw();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+}
+
+bool SdlPlatform::isKeyHeld(int keyCode) {
+  const SDL_Keycode key = KeycodeForVirtualKey(keyCode);
+  if (key == SDLK_UNKNOWN) return false;
+  // Read the keyboard as it is now, not as it was at the last pump.
+  SDL_PumpEvents();
+  const SDL_Scancode scancode = SDL_GetScancodeFromKey(key);
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  return scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
+}
+
+std::optional<WindowEvent> SdlPlatform::nextWindowEvent() {
+  pumpEvents();
+  if (quitRequested_) throw GameOver{1};
+  if (events_.empty()) return std::nullopt;
+  const WindowEvent event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
+void SdlPlatform::turnBegins(int turn) {
+  if (options_.turns && turn > *options_.turns) throw RunComplete{};
+  pumpEvents();
+  if (quitRequested_) throw GameOver{1};
+}
+
+void SdlPlatform::turnEnds(int) {
+  pumpEvents();
+  const int64_t sleepUs = pacer_.turnEnded(nowUs());
+  if (sleepUs > 0) SDL_Delay(static_cast<Uint32>((sleepUs + 999) / 1000));
+}
+
+void SdlPlatform::sleepMs(int ms) {
+  if (ms <= 0) return;
+  // The whole game stops, but the window keeps answering its desktop; what
+  // arrives meanwhile waits in the queue for the game.
+  constexpr Uint64 kSlice = 50;
+  const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
+  for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+    SDL_Delay(static_cast<Uint32>(std::min(kSlice, end - now)));
+    pumpEvents();
+  }
+}
+
+uint32_t SdlPlatform::clockSeed() {
+  if (options_.seed) return *options_.seed;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
+void SdlPlatform::beep() {
+  // SDL has no system beep; the terminal's bell stands in until the sound layer plays one.
+  std::fputs("\a", stderr);
+  std::fflush(stderr);
+}
+
+MessageResult SdlPlatform::messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
+                                      MessageIcon icon) {
+  const std::string message = Latin1ToUtf8(text);
+  const std::string caption = Latin1ToUtf8(title);
+  const SDL_MessageBoxButtonData okButtons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"}};
+  const SDL_MessageBoxButtonData yesNoButtons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+                                                   {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"}};
+  const bool yesNo = buttons == MessageButtons::YesNo;
+  SDL_MessageBoxData data{};
+  data.flags = IconFlag(icon) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  data.window = displayOpen_ ? window_ : nullptr;
+  data.title = caption.c_str();
+  data.message = message.c_str();
+  data.numbuttons = yesNo ? 2 : 1;
+  data.buttons = yesNo ? yesNoButtons : okButtons;
+  // The player needs the pointer to answer, also over the full-screen game.
+  const int cursor = SDL_ShowCursor(SDL_QUERY);
+  SDL_ShowCursor(SDL_ENABLE);
+  int pressed = -1;
+  const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
+  SDL_ShowCursor(cursor);
+  if (!yesNo) return MessageResult::Ok;
+  // A box that could not be shown, or was closed, answers no.
+  return shown && pressed == 1 ? MessageResult::Yes : MessageResult::No;
+}
+
+std::string SdlPlatform::inputBox(std::string_view, std::string_view) {
+  // SDL has no input box; the start-up dialog brings one.
+  return {};
+}
+
+void SdlPlatform::gameEnded(int, std::string_view) {
+  // The final message box has said everything; nothing is left to show.
+}
+
+bool SdlPlatform::openDisplay() {
+  if (!window_) return false;
+  if (displayOpen_) return true;
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
+  displayOpen_ = true;
+  redraw();
+  return true;
+}
+
+void SdlPlatform::closeDisplay() {
+  if (!window_ || !displayOpen_) return;
+  SDL_HideWindow(window_);
+  SDL_ShowCursor(SDL_ENABLE);
+  displayOpen_ = false;
+  focusLost_ = false;
+  minimised_ = false;
+}
+
+bool SdlPlatform::exclusiveModeActive() {
+  pumpEvents();
+  if (!displayOpen_ || !fullScreen_) return true;
+  if (!focusLost_ && !minimised_) return true;
+  // The caller waits in a loop until the display comes back: let it wait for
+  // the desktop's next event instead of spinning. The event stays queued.
+  SDL_WaitEventTimeout(nullptr, 100);
+  pumpEvents();
+  return !fullScreen_ || (!focusLost_ && !minimised_);
+}
+
+void SdlPlatform::present(const Surface& frame, const GammaRamp& ramp) {
+  if (!renderer_ || !frame.valid()) return;
+  ApplyRamp(frame, ramp, scratch_);
+  // An unchanged frame is already on the screen: most turns of a player
+  // standing still cost no upload and no scaling.
+  if (haveFrame_ && scratch_.width == shown_.width && scratch_.height == shown_.height &&
+      scratch_.pixels == shown_.pixels)
+    return;
+  std::swap(shown_, scratch_);
+  if (!ensureTexture(shown_.width, shown_.height)) return;
+  if (SDL_UpdateTexture(texture_, nullptr, shown_.pixels.data(), shown_.width * 4) != 0) return;
+  haveFrame_ = true;
+  redraw();
+}
+
+void SdlPlatform::redraw() {
+  if (!renderer_) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (haveFrame_) {
+    const FrameRect fit = FitFrame(w, h, textureW_, textureH_);
+    const SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::readScreen(Surface& out) {
+  int w = 0, h = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  out = Surface(w, h);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, out.pixels.data(), w * 4) == 0;
+}
+
+bool SdlPlatform::loadBitmap(const std::string& path, Surface& out) {
+  return LoadBmp(path, out);
+}
+
+void SdlPlatform::drawText(Surface& target, int x, int y, std::string_view latin1, uint32_t rgb) {
+  DrawLatin1Text(target, x, y, latin1, rgb);
+}
+
+void SdlPlatform::setWindowEnabled(bool enabled) {
+  if (enabled == windowEnabled_) return;
+  // Input that arrived before the change belongs to the old state.
+  pumpEvents();
+  windowEnabled_ = enabled;
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,106 @@
+#pragma once
+// The platform that players see: an SDL window (full screen on the desktop's mode
+// or a resizable window), the keyboard, the mouse and message boxes. The finished
+// 640 x 480 frame is uploaded as it is and scaled by a whole factor.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sdl/frame_pacer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace tolvarin {
+
+struct SdlOptions {
+  bool windowed = false;
+  std::optional<uint32_t> seed;  // instead of the clock
+  std::optional<int> turns;      // stop after this many turns (tests run the real front for a while)
+};
+
+class SdlPlatform : public Platform {
+ public:
+  // Opens SDL's video and a hidden game window; null with the reason when the
+  // display cannot be used.
+  static std::unique_ptr<SdlPlatform> Open(const SdlOptions& options, std::string& error);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  bool fullScreen() const { return fullScreen_; }
+  // Switches between full screen and the window (Alt+Enter does it too).
+  void toggleFullScreen();
+  // What the window shows now, at its own size (screenshots and tests).
+  bool readScreen(Surface& out);
+
+  bool isKeyHeld(int keyCode) override;
+  std::optional<WindowEvent> nextWindowEvent() override;
+  void turnBegins(int turn) override;
+  void turnEnds(int turn) override;
+  void sleepMs(int ms) override;
+  uint32_t clockSeed() override;
+  void beep() override;
+  MessageResult messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
+                           MessageIcon icon) override;
+  std::string inputBox(std::string_view prompt, std::string_view title) override;
+  void gameEnded(int reason, std::string_view message) override;
+  bool openDisplay() override;
+  void closeDisplay() override;
+  bool exclusiveModeActive() override;
+  bool gammaSupported() override { return true; }  // the ramp is a lookup on the way to the screen
+  void present(const Surface& frame, const GammaRamp& ramp) override;
+  bool wantsPixels() override { return true; }
+  bool loadBitmap(const std::string& path, Surface& out) override;
+  void drawText(Surface& target, int x, int y, std::string_view latin1, uint32_t rgb) override;
+  void setWindowEnabled(bool enabled) override;
+
+  // Music and sound effects play nothing yet; the sound device comes with the sound layer.
+  void musicLoad(const std::string&) override {}
+  void musicSetRepeats(int) override {}
+  void musicPlay() override {}
+  void musicStop() override {}
+  void musicClose() override {}
+  void musicSetVolume(int) override {}
+  void soundInit() override {}
+  void soundLoad(const std::string&, int) override {}
+  void soundPlay(int, int, int, int, int) override {}
+
+ private:
+  explicit SdlPlatform(const SdlOptions& options);
+  bool create(std::string& error);
+  // Takes SDL's pending events into the game's queue, handling the window's own.
+  void pumpEvents();
+  void handle(const SDL_Event& event);
+  void queue(WindowEvent event);
+  // Shows the last uploaded frame again (after a resize, a mode switch or a reset).
+  void redraw();
+  bool ensureTexture(int width, int height);
+  int64_t nowUs() const;
+
+  SdlOptions options_;
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0;
+  int textureH_ = 0;
+  bool haveFrame_ = false;
+  Surface shown_;    // the last frame as uploaded, the ramp applied
+  Surface scratch_;  // the frame being presented, before it is known to differ
+  bool fullScreen_ = true;
+  bool displayOpen_ = false;
+  bool focusLost_ = false;
+  bool minimised_ = false;
+  bool windowEnabled_ = true;
+  bool quitRequested_ = false;
+  std::deque<WindowEvent> events_;
+  FramePacer pacer_;
+};
+
+}  // namespace tolvarin
