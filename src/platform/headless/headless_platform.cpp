@@ -94,7 +94,9 @@ void HeadlessPlatform::present(const Surface& frame, const GammaRamp& ramp) {
   ApplyRamp(frame, ramp, lastFrame_);
 }
 
-bool HeadlessPlatform::loadBitmap(const std::string& path, Surface& out) { return LoadBmp(path, out); }
+bool HeadlessPlatform::loadBitmap(const std::string& path, Surface& out) {
+  return LoadBmp(path, out);
+}
 
 void HeadlessPlatform::drawText(Surface& target, int x, int y, std::string_view latin1, uint32_t rgb) {
   DrawLatin1Text(target, x, y, latin1, rgb);
