@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/media/bitmap_file.h"
+#include "platform/surface.h"
 #include "world/area_table.h"
 
 namespace tolvarin::testing {
@@ -53,6 +55,29 @@ std::string FixtureWorld::content(int map) const {
   return out;
 }
 
+namespace {
+
+// Plain pictures of the right sizes, so that a fixture world starts like the real one.
+void WritePictures(const std::string& dir) {
+  struct Picture {
+    const char* name;
+    int width, height;
+  };
+  for (const Picture& p :
+       {Picture{"tileset.bmp", 2048, 160}, Picture{"picme.bmp", 64, 32}, Picture{"explosion.bmp", 400, 64}}) {
+    const std::string path = (std::filesystem::path(dir) / p.name).string();
+    if (std::filesystem::exists(path)) continue;
+    Surface picture(p.width, p.height);
+    // Each tile a colour of its own, so that a drawn frame shows what was drawn.
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        picture.at(x, y) = 0x010101u * static_cast<uint32_t>(((x / 16) * 7 + (y / 16) * 13) % 251 + 1);
+    if (!SaveBmp(path, picture)) throw std::runtime_error("cannot write " + path);
+  }
+}
+
+}  // namespace
+
 std::string FixtureWorld::write() {
   if (dir_.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "tolvarin-world-XXXXXX").string();
@@ -69,6 +94,7 @@ std::string FixtureWorld::write() {
     out << content(m);
     if (!out) throw std::runtime_error("cannot write " + path.string());
   }
+  if (withPictures_) WritePictures(dir_);
   return dir_;
 }
 

@@ -37,7 +37,10 @@ class FixtureWorld {
   // No file for this map.
   void remove(int map);
 
-  // Writes all files and returns the folder.
+  // Without the three pictures (a test of a missing picture).
+  void withoutPictures() { withPictures_ = false; }
+
+  // Writes all files (and plain pictures of the right sizes) and returns the folder.
   std::string write();
   const std::string& dir() const { return dir_; }
   // The file content write() produces for a map.
@@ -51,6 +54,7 @@ class FixtureWorld {
   };
   std::array<Map, 105> maps_;
   std::string dir_;
+  bool withPictures_ = true;
 };
 
 }  // namespace tolvarin::testing
