@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "platform/headless/headless_platform.h"
 #include "platform/media/bitmap_file.h"
 #include "platform/media/gamma_lookup.h"
 #include "platform/media/text_renderer.h"
+#include "platform/sdl/pixel_scaler.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/text_input.h"
 #include "platform/sdl/window_scaler.h"
@@ -39,6 +43,20 @@ Uint32 IconFlag(MessageIcon icon) {
     default:
       return SDL_MESSAGEBOX_INFORMATION;
   }
+}
+
+// A renderer whose drawing the processor does: OpenGL on a software rasteriser.
+bool DrawnInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+  // The renderer's context is current: ask it who draws.
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name && IsSoftwareGl(reinterpret_cast<const char*>(name));
 }
 
 }  // namespace
@@ -72,15 +90,27 @@ bool SdlPlatform::create(std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, kFrameW / 2, kFrameH / 2);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // No vsync: the game keeps its own 60 turns per second on any monitor.
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
-    error = SDL_GetError();
-    return false;
+  // No vsync: the game keeps its own 60 turns per second on any monitor. A
+  // graphics card scales the frame; without one the frame is scaled here and
+  // copied straight to the window, which costs a fraction of emulated OpenGL.
+  // A renderer named in SDL_RENDER_DRIVER is used as asked.
+  const bool driverNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  renderer_ = SDL_CreateRenderer(window_, -1, driverNamed ? 0 : SDL_RENDERER_ACCELERATED);
+  if (renderer_ && !driverNamed && DrawnInSoftware(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
   }
-  if (!ensureTexture(kFrameW, kFrameH)) {
-    error = SDL_GetError();
-    return false;
+  if (renderer_) {
+    if (!ensureTexture(kFrameW, kFrameH)) {
+      error = SDL_GetError();
+      return false;
+    }
+  } else {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window_)) {
+      error = SDL_GetError();
+      return false;
+    }
   }
   SDL_StartTextInput();
   return true;
@@ -116,6 +146,7 @@ void SdlPlatform::toggleFullScreen() {
   // Focus and minimising only matter in full screen; start that state afresh.
   focusLost_ = false;
   minimised_ = false;
+  surfaceStale_ = true;
   redraw();
 }
 
@@ -149,9 +180,11 @@ void SdlPlatform::handle(const SDL_Event& event) {
           minimised_ = false;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          surfaceStale_ = true;
           redraw();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
+          surfaceStale_ = true;
           redraw();
           queue({WindowEventType::Paint, 0});
           break;
@@ -299,6 +332,7 @@ bool SdlPlatform::openDisplay() {
   SDL_RaiseWindow(window_);
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
   displayOpen_ = true;
+  surfaceStale_ = true;
   redraw();
   return true;
 }
@@ -324,7 +358,7 @@ bool SdlPlatform::exclusiveModeActive() {
 }
 
 void SdlPlatform::present(const Surface& frame, const GammaRamp& ramp) {
-  if (!renderer_ || !frame.valid()) return;
+  if (!window_ || !frame.valid()) return;
   ApplyRamp(frame, ramp, scratch_);
   // An unchanged frame is already on the screen: most turns of a player
   // standing still cost no upload and no scaling.
@@ -332,14 +366,19 @@ void SdlPlatform::present(const Surface& frame, const GammaRamp& ramp) {
       scratch_.pixels == shown_.pixels)
     return;
   std::swap(shown_, scratch_);
-  if (!ensureTexture(shown_.width, shown_.height)) return;
-  if (SDL_UpdateTexture(texture_, nullptr, shown_.pixels.data(), shown_.width * 4) != 0) return;
+  if (renderer_) {
+    if (!ensureTexture(shown_.width, shown_.height)) return;
+    if (SDL_UpdateTexture(texture_, nullptr, shown_.pixels.data(), shown_.width * 4) != 0) return;
+  }
   haveFrame_ = true;
   redraw();
 }
 
 void SdlPlatform::redraw() {
-  if (!renderer_) return;
+  if (!renderer_) {
+    redrawSurface();
+    return;
+  }
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -352,7 +391,51 @@ void SdlPlatform::redraw() {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlPlatform::redrawSurface() {
+  SDL_Surface* screen = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!screen) return;
+  // The black around the frame is drawn only when the window's picture is new;
+  // otherwise only the frame's own rectangle changes.
+  const bool whole =
+      surfaceStale_ || screen != lastScreen_ || screen->w != lastScreenW_ || screen->h != lastScreenH_;
+  if (whole) SDL_FillRect(screen, nullptr, 0);
+  const FrameRect fit = FitFrame(screen->w, screen->h, shown_.width, shown_.height);
+  SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
+  if (haveFrame_ && fit.w > 0) {
+    if (fit.factor >= 1 && screen->format->format == SDL_PIXELFORMAT_RGB888) {
+      if (SDL_LockSurface(screen) != 0) return;
+      ScaleFrameInto(shown_, fit, static_cast<uint32_t*>(screen->pixels), screen->pitch / 4);
+      SDL_UnlockSurface(screen);
+    } else if (SDL_Surface* src =
+                   SDL_CreateRGBSurfaceWithFormatFrom(shown_.pixels.data(), shown_.width, shown_.height, 32,
+                                                      shown_.width * 4, SDL_PIXELFORMAT_RGB888)) {
+      SDL_BlitScaled(src, nullptr, screen, &dst);
+      SDL_FreeSurface(src);
+    }
+  }
+  if (whole || !haveFrame_)
+    SDL_UpdateWindowSurface(window_);
+  else
+    SDL_UpdateWindowSurfaceRects(window_, &dst, 1);
+  surfaceStale_ = false;
+  lastScreen_ = screen;
+  lastScreenW_ = screen->w;
+  lastScreenH_ = screen->h;
+}
+
 bool SdlPlatform::readScreen(Surface& out) {
+  if (!renderer_) {
+    SDL_Surface* screen = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888 || SDL_LockSurface(screen) != 0)
+      return false;
+    out = Surface(screen->w, screen->h);
+    for (int y = 0; y < screen->h; ++y)
+      std::memcpy(&out.pixels[static_cast<std::size_t>(y) * screen->w],
+                  static_cast<const char*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch,
+                  static_cast<std::size_t>(screen->w) * 4);
+    SDL_UnlockSurface(screen);
+    return true;
+  }
   int w = 0, h = 0;
   if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   out = Surface(w, h);

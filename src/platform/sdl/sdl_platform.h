@@ -80,6 +80,8 @@ class SdlPlatform : public Platform {
   void queue(WindowEvent event);
   // Shows the last uploaded frame again (after a resize, a mode switch or a reset).
   void redraw();
+  // The same without a renderer: the frame scaled straight into the window.
+  void redrawSurface();
   bool ensureTexture(int width, int height);
   int64_t nowUs() const;
 
@@ -91,6 +93,11 @@ class SdlPlatform : public Platform {
   int textureW_ = 0;
   int textureH_ = 0;
   bool haveFrame_ = false;
+  // Without a renderer: the window picture last drawn, and whether it needs all redrawn.
+  const void* lastScreen_ = nullptr;
+  int lastScreenW_ = 0;
+  int lastScreenH_ = 0;
+  bool surfaceStale_ = true;
   Surface shown_;    // the last frame as uploaded, the ramp applied
   Surface scratch_;  // the frame being presented, before it is known to differ
   bool fullScreen_ = true;
