@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/pixel_scaler.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/text_input.h"
 #include "platform/sdl/window_scaler.h"
@@ -51,6 +54,30 @@ TEST(SdlWindowScaler, TooSmallWindowShrinksTheWholeFrame) {
   const FrameRect none = FitFrame(0, 0);
   EXPECT_EQ(none.w, 0);
   EXPECT_EQ(none.h, 0);
+}
+
+TEST(SdlPixelScaler, EveryPixelBecomesASquareAndNothingOutsideIsTouched) {
+  Surface frame(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) frame.at(x, y) = static_cast<uint32_t>(10 * y + x + 1);
+  constexpr int kPitch = 9;  // wider than the picture's 8 columns, as a padded row is
+  std::vector<uint32_t> out(kPitch * 7, 0xDEADu);
+  ScaleFrameInto(frame, FrameRect{2, 1, 1, 6, 4}, out.data(), kPitch);
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < kPitch; ++x) {
+      const bool inside = x >= 1 && x < 7 && y >= 1 && y < 5;
+      const uint32_t expected = inside ? frame.at((x - 1) / 2, (y - 1) / 2) : 0xDEADu;
+      EXPECT_EQ(out[y * kPitch + x], expected) << x << "," << y;
+    }
+}
+
+TEST(SdlRendererChoice, SoftwareRasterisersAreRecognised) {
+  EXPECT_TRUE(IsSoftwareGl("llvmpipe (LLVM 15.0.6, 256 bits)"));
+  EXPECT_TRUE(IsSoftwareGl("softpipe"));
+  EXPECT_TRUE(IsSoftwareGl("Software Rasterizer"));
+  EXPECT_FALSE(IsSoftwareGl("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
+  EXPECT_FALSE(IsSoftwareGl("NVIDIA GeForce RTX 3060/PCIe/SSE2"));
+  EXPECT_FALSE(IsSoftwareGl("AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)"));
 }
 
 TEST(SdlKeys, PolledCodesMapToKeysAndBack) {

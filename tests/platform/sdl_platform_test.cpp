@@ -153,19 +153,23 @@ TEST_F(SdlPlatformTest, AltEnterTogglesAndIsNotPassedOn) {
   EXPECT_FALSE(platform->fullScreen());
 }
 
-TEST_F(SdlPlatformTest, DisabledWindowDropsInputButRepaints) {
+TEST_F(SdlPlatformTest, DisablingTheWindowLosesNoInput) {
+  // The game holds a disabled window's input back itself; the platform must
+  // pass it all on, in order.
   drainQuietly();
   pushText("a");
-  platform->setWindowEnabled(false);  // what came before still counts
+  platform->setWindowEnabled(false);
   pushText("b");
   pushClick(10, 10);
-  pushKey(SDLK_LEFT);
   pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
   platform->setWindowEnabled(true);
   pushText("c");
   std::vector<int> codes;
-  for (const WindowEvent& ev : drain()) codes.push_back(ev.type == WindowEventType::Paint ? -1 : ev.code);
-  EXPECT_EQ(codes, (std::vector<int>{'a', -1, 'c'}));
+  for (const WindowEvent& ev : drain())
+    codes.push_back(ev.type == WindowEventType::Paint   ? -1
+                    : ev.type == WindowEventType::Click ? -2
+                                                        : ev.code);
+  EXPECT_EQ(codes, (std::vector<int>{'a', 'b', -2, -1, 'c'}));
 }
 
 TEST_F(SdlPlatformTest, SleepKeepsEventsForTheGame) {

@@ -151,8 +151,6 @@ void SdlPlatform::toggleFullScreen() {
 }
 
 void SdlPlatform::queue(WindowEvent event) {
-  // A disabled window takes no input, but it still repaints.
-  if (!windowEnabled_ && event.type != WindowEventType::Paint) return;
   if (events_.size() >= kMaxQueuedEvents) return;
   events_.push_back(event);
 }
@@ -450,11 +448,9 @@ void SdlPlatform::drawText(Surface& target, int x, int y, std::string_view latin
   DrawLatin1Text(target, x, y, latin1, rgb);
 }
 
-void SdlPlatform::setWindowEnabled(bool enabled) {
-  if (enabled == windowEnabled_) return;
-  // Input that arrived before the change belongs to the old state.
-  pumpEvents();
-  windowEnabled_ = enabled;
+void SdlPlatform::setWindowEnabled(bool) {
+  // The game itself holds back a disabled window's keys and clicks until it is
+  // enabled again, the same on every front; the window passes everything on.
 }
 
 }  // namespace tolvarin

@@ -104,7 +104,6 @@ class SdlPlatform : public Platform {
   bool displayOpen_ = false;
   bool focusLost_ = false;
   bool minimised_ = false;
-  bool windowEnabled_ = true;
   bool quitRequested_ = false;
   std::deque<WindowEvent> events_;
   FramePacer pacer_;
