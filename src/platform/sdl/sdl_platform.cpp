@@ -75,6 +75,14 @@ bool SdlPlatform::create(std::string& error) {
     return false;
   }
   videoStarted_ = true;
+  // Without a desktop SDL falls back to drivers that show nothing; a player would
+  // face a game running where nobody can see it. Only a driver asked for by name
+  // (tests) may be one of those.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    error = "no X11 or Wayland display is available";
+    return false;
+  }
   // The window opens at twice the frame, or smaller on a desktop too small for that.
   int factor = kWindowFactor;
   SDL_Rect usable;
