@@ -10,8 +10,10 @@
 #include "app/command_line.h"
 #include "app/data_paths.h"
 #include "app/state_dump.h"
+#include "display/display_setup.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
+#include "platform/media/bitmap_file.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
 #include "shell/game_over.h"
@@ -67,6 +69,10 @@ int RunHeadless(const Options& o, Game& game, HeadlessPlatform& platform, std::o
   }
   platform.setTurnLimit(o.turns);
   platform.setDumpWriter([&](const std::string& file) { WriteStateDump(game, platform, file); });
+  platform.setShotWriter([](const std::string& file, const Surface& frame) {
+    if (!frame.valid()) throw DataError(file, 0, "no frame has been presented yet to save");
+    if (!SaveBmp(file, frame)) throw DataError(file, 0, "cannot write the picture");
+  });
   try {
     StartGame(game);
   } catch (const RunComplete&) {
@@ -95,6 +101,9 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   } catch (const RunComplete&) {
   } catch (const GameOver&) {
   } catch (const DataError& e) {
+    err << "tolvarin: " << e.what() << '\n';
+    return kExitBadData;
+  } catch (const DisplayError& e) {
     err << "tolvarin: " << e.what() << '\n';
     return kExitBadData;
   }

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
+#include "platform/media/bitmap_file.h"
 #include "support/fixture_world.h"
 
 namespace tolvarin {
@@ -91,6 +93,24 @@ TEST(EndToEnd, BadCommandLinesExitWithTwo) {
     EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
     EXPECT_FALSE(r.output.empty()) << args;
   }
+}
+
+TEST(EndToEnd, ShotSavesThePresentedFrame) {
+  testing::FixtureWorld world;
+  world.set(0, 12, 80, '.');
+  world.set(0, 14, 82, '#');
+  const std::string dir = world.write();
+  const std::string script = dir + "/shot.txt";
+  std::ofstream(script) << "3 shot " << dir << "/frame.bmp\n";
+  const RunResult r = RunGame("--headless --seed 1 --no-save --data " + dir + " --script " + script);
+  ASSERT_EQ(r.status, 0) << r.output;
+  Surface frame;
+  ASSERT_TRUE(LoadBmp(dir + "/frame.bmp", frame));
+  EXPECT_EQ(frame.width, 640);
+  EXPECT_EQ(frame.height, 480);
+  // The fixture's tiles are grey levels of their own: the frame shows drawn tiles, not a blank.
+  std::set<uint32_t> colours(frame.pixels.begin(), frame.pixels.end());
+  EXPECT_GE(colours.size(), 3u);
 }
 
 TEST(EndToEnd, HelpAndVersion) {
