@@ -1,9 +1,91 @@
 #include "shell/credits.h"
 
-namespace tolvarin {
+#include <cmath>
 
-void CreditsFrame(Game&) {
-  // Placeholder: the credits roll is drawn here once it exists.
+#include "display/banner_tint.h"
+#include "display/display_setup.h"
+#include "display/draw.h"
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "sound/music.h"
+
+namespace tolvarin {
+namespace {
+
+struct CreditsLine {
+  int x;
+  int y0;  // the row at the start of the roll
+  const char* text;
+};
+
+constexpr CreditsLine kCredits[] = {
+    {16, 640, "Tolvarin 3 Staff"},
+    {16, 672, "Producer"},
+    {316, 672, "Brannock"},
+    {16, 704, "Artwork and Graphical Effects"},
+    {316, 704, "Brannock"},
+    {316, 720, "www.tolvarin.invalid/brannock"},
+    {16, 752, "Music and Sound"},
+    {316, 752, "Brannock"},
+    {16, 784, "Game Play Design"},
+    {316, 784, "Brannock"},
+    {16, 816, "Field Design"},
+    {316, 816, "Brannock"},
+    {16, 848, "Game Writer"},
+    {316, 848, "Brannock"},
+    {16, 880, "Game Testers"},
+    {316, 880, "Brannock"},
+    {16, 896, "Thanks to everyone who played the early builds at forum.tolvarin.invalid"},
+    {286, 928, "Special Thanks"},
+    {286, 960, "www.tolvarin.invalid"},
+    {286, 976, "music.tolvarin.invalid"},
+    {16, 1008, "Stay tuned for Tolvarin 4"},
+    {16, 1024, "The codes that you have will become valuable in the future."},
+    {16, 1040, "Congratulations, many blessings, and we hope to see you again...."},
+    {16, 1088, "Thank you for playing Tolvarin!"},
+};
+
+// CreditsScroll counts ten-thousandths of a 16-pixel unit.
+constexpr int64_t kScrollUnit = 10000;
+constexpr int64_t kScrollPerFrame = 625;          // 0.0625: one pixel a frame
+constexpr int64_t kScrollEnd = 68 * kScrollUnit;  // 1088 frames
+constexpr int kLineHeight = 16;
+
+void DrawRoll(Game& game) {
+  Surface& canvas = game.Canvas;
+  DrawBox(canvas, 16, 16, 656, 496, kBlue, kYellow);
+  const auto rise =
+      static_cast<int>(std::nearbyint(16.0 * static_cast<double>(game.CreditsScroll) / kScrollUnit));
+  for (const CreditsLine& line : kCredits) {
+    const int y = line.y0 - rise;
+    if (y + kLineHeight <= 0 || y >= canvas.height) continue;  // wholly off the canvas: nothing to draw
+    DrawText(game, canvas, line.x, y, line.text, kYellow);
+  }
+}
+
+// The roll is over: play resumes on the first map with the opening area's music.
+void EndRoll(Game& game) {
+  game.NextMap = 104;
+  game.CurMap = 0;
+  game.Banner = "Initializa Plains";
+  game.State = 5;
+  StopMusic(game);
+  LoadMusic(game, DataFile(game, "adventure.mid"));
+  SetMusicRepeats(game, -1);
+  PlayMusic(game);
+  SetGMColors(game, 0, 0, 0);
+  game.TileStyle = 0;
+}
+
+}  // namespace
+
+void CreditsFrame(Game& game) {
+  InitSurfaces(game);
+  game.Moving = false;  // presented without a slide
+  if (game.platform.wantsPixels()) DrawRoll(game);
+  blt(game);
+  game.CreditsScroll += kScrollPerFrame;
+  if (game.CreditsScroll >= kScrollEnd) EndRoll(game);
 }
 
 }  // namespace tolvarin

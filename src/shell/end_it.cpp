@@ -1,13 +1,73 @@
 #include "shell/end_it.h"
 
-namespace tolvarin {
+#include <cmath>
+#include <string>
 
-void EndIt(Game&, int) {
-  // Placeholder: lost tries and the end of the game go here once they exist; until then nothing happens.
+#include "platform/platform.h"
+#include "player/movement.h"
+#include "shell/game.h"
+#include "shell/game_over.h"
+#include "sim/rides_hazards.h"
+#include "sound/music.h"
+#include "world/world_loader.h"
+
+namespace tolvarin {
+namespace {
+
+constexpr int kClicksToEnd = 12;
+
+// Halves go to the even neighbour.
+int16_t Rounded(float v) {
+  return static_cast<int16_t>(std::nearbyint(v));
 }
 
-void Click(Game&) {
-  // Placeholder: the click counter goes here once it exists.
+void LoseTry(Game& game) {
+  --game.Tries;
+  game.Player = {game.Checkpoint.X, game.Checkpoint.Y};
+  game.CurMap = Rounded(game.Checkpoint.Map);
+  game.Tint = {Rounded(game.CheckpointTint.R), Rounded(game.CheckpointTint.G),
+               Rounded(game.CheckpointTint.B)};
+  LoadWorld(game);
+  game.Banner = "You have " + std::to_string(game.Tries + 1) + " tries left.";
+  game.State = 5;
+  for (Wave& wave : game.Waves) wave.Active = false;
+  // A player carried when the try was lost stays on board only if the checkpoint's
+  // map has that ride; otherwise the next frame would move them off the grid.
+  if (game.OnRideA && !InsideGrid(RideAPos(game, game.FrameCount, game.CurMap))) game.OnRideA = false;
+  if (game.OnRideB && !InsideGrid(RideBPos(game, game.FrameCount, game.CurMap))) game.OnRideB = false;
+}
+
+[[noreturn]] void EndGame(Game& game, int Reason) {
+  game.platform.closeDisplay();
+  StopMusic(game);
+  CloseMusic(game);
+  game.Canvas = Surface();
+  game.TileSheet = Surface();
+  game.SpriteSheet = Surface();
+  game.ExplosionSheet = Surface();
+  game.Primary = Surface();
+  game.Items.clear();
+
+  const std::string message =
+      "Time:  " + std::to_string(game.FrameCount) + "\r\nScore: " + std::to_string(game.Score);
+  game.platform.messageBox(message, "Tolvarin", MessageButtons::Ok, MessageIcon::None);
+  game.platform.gameEnded(Reason, message);
+  throw GameOver{Reason};
+}
+
+}  // namespace
+
+void EndIt(Game& game, int Reason) {
+  if (Reason >= 3 && Reason <= 8 && game.Tries > 0) {
+    LoseTry(game);
+    return;
+  }
+  EndGame(game, Reason);
+}
+
+void Click(Game& game) {
+  ++game.XCnt;
+  if (game.XCnt == kClicksToEnd) EndIt(game, 2);
 }
 
 }  // namespace tolvarin
