@@ -14,4 +14,9 @@ void SinkCycle(Game& game, int16_t map);
 // is then on fire, else 0.
 int SpreadFire(Game& game, int16_t map);
 
+// Arriving on a switch tile of CurMap: exactly one flag is true, the pair of the
+// switch ("U" op for O/P, "W" st for S/T, "V" qr for Q/R). The pair pressed longest
+// ago may be pressed along with it.
+void PressSwitch(Game& game, bool op, bool st, bool qr);
+
 }  // namespace tolvarin
