@@ -31,12 +31,47 @@ Surface& VisibleFrame(Game& game) {
   return game.Primary;
 }
 
+void DrawQuitPrompt(Game& game, Surface& s, int left, int top) {
+  DrawRoundedBox(s, left, top + kStripTop, left + kScreenWidth, top + kScreenHeight, 10, 2, kBlack, kWhite);
+  DrawText(game, s, left, top + kStripTop, "Do you want to quit? (Y/N/Retry)", kWhite);
+}
+
+// Where the canvas window that blt presents starts, slide included.
+void PresentedWindow(const Game& game, int& left, int& top) {
+  left = top = kCanvasMargin;
+  if (!game.Moving || !game.ViewMoved) return;
+  const int back = 16 - game.StepOffset;
+  switch (game.Facing) {
+    case 0:
+      left += back;
+      break;
+    case 1:
+      top += back;
+      break;
+    case 2:
+      left -= back;
+      break;
+    case 3:
+      top -= back;
+      break;
+    default:
+      break;
+  }
+}
+
 void ShowQuitPrompt(Game& game) {
   game.State = kStateQuitPrompt;
   Surface& screen = VisibleFrame(game);
   if (game.platform.wantsPixels()) {
-    DrawRoundedBox(screen, 0, kStripTop, kScreenWidth, kScreenHeight, 10, 2, kBlack, kWhite);
-    DrawText(game, screen, 0, kStripTop, "Do you want to quit? (Y/N/Retry)", kWhite);
+    DrawQuitPrompt(game, screen, 0, 0);
+    // Q is often handled inside blt, which then presents the canvas over the visible
+    // frame, and a repaint presents the canvas again: the prompt goes there too, so it
+    // stays up for as long as the game is frozen. The next frame redraws the canvas.
+    if (game.Canvas.valid()) {
+      int left = 0, top = 0;
+      PresentedWindow(game, left, top);
+      DrawQuitPrompt(game, game.Canvas, left, top);
+    }
   }
   game.platform.present(screen, game.GammaRamp);
   game.platform.sleepMs(kPromptMs);
