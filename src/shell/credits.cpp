@@ -1,5 +1,6 @@
 #include "shell/credits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/banner_tint.h"
@@ -77,10 +78,20 @@ void EndRoll(Game& game) {
   game.TileStyle = 0;
 }
 
+// The roll uses none of the pictures, so a cleared canvas shows the same as
+// reloading them every frame, without reading three files 60 times a second.
+void FreshCanvas(Game& game) {
+  const int width = kScreenWidth + 2 * kCanvasMargin, height = kScreenHeight + 2 * kCanvasMargin;
+  if (game.Canvas.width == width && game.Canvas.height == height)
+    std::fill(game.Canvas.pixels.begin(), game.Canvas.pixels.end(), 0u);
+  else
+    game.Canvas = Surface(width, height);
+}
+
 }  // namespace
 
 void CreditsFrame(Game& game) {
-  InitSurfaces(game);
+  FreshCanvas(game);
   game.Moving = false;  // presented without a slide
   if (game.platform.wantsPixels()) DrawRoll(game);
   blt(game);

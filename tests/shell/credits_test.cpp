@@ -6,15 +6,13 @@
 #include "display/draw.h"
 #include "player/open_floor.h"
 #include "shell/main_loop.h"
-#include "support/fixture_world.h"
 
 namespace tolvarin {
 namespace {
 
-// The roll as the shrine starts it, on a world whose pictures can be loaded.
+// The roll as the shrine starts it.
 struct Credits : ::testing::Test {
   Credits() {
-    game.paths.dataDir = world.write();
     game.CurMap = 104;
     game.NextMap = 0;
     game.Player = {12, 34};
@@ -25,7 +23,6 @@ struct Credits : ::testing::Test {
     game.TileStyle = 3;
     game.FrameCount = 500;
   }
-  testing::FixtureWorld world;
   testing::OpenFloorGame f;
   Game& game = f.game;
 };
