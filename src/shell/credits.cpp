@@ -50,7 +50,7 @@ constexpr CreditsLine kCredits[] = {
 constexpr int64_t kScrollUnit = 10000;
 constexpr int64_t kScrollPerFrame = 625;          // 0.0625: one pixel a frame
 constexpr int64_t kScrollEnd = 68 * kScrollUnit;  // 1088 frames
-constexpr int kLineHeight = 16;
+constexpr int kTallestText = 64;                  // more than any line of the font needs
 
 void DrawRoll(Game& game) {
   Surface& canvas = game.Canvas;
@@ -59,7 +59,7 @@ void DrawRoll(Game& game) {
       static_cast<int>(std::nearbyint(16.0 * static_cast<double>(game.CreditsScroll) / kScrollUnit));
   for (const CreditsLine& line : kCredits) {
     const int y = line.y0 - rise;
-    if (y + kLineHeight <= 0 || y >= canvas.height) continue;  // wholly off the canvas: nothing to draw
+    if (y + kTallestText <= 0 || y >= canvas.height) continue;  // wholly off the canvas: nothing to draw
     DrawText(game, canvas, line.x, y, line.text, kYellow);
   }
 }
