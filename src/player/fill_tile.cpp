@@ -34,7 +34,10 @@ std::string FillTile(const Game& game, int X, int Y) {
   }
   for (std::size_t i = 0; i < 3; ++i)
     if (!Avoided(seen, i)) return std::string(1, seen[i]);
-  return seen.size() >= 4 ? std::string(1, seen[3]) : std::string();
+  if (seen.size() >= 4) return std::string(1, seen[3]);
+  // Nothing fits: an empty text would wall the player in on every side, so the
+  // used-up cell becomes plain floor instead.
+  return "0";
 }
 
 }  // namespace tolvarin

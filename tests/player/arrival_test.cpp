@@ -316,20 +316,18 @@ TEST_F(ArriveTest, TheCellIsReadOnceOnArrival) {
   EXPECT_EQ(g.CurMap, 50);
 }
 
-// A refill with no plain floor around leaves the cell empty: drawn blank, and
-// neither a hole nor crumbling ground when the player arrives on it again.
-TEST_F(ArriveTest, AnEmptyRefilledCellIsHarmless) {
+// A refill with no plain floor around it.
+TEST_F(ArriveTest, ARefillWithNothingToTakeIsPlainFloor) {
   g.CurMap = 50;
   t.put(-1, 0, "1");
   t.put(0, -1, "1");
   t.put(1, 0, "2");
   t.put(0, 1, "3");
   stepOnto("!Raft");
-  ASSERT_EQ(at(0, 0), "");
-  EXPECT_NO_THROW(Arrive(g, "1"));
-  EXPECT_NO_THROW(Arrive(g, ""));
+  // An empty cell could never be left again; the player gets plain floor instead.
+  EXPECT_EQ(at(0, 0), "0");
+  EXPECT_NO_THROW(Arrive(g, "0"));
   EXPECT_EQ(g.CurMap, 50);
-  EXPECT_EQ(at(0, 0), "");
 }
 
 // With tries left the hole costs one, and the rest of the arrival still runs.

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Neighbours, FillTileTest,
                              // One repeat of a wall only: back to the first plain neighbour.
                              FillCase{"SingleAvoidedRepeat", "1", "1", "6", "2", "6"},
                              // Nothing plain and no fourth character: empty.
-                             FillCase{"NothingToTake", "1", "1", "2", "3", ""},
+                             FillCase{"NothingToTakeGivesPlainFloor", "1", "1", "2", "3", "0"},
                              // Empty neighbours add nothing; long ones count by their first character.
                              FillCase{"EmptyNeighbour", "", "1", "1", "6", "6"},
                              FillCase{"LongNeighbour", "2A", "2", "0", "1", "0"},
@@ -66,7 +66,7 @@ TEST(FillTileEdge, SkipsNeighboursOutsideTheGrid) {
   g.Tiles.set(0, 44, 119, "1");
   g.Tiles.set(0, 46, 119, "2");
   g.Tiles.set(0, 46, 0, "9");
-  EXPECT_EQ(FillTile(g, 119, 45), "");
+  EXPECT_EQ(FillTile(g, 119, 45), "0");
 
   g.Tiles.set(0, 88, 5, "1");
   g.Tiles.set(0, 89, 4, "3");

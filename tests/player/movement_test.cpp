@@ -13,6 +13,7 @@ namespace tolvarin {
 namespace {
 
 constexpr int kLeft = 0, kUp = 1, kRight = 2, kDown = 3;
+constexpr int16_t kMapWithFloorBelow = 25;
 
 struct StepCase {
   std::string name;
@@ -120,25 +121,30 @@ TEST_P(StepRule, MovesOrRefuses) {
   const StepCase& c = GetParam();
   testing::OpenFloorGame f;
   Game& game = f.game;
+  // Map 25 has a map below it: a step onto a hole falls instead of costing a try.
+  game.CurMap = kMapWithFloorBelow;
   const TilePos start = game.Player;
   const TilePos one = StepPos(start, c.dir);
   const TilePos two = StepPos(one, c.dir);
-  game.Tiles.set(0, static_cast<int>(start.Y), static_cast<int>(start.X), c.here);
-  game.Tiles.set(0, static_cast<int>(one.Y), static_cast<int>(one.X), c.ahead);
-  game.Tiles.set(0, static_cast<int>(two.Y), static_cast<int>(two.X), c.beyond);
+  game.Tiles.set(game.CurMap, static_cast<int>(start.Y), static_cast<int>(start.X), c.here);
+  game.Tiles.set(game.CurMap, static_cast<int>(one.Y), static_cast<int>(one.X), c.ahead);
+  game.Tiles.set(game.CurMap, static_cast<int>(two.Y), static_cast<int>(two.X), c.beyond);
   game.Items = c.items;
   if (c.rideAhead) game.RideB = one;
   game.Facing = (c.dir + 1) % 4;
   game.Moving = true;
 
-  StepPlayer(game, 37 + c.dir, game.Tiles.text(0, static_cast<int>(start.Y), static_cast<int>(start.X)));
+  StepPlayer(game, 37 + c.dir,
+             game.Tiles.text(game.CurMap, static_cast<int>(start.Y), static_cast<int>(start.X)));
 
   const TilePos expected = c.outcome == kRefused ? start : c.outcome == kJump ? two : one;
   EXPECT_EQ(game.Player.X, expected.X);
   EXPECT_EQ(game.Player.Y, expected.Y);
   EXPECT_EQ(game.Facing, c.dir) << "a step turns the player, refused or not";
   EXPECT_EQ(game.Moving, c.outcome == kStep || c.outcome == kJump) << "a refused step draws no slide";
-  EXPECT_EQ(game.Items, c.items) << "the rules only look at the items";
+  // The step rule only looks at the items; arriving on the gate then uses up the Pass.
+  const bool passUsed = c.ahead == "/" && c.outcome == kStep;
+  EXPECT_EQ(game.Items, passUsed ? std::vector<std::string>{} : c.items);
   EXPECT_EQ(game.State, 0);
 }
 
@@ -156,6 +162,7 @@ TEST(StepRuleSign, ShowsTheMessageAndBlocks) {
 
 TEST(StepRuleSign, BehindAJumpedHole) {
   testing::OpenFloorGame f;
+  f.game.CurMap = kMapWithFloorBelow;
   f.game.Items = {"Jump Boots"};
   f.put(1, 0, ";");
   f.put(2, 0, "?Mind the gap");
@@ -189,12 +196,13 @@ TEST(StepRuleBorder, StepsAndJumpsNeverLeaveTheGrid) {
   };
   for (const Case& c : cases) {
     testing::OpenFloorGame f;
+    f.game.CurMap = kMapWithFloorBelow;
     f.game.Items = {"Jump Boots"};
     f.game.Player = c.from;
     f.game.Moving = true;
     if (c.holeNext) {
       const TilePos hole = StepPos(c.from, c.dir);
-      f.game.Tiles.setChar(0, static_cast<int>(hole.Y), static_cast<int>(hole.X), ';');
+      f.game.Tiles.setChar(f.game.CurMap, static_cast<int>(hole.Y), static_cast<int>(hole.X), ';');
     }
     StepPlayer(f.game, 37 + c.dir, "0");
     EXPECT_EQ(f.game.Player.X, c.expected.X) << c.from.X << "," << c.from.Y << " dir " << c.dir;
