@@ -4,6 +4,7 @@
 
 #include "display/banner_tint.h"
 #include "display/draw.h"
+#include "display/step_slide.h"
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/window_events.h"
@@ -41,23 +42,7 @@ void LoadPicture(Game& game, const Picture& picture) {
 // The presented window slides with a step that moved the view.
 void SlideOffsets(const Game& game, int& dx, int& dy) {
   dx = dy = 0;
-  if (!game.Moving || !game.ViewMoved) return;
-  switch (game.Facing) {
-    case 0:
-      dx = 16 - game.StepOffset;
-      break;
-    case 1:
-      dy = 16 - game.StepOffset;
-      break;
-    case 2:
-      dx = game.StepOffset - 16;
-      break;
-    case 3:
-      dy = game.StepOffset - 16;
-      break;
-    default:
-      break;
-  }
+  if (game.Moving && game.ViewMoved) StepSlideOffset(game, dx, dy);
 }
 
 }  // namespace

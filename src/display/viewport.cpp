@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "display/draw.h"
+#include "display/step_slide.h"
 #include "platform/platform.h"
 #include "shell/game.h"
 
@@ -101,24 +102,7 @@ void DrawCell(const Game& game, const Cell& c, int cw, int ch, const Surface& ti
 
 void DrawPlayer(const Game& game, int sx, int sy, int cw, int ch, Surface& target) {
   int ox = 0, oy = 0;
-  if (game.Moving) {
-    switch (game.Facing) {
-      case 0:
-        ox = 16 - game.StepOffset;
-        break;
-      case 1:
-        oy = 16 - game.StepOffset;
-        break;
-      case 2:
-        ox = game.StepOffset - 16;
-        break;
-      case 3:
-        oy = game.StepOffset - 16;
-        break;
-      default:
-        break;
-    }
-  }
+  if (game.Moving) StepSlideOffset(game, ox, oy);
   const int f = game.Facing;
   CopyKeyed(target, cw * (Whole(game.Player.X) - sx - game.ViewX + 1) + ox,
             ch * (Whole(game.Player.Y) - sy - game.ViewY + 1) + oy, game.SpriteSheet,
