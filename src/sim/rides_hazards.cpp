@@ -2,16 +2,12 @@
 
 namespace tolvarin {
 
-TilePos RideAPos(const Game&, int32_t, int16_t) {
-  return {-1, -1};  // filled by the simulation
-}
-
-TilePos RideBPos(const Game&, int32_t, int16_t) {
-  return {-1, -1};  // filled by the simulation
-}
-
-int HazardAt(Game&) {
-  return 0;  // filled by the simulation
+int HazardAt(Game& game) {
+  MoveHazards(game);
+  int hit = 0;
+  for (int i = 0; i < kHazardCount; ++i)
+    if (SamePos(game.Player, game.Hazards[i])) hit = i + 1;
+  return hit;
 }
 
 int RideAt(const Game& game) {
