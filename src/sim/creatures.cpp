@@ -1,9 +1,113 @@
 #include "sim/creatures.h"
 
-namespace tolvarin {
+#include <cmath>
 
-bool MoveCreatures(Game&, int16_t) {
-  return false;  // filled by the simulation
+#include "world/tile_alphabet.h"
+
+namespace tolvarin {
+namespace {
+
+constexpr int kFirstCreatureSlot = 3;
+
+// A creature takes one step unless the cell ahead blocks it; the grid's edge blocks
+// like a wall, so a creature never walks off its map.
+void StepUnlessBlocked(const Game& game, Creature& c, int32_t dir) {
+  const WorldPos to = StepPos3({c.X, c.Y, c.Map}, dir);
+  const int x = static_cast<int>(to.X), y = static_cast<int>(to.Y), map = static_cast<int>(c.Map);
+  if (!TileGrid::inside(x, y) || !TileGrid::validMap(map)) return;
+  if (FirstIn(CreatureBlocking, game.Tiles, map, y, x)) return;
+  c.X = to.X;
+  c.Y = to.Y;
+}
+
+void Act(Game& game, Creature& c) {
+  const TilePos& player = game.Player;
+  const int32_t frame = game.FrameCount;
+  switch (c.Kind) {
+    case 0:
+      if (frame % 150 == 28) ThrowWave(game, c);
+      break;
+    case 1:
+      if (frame % 30 == 3) {
+        StepUnlessBlocked(game, c, c.Dir);
+        if (frame % 300 == 63) ThrowWave(game, c);
+      }
+      break;
+    case 2:
+      if ((std::fabs(player.X - c.X) < 5 || std::fabs(player.Y - c.Y) < 5) && frame % 30 == 3)
+        ThrowWave(game, c);
+      break;
+    case 3:
+      if (player.Y > c.Y) StepUnlessBlocked(game, c, 3);
+      if (player.Y < c.Y) StepUnlessBlocked(game, c, 1);
+      c.Dir = player.X > c.X ? 2 : 0;
+      if (frame % 60 == 43 && player.Y == c.Y) ThrowWave(game, c);
+      break;
+    case 4:
+      if (player.X > c.X) StepUnlessBlocked(game, c, 2);
+      if (player.X < c.X) StepUnlessBlocked(game, c, 0);
+      c.Dir = player.Y > c.Y ? 3 : 1;
+      if (frame % 60 == 43 && player.X == c.X) ThrowWave(game, c);
+      break;
+  }
+}
+
+}  // namespace
+
+int32_t ChaseDir(const Creature& creature, const TilePos& pos) {
+  if (creature.X == pos.X && creature.Y == pos.Y) return 4;
+  if (std::fabs(creature.X - pos.X) > std::fabs(creature.Y - pos.Y)) return creature.X > pos.X ? 0 : 2;
+  return creature.Y > pos.Y ? 1 : 3;
+}
+
+WorldPos StepPos3(WorldPos pos, int32_t dir) {
+  switch (dir) {
+    case 0:
+      pos.X -= 1;
+      break;
+    case 1:
+      pos.Y -= 1;
+      break;
+    case 2:
+      pos.X += 1;
+      break;
+    case 3:
+      pos.Y += 1;
+      break;
+  }
+  return pos;
+}
+
+void ThrowWave(Game& game, const Creature& creature) {
+  for (int slot = kFirstCreatureSlot; slot < kWaveCount; ++slot) {
+    Wave& w = game.Waves[slot];
+    if (w.Active) continue;
+    w.Active = true;
+    w.Dir = creature.Dir;
+    w.X = creature.X;
+    w.Y = creature.Y;
+    w.Map = creature.Map;
+    w.Kind = creature.WaveKind;
+    w.ByPlayer = false;
+    return;
+  }
+}
+
+bool MoveCreatures(Game& game, int16_t map) {
+  bool touched = false;
+  for (Creature& c : game.Creatures) {
+    if (c.Map != map || !c.Alive || c.Kind > 4) continue;
+    c.Dir = ChaseDir(c, game.Player);
+    // Contact is judged where the creature stood before it moves, so a creature that
+    // walks onto the player only hurts at its next call.
+    if (c.Dir == 4) {
+      c.Dir = 0;
+      touched = true;
+      continue;
+    }
+    Act(game, c);
+  }
+  return touched;
 }
 
 }  // namespace tolvarin

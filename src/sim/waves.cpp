@@ -1,9 +1,72 @@
 #include "sim/waves.h"
 
-namespace tolvarin {
+#include <cmath>
 
-int32_t MoveWaves(Game&) {
-  return 0;  // filled by the simulation
+#include "sim/creatures.h"
+#include "sim/wave_effects.h"
+#include "world/tile_alphabet.h"
+
+namespace tolvarin {
+namespace {
+
+constexpr int kKindExtinguisher = 0;
+constexpr int kKindShockWave = 1;
+constexpr int kKindNapalm = 2;
+constexpr int kKindFreezeBeam = 3;
+
+int Whole(float v) {
+  return static_cast<int>(std::lrint(v));
+}
+
+bool OnBorder(int x, int y) {
+  return x == 0 || x == kCols - 1 || y == 0 || y == kRows - 1;
+}
+
+// Moves one wave a cell on and lets it act there; the wave's Kind when it lands on
+// the player and can hurt them, else 0.
+int32_t Advance(Game& game, Wave& w) {
+  const WorldPos to = StepPos3({w.X, w.Y, w.Map}, w.Dir);
+  const int map = Whole(to.Map), x = Whole(to.X), y = Whole(to.Y);
+  // A wave launched on the border and aimed outwards has nowhere to go.
+  if (!TileGrid::validMap(map) || !TileGrid::inside(x, y)) {
+    w.Active = false;
+    return 0;
+  }
+  w.X = to.X;
+  w.Y = to.Y;
+
+  int32_t hit = 0;
+  // The extinguisher's spray does the player no harm.
+  if (w.X == game.Player.X && w.Y == game.Player.Y && map == game.CurMap && w.Kind > 0) hit = w.Kind;
+
+  TileGrid& tiles = game.Tiles;
+  if (WholeIn(WaveStopping, tiles, map, y, x)) w.Active = false;
+  if (OnBorder(x, y)) w.Active = false;
+  if (IsCell(tiles.text(map, y, x), '_')) w.Dir = (w.Dir + 2) % 4;
+  if (IsCell(tiles.text(map, y, x), '@')) w.Dir = (w.Dir + 1) % 4;
+  if (IsCell(tiles.text(map, y, x), '`') && w.Kind == kKindShockWave) tiles.set(map, y, x, "7");
+  if (IsCell(tiles.text(map, y, x), '^') && w.Kind == kKindExtinguisher) {
+    tiles.set(map, y, x, "%");
+    w.Active = false;
+    PlayHiss(game, w);
+  }
+  if (w.Kind == kKindFreezeBeam && w.Active) FreezeCell(game, w);
+  if (w.Kind == kKindFreezeBeam && !w.Active && tiles.first(map, y, x) == '^') tiles.set(map, y, x, "2");
+  if (w.Kind == kKindNapalm && !w.Active) NapalmBurst(game, w);
+  DestroyCreaturesAt(game, w);
+  return hit;
+}
+
+}  // namespace
+
+int32_t MoveWaves(Game& game) {
+  int32_t result = 0;
+  for (Wave& w : game.Waves) {
+    if (!w.Active) continue;
+    const int32_t hit = Advance(game, w);
+    if (hit > 0) result = hit;
+  }
+  return result;
 }
 
 }  // namespace tolvarin

@@ -6,8 +6,9 @@ namespace tolvarin {
 
 struct Game;
 
-// Moves every active wave one cell; the Kind of the last wave that ended on the
-// player's cell, or 0 when none did.
+// Moves every active wave one cell and lets it act on the cell it enters; the Kind
+// of the last wave that ended on the player's cell and hurts (every kind but the
+// extinguisher's), or 0 when none did.
 int32_t MoveWaves(Game& game);
 
 }  // namespace tolvarin
