@@ -1,5 +1,8 @@
 // Where the hazards of the current map stand this frame: sweeps, circuits round
 // a rectangle (with their point mirrors), wobbles and the triggered trips.
+#include <array>
+#include <cstddef>
+
 #include "sim/hazard_triggers.h"
 #include "sim/rides_hazards.h"
 #include "sim/rides_hazards_motion.h"
@@ -7,8 +10,6 @@
 namespace tolvarin {
 namespace {
 
-using motion::Piece;
-using motion::Piecewise;
 using motion::Sweep;
 using motion::Wrap;
 
@@ -16,34 +17,33 @@ struct Cell {
   int32_t x, y;
 };
 
-// One side of a circuit: up to t = last, x = xBase + xSlope * t and likewise y.
+// One side of a circuit: for t up to and including `last`, the cell is
+// (xBase + xSlope * t, yBase + ySlope * t).
 struct Side {
-  Piece x, y;
+  int32_t last;
+  int32_t xBase, xSlope;
+  int32_t yBase, ySlope;
 };
 
 template <std::size_t N>
 Cell Circuit(const Side (&sides)[N], int32_t period, int32_t n) {
   const int32_t t = Wrap(n, period);
   for (const Side& s : sides)
-    if (t <= s.x.last) return {Piecewise(t, {&s.x, 1}), Piecewise(t, {&s.y, 1})};
+    if (t <= s.last) return {s.xBase + s.xSlope * t, s.yBase + s.ySlope * t};
   return {-1, -1};  // not reached: the last side ends at period - 1
 }
 
+// clang-format off
 // Clockwise round columns 72..76 by rows 37..40.
-constexpr Side kMap25Circuit[] = {{{3, 72, 1}, {3, 37, 0}},
-                                  {{6, 76, 0}, {6, 33, 1}},
-                                  {{10, 83, -1}, {10, 40, 0}},
-                                  {{13, 72, 0}, {13, 51, -1}}};
+constexpr Side kMap25Circuit[] = {
+    {3, 72, 1, 37, 0}, {6, 76, 0, 33, 1}, {10, 83, -1, 40, 0}, {13, 72, 0, 51, -1}};
 // Clockwise round columns 18..94 by rows 28..53.
-constexpr Side kMap33Outer[] = {{{75, 18, 1}, {75, 28, 0}},
-                                {{100, 94, 0}, {100, -48, 1}},
-                                {{176, 195, -1}, {176, 53, 0}},
-                                {{201, 18, 0}, {201, 230, -1}}};
+constexpr Side kMap33Outer[] = {
+    {75, 18, 1, 28, 0}, {100, 94, 0, -48, 1}, {176, 195, -1, 53, 0}, {201, 18, 0, 230, -1}};
 // Anticlockwise round columns 51..73 by rows 5..53.
-constexpr Side kMap33Inner[] = {{{21, 51, 1}, {21, 53, 0}},
-                                {{69, 73, 0}, {69, 75, -1}},
-                                {{91, 143, -1}, {91, 5, 0}},
-                                {{139, 51, 0}, {139, -87, 1}}};
+constexpr Side kMap33Inner[] = {
+    {21, 51, 1, 53, 0}, {69, 73, 0, 75, -1}, {91, 143, -1, 5, 0}, {139, 51, 0, -87, 1}};
+// clang-format on
 
 class Slots {
  public:
