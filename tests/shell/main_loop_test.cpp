@@ -200,9 +200,10 @@ TEST_F(MainLoop, BannerFirstThenTheFrame) {
   EXPECT_EQ(f.platform.framesPresented(), 2) << "the banner over the last frame, then the new frame";
 }
 
-TEST_F(MainLoop, RidesCarryThePlayer) {
-  // Without rides on this map the position is (-1, -1): a player flagged as riding
+TEST_F(MainLoop, ARideFlagWithoutARideIsDropped) {
+  // Map 1 has no rides: the position is (-1, -1), and a player flagged as riding
   // stays on the grid and steps off instead.
+  game.CurMap = 1;
   game.OnRideA = true;
   RunTurn(game);
   EXPECT_EQ(game.Player.X, 60);
