@@ -1,6 +1,5 @@
-// Writes a plain, walkable world of 105 maps for builds whose data folder has no
-// map files of its own yet: open country with trees and rocks, every edge passable,
-// so that the game can be started and walked from a fresh clone.
+// Fills the maps that the data folder does not have yet with plain, walkable open
+// country (every edge passable), so that the game starts from a partial world.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +52,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   for (int map = 0; map < tolvarin::kMapCount; ++map) {
     const std::filesystem::path path = dir / tolvarin::MapFileName(map);
+    if (std::filesystem::exists(path)) continue;
     const std::filesystem::path part = path.string() + ".part";
     {
       std::ofstream out(part, std::ios::binary | std::ios::trunc);
