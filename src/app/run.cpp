@@ -11,6 +11,7 @@
 #include "app/data_paths.h"
 #include "app/state_dump.h"
 #include "display/display_setup.h"
+#include "platform/gtk/gtk_setup_dialog.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
 #include "platform/media/bitmap_file.h"
@@ -82,8 +83,8 @@ int RunHeadless(const Options& o, Game& game, HeadlessPlatform& platform, std::o
   return kExitOk;
 }
 
-// The game as players see it. Until the setup dialog exists, a run without a
-// save choice on the command line starts a new game without a save file.
+// The game as players see it. Without a save choice on the command line the
+// setup dialog chooses first; closing it ends the program without a game.
 int RunWindow(const Options& o, const std::string& dataDir, const std::string& saveDir,
               const std::string& saveName, std::ostream& err) {
   std::string error;
@@ -95,7 +96,18 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   Game game(*platform);
   game.paths = {dataDir, saveDir};
   game.SaveName = saveName;
-  game.MusicOff = o.noMusic;
+  if (o.saveChoice == Options::SaveChoice::Dialog) {
+    switch (RunSetupDialog(game)) {
+      case SetupOutcome::Started:
+        break;
+      case SetupOutcome::Closed:
+        return kExitOk;
+      case SetupOutcome::Unavailable:
+        err << "tolvarin: cannot show the setup dialog: GTK cannot open the display\n";
+        return kExitBadData;
+    }
+  }
+  game.MusicOff = game.MusicOff || o.noMusic;
   try {
     StartGame(game);
   } catch (const RunComplete&) {

@@ -11,7 +11,8 @@
 
 namespace tolvarin {
 
-enum class WindowEventType { KeyPress, KeyDown, Click, Paint };
+// Close: the player closed the window; the game quits as with its own quit.
+enum class WindowEventType { KeyPress, KeyDown, Click, Paint, Close };
 
 struct WindowEvent {
   WindowEventType type = WindowEventType::Paint;

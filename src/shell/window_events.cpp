@@ -24,6 +24,9 @@ void Handle(Game& game, const WindowEvent& ev) {
     case WindowEventType::Paint:
       Paint(game);
       break;
+    case WindowEventType::Close:
+      EndIt(game, 1);
+      break;
   }
 }
 

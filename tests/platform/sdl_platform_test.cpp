@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +14,6 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/window_scaler.h"
-#include "shell/game_over.h"
 
 namespace tolvarin {
 namespace {
@@ -201,17 +201,20 @@ TEST_F(SdlPlatformTest, ExclusiveModeIsLostOnlyByTheFullScreenWindow) {
   EXPECT_TRUE(platform->exclusiveModeActive());
 }
 
-TEST_F(SdlPlatformTest, ClosingTheWindowEndsTheGame) {
+TEST_F(SdlPlatformTest, ClosingTheWindowQueuesOneCloseEvenWhenTheQueueIsFull) {
   drainQuietly();
+  for (int i = 0; i < 300; ++i) pushText("a");  // more than the queue keeps
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  try {
-    platform->nextWindowEvent();
-    FAIL() << "the close box was ignored";
-  } catch (const GameOver& over) {
-    EXPECT_EQ(over.reason, 1);
-  }
+  SDL_PushEvent(&quit);
+  platform->turnBegins(1);  // the close box alone ends nothing: the game quits by its own rules
+  const std::vector<WindowEvent> got = drain();
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back().type, WindowEventType::Close);
+  EXPECT_EQ(std::count_if(got.begin(), got.end(),
+                          [](const WindowEvent& e) { return e.type == WindowEventType::Close; }),
+            1);
 }
 
 TEST_F(SdlPlatformTest, TurnsRunSixtyToTheSecondAsleepAndStopAtTheLimit) {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/gtk/gtk_boxes.h"
+#include "platform/gtk/sdl_owner.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/media/bitmap_file.h"
 #include "platform/media/gamma_lookup.h"
@@ -167,6 +169,9 @@ void SdlPlatform::handle(const SDL_Event& event) {
   const Uint32 ourWindow = window_ ? SDL_GetWindowID(window_) : 0;
   switch (event.type) {
     case SDL_QUIT:
+      // The game quits by its own rules (the final box shows); the queue's
+      // limit never drops this one.
+      if (!quitRequested_) events_.push_back({WindowEventType::Close, 0});
       quitRequested_ = true;
       break;
     case SDL_WINDOWEVENT:
@@ -252,7 +257,6 @@ bool SdlPlatform::isKeyHeld(int keyCode) {
 
 std::optional<WindowEvent> SdlPlatform::nextWindowEvent() {
   pumpEvents();
-  if (quitRequested_) throw GameOver{1};
   if (events_.empty()) return std::nullopt;
   const WindowEvent event = events_.front();
   events_.pop_front();
@@ -262,7 +266,6 @@ std::optional<WindowEvent> SdlPlatform::nextWindowEvent() {
 void SdlPlatform::turnBegins(int turn) {
   if (options_.turns && turn > *options_.turns) throw RunComplete{};
   pumpEvents();
-  if (quitRequested_) throw GameOver{1};
 }
 
 void SdlPlatform::turnEnds(int) {
@@ -297,6 +300,9 @@ void SdlPlatform::beep() {
 
 MessageResult SdlPlatform::messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
                                       MessageIcon icon) {
+  // GTK's box stays over the game's window and shows the icon asked for.
+  if (GtkServesSdl())
+    return GtkMessageBox(text, title, buttons, icon, BoxOwnerOf(displayOpen_ ? window_ : nullptr));
   const std::string message = Latin1ToUtf8(text);
   const std::string caption = Latin1ToUtf8(title);
   const SDL_MessageBoxButtonData okButtons[] = {
@@ -322,9 +328,10 @@ MessageResult SdlPlatform::messageBox(std::string_view text, std::string_view ti
   return shown && pressed == 1 ? MessageResult::Yes : MessageResult::No;
 }
 
-std::string SdlPlatform::inputBox(std::string_view, std::string_view) {
-  // SDL has no input box; the start-up dialog brings one.
-  return {};
+std::string SdlPlatform::inputBox(std::string_view prompt, std::string_view title) {
+  // SDL has no input box: without GTK there is no answer.
+  if (!GtkServesSdl()) return {};
+  return GtkInputBox(prompt, title, BoxOwnerOf(displayOpen_ ? window_ : nullptr));
 }
 
 void SdlPlatform::gameEnded(int, std::string_view) {

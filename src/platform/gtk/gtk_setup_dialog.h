@@ -1,0 +1,17 @@
+#pragma once
+// The start-up dialog frmSetup as a GTK window around SetupDialog's logic.
+namespace tolvarin {
+
+struct Game;
+
+enum class SetupOutcome {
+  Started,      // Start handed SaveName and MusicOff over to the game
+  Closed,       // the player closed the window: no game
+  Unavailable,  // GTK found no display
+};
+
+// Shows the dialog (its pictures come from game.paths.dataDir) until Start or
+// the window's close box ends it.
+SetupOutcome RunSetupDialog(Game& game);
+
+}  // namespace tolvarin

@@ -1,0 +1,46 @@
+// Closing the game window quits the way the game's own quit does: the final
+// time-and-score box shows before the run ends.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "display/display_setup.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/game.h"
+#include "shell/game_over.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "support/fixture_world.h"
+
+namespace tolvarin {
+namespace {
+
+TEST(WindowClose, EndsTheGameThroughItsQuitWithTheFinalBox) {
+  testing::FixtureWorld world;
+  HeadlessPlatform platform;
+  Game game{platform};
+  game.paths.dataDir = world.write();
+  platform.setTurnLimit(INT_MAX);
+  PrepareGame(game);
+  SetUpDisplay(game);
+  game.Loaded = true;
+  RunTurn(game);
+  game.State = 6;  // even under the quit prompt
+  game.Score = 40;
+  platform.queueEvent({WindowEventType::Close, 0});
+  int reason = 0;
+  try {
+    RunTurn(game);
+  } catch (const GameOver& over) {
+    reason = over.reason;
+  }
+  EXPECT_EQ(reason, 1);
+  ASSERT_EQ(platform.messageBoxes().size(), 1u);
+  EXPECT_EQ(platform.messageBoxes()[0].text, "Time:  " + std::to_string(game.FrameCount) + "\r\nScore: 40");
+  ASSERT_TRUE(platform.ended().has_value());
+  EXPECT_EQ(platform.ended()->reason, 1);
+  EXPECT_EQ(game.Tries, 3);  // a quit costs no try, it ends the game
+}
+
+}  // namespace
+}  // namespace tolvarin
