@@ -293,7 +293,8 @@ uint32_t SdlPlatform::clockSeed() {
 }
 
 void SdlPlatform::beep() {
-  // SDL has no system beep; the terminal's bell stands in until the sound layer plays one.
+  if (audio_.beep()) return;
+  // Without a sound device the terminal's bell stands in.
   std::fputs("\a", stderr);
   std::fflush(stderr);
 }
@@ -466,6 +467,42 @@ void SdlPlatform::drawText(Surface& target, int x, int y, std::string_view latin
 void SdlPlatform::setWindowEnabled(bool) {
   // The game itself holds back a disabled window's keys and clicks until it is
   // enabled again, the same on every front; the window passes everything on.
+}
+
+void SdlPlatform::musicLoad(const std::string& path) {
+  audio_.musicLoad(path);
+}
+
+void SdlPlatform::musicSetRepeats(int repeats) {
+  audio_.musicSetRepeats(repeats);
+}
+
+void SdlPlatform::musicPlay() {
+  audio_.musicPlay();
+}
+
+void SdlPlatform::musicStop() {
+  audio_.musicStop();
+}
+
+void SdlPlatform::musicClose() {
+  audio_.musicClose();
+}
+
+void SdlPlatform::musicSetVolume(int centibels) {
+  audio_.musicSetVolume(centibels);
+}
+
+void SdlPlatform::soundInit() {
+  audio_.ready();
+}
+
+void SdlPlatform::soundLoad(const std::string& path, int slot) {
+  audio_.soundLoad(path, slot);
+}
+
+void SdlPlatform::soundPlay(int slot, int flags, int volume, int frequency, int pan) {
+  audio_.soundPlay(slot, flags, volume, frequency, pan);
 }
 
 }  // namespace tolvarin

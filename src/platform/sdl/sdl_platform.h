@@ -1,6 +1,6 @@
 #pragma once
 // The platform that players see: an SDL window (full screen on the desktop's mode
-// or a resizable window), the keyboard, the mouse and message boxes. The finished
+// or a resizable window), the keyboard, the mouse, message boxes and sound. The finished
 // 640 x 480 frame is uploaded as it is and scaled by a whole factor.
 #include <cstdint>
 #include <deque>
@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/sdl_audio.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -38,6 +39,8 @@ class SdlPlatform : public Platform {
   void toggleFullScreen();
   // What the window shows now, at its own size (screenshots and tests).
   bool readScreen(Surface& out);
+  // Whether a piece is being played now (tests).
+  bool musicPlaying() const { return audio_.musicPlaying(); }
 
   bool isKeyHeld(int keyCode) override;
   std::optional<WindowEvent> nextWindowEvent() override;
@@ -60,16 +63,15 @@ class SdlPlatform : public Platform {
   void drawText(Surface& target, int x, int y, std::string_view latin1, uint32_t rgb) override;
   void setWindowEnabled(bool enabled) override;
 
-  // Music and sound effects play nothing yet; the sound device comes with the sound layer.
-  void musicLoad(const std::string&) override {}
-  void musicSetRepeats(int) override {}
-  void musicPlay() override {}
-  void musicStop() override {}
-  void musicClose() override {}
-  void musicSetVolume(int) override {}
-  void soundInit() override {}
-  void soundLoad(const std::string&, int) override {}
-  void soundPlay(int, int, int, int, int) override {}
+  void musicLoad(const std::string& path) override;
+  void musicSetRepeats(int repeats) override;
+  void musicPlay() override;
+  void musicStop() override;
+  void musicClose() override;
+  void musicSetVolume(int centibels) override;
+  void soundInit() override;
+  void soundLoad(const std::string& path, int slot) override;
+  void soundPlay(int slot, int flags, int volume, int frequency, int pan) override;
 
  private:
   explicit SdlPlatform(const SdlOptions& options);
@@ -107,6 +109,7 @@ class SdlPlatform : public Platform {
   bool quitRequested_ = false;
   std::deque<WindowEvent> events_;
   FramePacer pacer_;
+  SdlAudio audio_;  // music, effects and the beep; opens its device on first use
 };
 
 }  // namespace tolvarin
