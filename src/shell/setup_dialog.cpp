@@ -50,7 +50,7 @@ void SetupDialog::LoadFilenameClick() {
   // outside it, or that no system can store, is refused before anything changes.
   if (!answer.empty()) {
     if (const std::string problem = SaveNameProblem(answer); !problem.empty()) {
-      toolkit_.messageBox("The name \"" + answer + "\" cannot be used: " + problem + ".", kLoadTitle,
+      toolkit_.messageBox("The name \"" + answer + "\" cannot be used: " + problem, kLoadTitle,
                           MessageButtons::Ok, MessageIcon::Error);
       return;
     }

@@ -2,11 +2,14 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/gtk/gtk_session.h"
 #include "platform/gtk/x11_transient.h"
 #include "shell/latin1.h"
 
 namespace tolvarin {
 namespace {
+
+constexpr int kMinBoxWidth = 280;
 
 GtkMessageType MessageType(MessageIcon icon) {
   switch (icon) {
@@ -36,6 +39,7 @@ std::string Latin1(const char* utf8) {
 
 // Keeps the box above its owner and centred on it.
 void Attach(GtkWidget* box, const BoxOwner& owner) {
+  OfferOnlyMoveAndClose(box);
   if (owner.window) {
     gtk_window_set_transient_for(GTK_WINDOW(box), owner.window);
     gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_CENTER_ON_PARENT);
@@ -81,12 +85,16 @@ const char* MessageIconName(MessageIcon icon) {
 MessageResult GtkMessageBox(std::string_view text, std::string_view title, MessageButtons buttons,
                             MessageIcon icon, const BoxOwner& owner) {
   const bool yesNo = buttons == MessageButtons::YesNo;
-  const std::string message = Latin1ToUtf8(text);
+  // A label shows a carriage return as a glyph of its own: lines end in LF.
+  std::string message = Latin1ToUtf8(text);
+  for (std::size_t at; (at = message.find("\r\n")) != std::string::npos;) message.erase(at, 1);
   // The "%s" keeps markup and format characters in the text as they are.
   GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, MessageType(icon),
                                           yesNo ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s", message.c_str());
   gtk_window_set_title(GTK_WINDOW(box), Latin1ToUtf8(title).c_str());
   gtk_window_set_resizable(GTK_WINDOW(box), FALSE);
+  // Wide enough for its title, however short the text.
+  gtk_widget_set_size_request(box, kMinBoxWidth, -1);
   // GTK 3.24 draws no icon for the message type; it shows one only when set.
   if (const char* iconName = MessageIconName(icon)) {
     GtkWidget* image = gtk_image_new_from_icon_name(iconName, GTK_ICON_SIZE_DIALOG);

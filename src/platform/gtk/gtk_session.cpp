@@ -13,6 +13,14 @@ bool GtkReady() {
   return ready;
 }
 
+void OfferOnlyMoveAndClose(GtkWidget* window) {
+  gtk_widget_realize(window);
+  GdkWindow* w = gtk_widget_get_window(window);
+  gdk_window_set_functions(w, static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+  gdk_window_set_decorations(
+      w, static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU));
+}
+
 void GtkFlush() {
   if (!GtkReady()) return;
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);

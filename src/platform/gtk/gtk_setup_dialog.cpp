@@ -24,7 +24,7 @@ constexpr int kTitleFrames = 8;
 constexpr unsigned kTitleFrameMs = 120;
 
 int Pixels(int twips) {
-  return twips / kTwipsPerPixel;
+  return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
 enum class Kind { Picture, Label, CentredLabel, CheckBox, Button };
@@ -158,6 +158,7 @@ class GtkSetupWindow : public DialogToolkit {
     gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_DIALOG);
     if (GdkPixbuf* icon = gdk_pixbuf_new_from_file((dataDir_ + "/tolvarin.png").c_str(), nullptr)) {
       gtk_window_set_icon(GTK_WINDOW(window_), icon);
+      gtk_window_set_default_icon(icon);  // the game's boxes too
       g_object_unref(icon);
     }
     GtkCssProvider* css = gtk_css_provider_new();
@@ -201,6 +202,7 @@ class GtkSetupWindow : public DialogToolkit {
     GtkWidget* start = widget(DialogControl::Command1);
     gtk_widget_set_can_default(start, TRUE);
     gtk_window_set_default(GTK_WINDOW(window_), start);
+    OfferOnlyMoveAndClose(window_);
   }
 
   GtkWidget* make(const Control& c) {
