@@ -103,8 +103,10 @@ void HeadlessPlatform::drawText(Surface& target, int x, int y, std::string_view 
 }
 
 void HeadlessPlatform::musicLoad(const std::string& path) {
+  // A new piece plays once unless a repeat count is set for it.
   music_.piece = fileNameOf(path);
   music_.playing = false;
+  music_.repeats = 0;
 }
 
 void HeadlessPlatform::soundLoad(const std::string& path, int slot) {
