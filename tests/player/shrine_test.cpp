@@ -63,7 +63,7 @@ TEST_F(ShrineTest, AllTwelveSFlagsFinishTheGame) {
   EXPECT_EQ(g.Banner, "You have finished the game.  Congratulations.  The Code is SILVERY PINECONES!");
   EXPECT_EQ(t.platform.music().piece, "fanfare.mid");
   EXPECT_TRUE(t.platform.music().playing);
-  EXPECT_EQ(t.platform.music().repeats, 7) << "the fanfare plays once: no repeat count is set";
+  EXPECT_EQ(t.platform.music().repeats, 0) << "the fanfare plays once: no repeat count is set";
   EXPECT_EQ(g.Tint.R, 10);
   EXPECT_EQ(g.Tint.G, 10);
   EXPECT_EQ(g.Tint.B, 10);
