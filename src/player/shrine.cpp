@@ -13,11 +13,7 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kShrineMap = 104;
-
-struct Cell {
-  int x, y;
-};
+using Cell = ShrineCell;
 
 // Where each handed-in flag leaves its mark, SFlag 1 to SFlag 12.
 constexpr std::array<Cell, 12> kSFlagCells{{
@@ -45,6 +41,8 @@ constexpr std::array<SeasonFlag, 4> kSeasonFlags{{
     {"Summer Flag", {95, 46}},
     {"Autumn Flag", {102, 46}},
 }};
+constexpr std::array<Cell, 4> kSeasonCells{
+    {kSeasonFlags[0].cell, kSeasonFlags[1].cell, kSeasonFlags[2].cell, kSeasonFlags[3].cell}};
 
 void Mark(Game& game, Cell cell, std::string_view text) {
   game.Tiles.set(kShrineMap, cell.y, cell.x, text);
@@ -108,6 +106,14 @@ void StartCredits(Game& game) {
 }
 
 }  // namespace
+
+std::span<const ShrineCell> SFlagShrineCells() {
+  return kSFlagCells;
+}
+
+std::span<const ShrineCell> SeasonShrineCells() {
+  return kSeasonCells;
+}
 
 void ShrineDoor(Game& game) {
   if (game.Player.X == kSFlagAltarColumn)

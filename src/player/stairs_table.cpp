@@ -34,17 +34,26 @@ constexpr std::array<StairsRow, 14> kStairs{{
     {'<', 100, 101, +1, true, kSameStyle},
 }};
 
+const StairsRow* RowFor(char stairs, int m) {
+  for (const StairsRow& row : kStairs)
+    if (row.stairs == stairs && m >= row.firstMap && m <= row.lastMap) return &row;
+  return nullptr;
+}
+
 }  // namespace
+
+int StairsDestination(char stairs, int map) {
+  const StairsRow* row = RowFor(stairs, map);
+  return row ? map + row->step : -1;
+}
 
 void TakeStairs(Game& game, char stairs) {
   const int m = game.CurMap;
-  for (const StairsRow& row : kStairs) {
-    if (row.stairs != stairs || m < row.firstMap || m > row.lastMap) continue;
-    game.CurMap = static_cast<int16_t>(m + row.step);
-    game.NextMap = static_cast<int16_t>(row.nextIsEntered ? game.CurMap : m);
-    if (row.tileStyle != kSameStyle) game.TileStyle = static_cast<int16_t>(row.tileStyle);
-    return;
-  }
+  const StairsRow* row = RowFor(stairs, m);
+  if (row == nullptr) return;
+  game.CurMap = static_cast<int16_t>(m + row->step);
+  game.NextMap = static_cast<int16_t>(row->nextIsEntered ? game.CurMap : m);
+  if (row->tileStyle != kSameStyle) game.TileStyle = static_cast<int16_t>(row->tileStyle);
 }
 
 }  // namespace tolvarin

@@ -8,4 +8,7 @@ struct Game;
 // The player stands on stairs ('>' or '<') of CurMap; a map without such stairs does nothing.
 void TakeStairs(Game& game, char stairs);
 
+// The map that stairs ('>' or '<') on `map` lead to, or -1 when that map has no such stairs.
+int StairsDestination(char stairs, int map);
+
 }  // namespace tolvarin

@@ -34,8 +34,6 @@ constexpr std::array<WarpRow, 32> kWarps{{
     {102, 103, false, 0, 0, 0},     {103, 102, false, -22, -20, -20},
 }};
 
-constexpr int kShrineMap = 104;
-
 void ShowAreaName(Game& game, int map) {
   game.Banner = std::string(AreaFor(map)->name);
   game.State = 5;
@@ -52,6 +50,12 @@ void EnterArea(Game& game, int map, int Redset, int Greenset, int Blueset) {
   PlayMusic(game);
   SetGMColors(game, Redset, Greenset, Blueset);
   game.TileStyle = area->tileStyle;
+}
+
+int WarpDestination(int map) {
+  for (const WarpRow& row : kWarps)
+    if (row.from == map) return row.to;
+  return -1;
 }
 
 void WarpDoor(Game& game) {

@@ -13,4 +13,8 @@ void EnterArea(Game& game, int map, int Redset, int Greenset, int Blueset);
 // a map without a door of its own does nothing.
 void WarpDoor(Game& game);
 
+// The map a warp door of `map` leads to, or -1 when the map has no door of its own
+// (map 104's doors are the shrine's and lead nowhere).
+int WarpDestination(int map);
+
 }  // namespace tolvarin

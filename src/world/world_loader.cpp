@@ -84,8 +84,9 @@ std::string Describe(unsigned char c) {
 
 class MapParser {
  public:
-  MapParser(const Game& game, ParsedWorld& world, bool firstLoad)
-      : game_(game), world_(world), firstLoad_(firstLoad) {}
+  // current: the world as it stands, which a reload consults; unused on a first load.
+  MapParser(const TileGrid& current, ParsedWorld& world, bool firstLoad)
+      : current_(current), world_(world), firstLoad_(firstLoad) {}
 
   void parse(int map, const std::string& path, std::string_view file) {
     map_ = map;
@@ -161,7 +162,7 @@ class MapParser {
     const unsigned char above = row[x - kCols];
     // A kept cell above holds whatever the game left in it.
     if (!firstLoad_ && KeptOnReload(static_cast<char>(above))) {
-      const std::string_view now = game_.Tiles.text(map_, y - 1, x);
+      const std::string_view now = current_.text(map_, y - 1, x);
       return IsCell(now, ';') || IsCell(now, '{');
     }
     return above == ';' || above == '{';
@@ -175,7 +176,7 @@ class MapParser {
     world_.marks.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(map_)});
   }
 
-  const Game& game_;
+  const TileGrid& current_;
   ParsedWorld& world_;
   bool firstLoad_;
   int map_ = 0;
@@ -185,7 +186,7 @@ class MapParser {
 void ParseWorld(const Game& game, bool firstLoad, ParsedWorld& world) {
   world.cells.resize(kCellsPerMap * kMapCount);
   world.random = game.random;
-  MapParser parser(game, world, firstLoad);
+  MapParser parser(game.Tiles, world, firstLoad);
   std::string file;
   file.reserve(1 << 15);
   for (int m = 0; m < kMapCount; ++m) {
@@ -230,6 +231,17 @@ struct Committer {
 };
 
 }  // namespace
+
+int ReadMapFile(TileGrid& tiles, int map, const std::string& path) {
+  ParsedWorld world;
+  world.cells.resize(kCellsPerMap * kMapCount);
+  MapParser parser(tiles, world, true);
+  std::string file;
+  ReadWholeFile(path, file);
+  parser.parse(map, path, file);
+  Committer{world}.commit(tiles, map);
+  return static_cast<int>(world.marks.size());
+}
 
 void LoadWorld(Game& game) {
   const bool firstLoad = !game.Loaded;

@@ -12,10 +12,19 @@
 // than 500 Marks) throws DataError naming the file and line. All files are read and
 // checked before anything is changed, so a failed load leaves the game as it was.
 
+#include <string>
+
 namespace tolvarin {
 
 struct Game;
+class TileGrid;
 
 void LoadWorld(Game& game);
+
+// One map file read as the first load reads it, for tools that check a data folder:
+// its cells go into map `map` of tiles and its number of Mark cells is returned.
+// Throws DataError for whatever LoadWorld refuses in this file; the world-wide
+// Mark limit is the caller's to add up.
+int ReadMapFile(TileGrid& tiles, int map, const std::string& path);
 
 }  // namespace tolvarin

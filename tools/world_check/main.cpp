@@ -1,0 +1,52 @@
+// tolvarin-check-world DATA_DIR [--maps FIRST-LAST]: one line for every broken rule.
+// Exit status 0 when nothing is wrong, 1 when something is, 2 for a bad command line,
+// 3 when the data cannot be read.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "tools/world_check/world_checker.h"
+
+using namespace tolvarin::worldcheck;
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: tolvarin-check-world DATA_DIR [--maps FIRST-LAST]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dataDir;
+  MapRange range;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--maps") {
+      if (++i >= argc) return Usage();
+      const auto parsed = ParseMapRange(argv[i]);
+      if (!parsed) {
+        std::fprintf(stderr, "tolvarin-check-world: --maps wants FIRST-LAST within 0-104, not \"%s\"\n",
+                     argv[i]);
+        return 2;
+      }
+      range = *parsed;
+    } else if (arg.starts_with("-") || !dataDir.empty()) {
+      return Usage();
+    } else {
+      dataDir = arg;
+    }
+  }
+  if (dataDir.empty()) return Usage();
+
+  const CheckReport report = CheckWorld(dataDir, range);
+  for (const Problem& p : report.problems) std::printf("%s\n", FormatProblem(p).c_str());
+  if (!report.readable) {
+    std::fprintf(stderr, "tolvarin-check-world: cannot read the world in %s\n", dataDir.c_str());
+    return 3;
+  }
+  std::fprintf(stderr, "tolvarin-check-world: maps %d-%d: %zu problem%s\n", range.first, range.last,
+               report.problems.size(), report.problems.size() == 1 ? "" : "s");
+  return report.problems.empty() ? 0 : 1;
+}

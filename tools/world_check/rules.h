@@ -1,0 +1,33 @@
+#pragma once
+// The checker's rules, each over the maps of the range. The world view holds every
+// map that could be read; a map whose file was refused counts as unreadable, and no
+// rule looks into it (its own fault is reported once, as a format problem).
+#include <array>
+#include <vector>
+
+#include "shell/game.h"
+#include "tools/world_check/world_checker.h"
+#include "world/tile_grid.h"
+
+namespace tolvarin::worldcheck {
+
+struct WorldView {
+  const TileGrid& tiles;
+  const std::array<bool, kMapCount>& loaded;
+  MapRange range;
+  const Game& game;  // the ride paths are asked of a game
+};
+
+using Problems = std::vector<Problem>;
+
+// Edges, warp doors, stairs and falls: each must land on a walkable cell.
+void CheckEdges(const WorldView& world, int map, Problems& out);
+void CheckMapChanges(const WorldView& world, int map, Problems& out);
+// Rides: a gap on the path, a landing at each end.
+void CheckRides(const WorldView& world, int map, Problems& out);
+// Creatures: the starting cell does not block its creature.
+void CheckCreatures(const WorldView& world, int map, Problems& out);
+// Map 104: the flags' mark cells and the two altars.
+void CheckShrine(const WorldView& world, int map, Problems& out);
+
+}  // namespace tolvarin::worldcheck
