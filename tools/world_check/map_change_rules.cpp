@@ -52,7 +52,7 @@ void CheckLanding(const WorldView& world, int map, int x, int y, int to, const s
                   Problems& out) {
   if (to < 0 || !TileGrid::validMap(to) || !world.loaded[to]) return;
   if (IsWalkable(world.tiles.text(to, y, x))) return;
-  out.push_back({map, x, y, Say(way, " leads to ", Blocked(to, world.tiles, x, y))});
+  out.push_back({map, x, y, Say(way, " to ", Blocked(to, world.tiles, x, y))});
 }
 
 }  // namespace
@@ -81,12 +81,12 @@ void CheckMapChanges(const WorldView& world, int map, Problems& out) {
     for (int x = 0; x < kCols; ++x) {
       const std::string_view cell = tiles.text(map, y, x);
       if (IsCell(cell, ' ')) {
-        CheckLanding(world, map, x, y, door, "the warp door", out);
+        CheckLanding(world, map, x, y, door, "the warp door leads", out);
       } else if (IsCell(cell, '>') || IsCell(cell, '<')) {
-        CheckLanding(world, map, x, y, StairsDestination(cell[0], map), Say("the stairs \"", cell[0], '"'),
-                     out);
+        CheckLanding(world, map, x, y, StairsDestination(cell[0], map),
+                     Say("the stairs \"", cell[0], "\" lead"), out);
       } else if (!cell.empty() && WholeIn(Holes, cell)) {
-        CheckLanding(world, map, x, y, FallDestination(tiles, map, x, y), "the hole", out);
+        CheckLanding(world, map, x, y, FallDestination(tiles, map, x, y), "the hole drops", out);
       }
     }
   }
