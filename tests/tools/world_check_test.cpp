@@ -201,6 +201,10 @@ TEST(WorldCheck, AMissingMapFileMeansTheWorldCannotBeRead) {
   const CheckReport report = Check(world, MapRange{0, 48});
   EXPECT_FALSE(report.readable);
   EXPECT_EQ(Joined(report), "map 80: " + world.dir() + "/contD.tvm: cannot open the map file\n");
+
+  const CheckReport none = CheckWorld(world.dir() + "/nowhere");
+  EXPECT_FALSE(none.readable);
+  EXPECT_EQ(Joined(none), "world: " + world.dir() + "/nowhere: no such folder\n");
 }
 
 TEST(WorldCheck, MapRangesAreReadFromTheCommandLine) {

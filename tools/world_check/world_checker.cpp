@@ -77,6 +77,12 @@ std::optional<MapRange> ParseMapRange(std::string_view text) {
 
 CheckReport CheckWorld(const std::string& dataDir, MapRange range) {
   CheckReport report;
+  std::error_code error;
+  if (!std::filesystem::is_directory(dataDir, error)) {
+    report.readable = false;
+    report.problems.push_back({-1, -1, -1, Say(dataDir, ": no such folder")});
+    return report;
+  }
   auto loader = std::make_unique<Loader>();  // a game is large: keep it off the stack
   TileGrid& tiles = loader->game.Tiles;
   std::array<bool, kMapCount> loaded{};
