@@ -1,0 +1,75 @@
+#include "route_session.h"
+
+#include <climits>
+
+#include "shell/main_loop.h"
+
+namespace tolvarin::route {
+
+Session::Session(ForwardingPlatform& forwarder, uint32_t seed)
+    : forwarder_(&forwarder), platform_(std::make_unique<HeadlessPlatform>()) {
+  platform_->setSeed(seed);
+  // The planner decides when the run ends, not the script.
+  platform_->setTurnLimit(INT_MAX);
+  game_ = std::make_unique<Game>(forwarder);
+}
+
+Session::Session(ForwardingPlatform* forwarder, std::unique_ptr<HeadlessPlatform> platform,
+                 std::unique_ptr<Game> game, std::set<int> held, std::vector<ScriptEvent> pending)
+    : forwarder_(forwarder),
+      platform_(std::move(platform)),
+      game_(std::move(game)),
+      held_(std::move(held)),
+      pending_(std::move(pending)) {}
+
+Session Session::copy() const {
+  return Session(forwarder_, std::make_unique<HeadlessPlatform>(*platform_), std::make_unique<Game>(*game_),
+                 held_, pending_);
+}
+
+void Session::adopt(Session&& other) {
+  record_.insert(record_.end(), other.record_.begin(), other.record_.end());
+  platform_ = std::move(other.platform_);
+  game_ = std::move(other.game_);
+  held_ = std::move(other.held_);
+  pending_ = std::move(other.pending_);
+}
+
+bool Session::turn() {
+  activate();
+  const int next = game_->Turn + 1;
+  for (ScriptEvent& ev : pending_) ev.turn = next;
+  // The input goes in through the script, exactly as the executable feeds it.
+  platform_->setScript(pending_);
+  const bool polls = game_->State < 6 && (game_->FrameCount + 1) % 5 == 2;
+  record_.insert(record_.end(), pending_.begin(), pending_.end());
+  pending_.clear();
+  RunTurn(*game_);
+  return polls;
+}
+
+void Session::untilPoll() {
+  while (!turn()) {
+  }
+}
+
+void Session::press(int code) {
+  if (!held_.insert(code).second) return;
+  pending_.push_back({0, ScriptVerb::Hold, code, {}, 0});
+}
+
+void Session::release(int code) {
+  if (held_.erase(code) == 0) return;
+  pending_.push_back({0, ScriptVerb::Release, code, {}, 0});
+}
+
+void Session::releaseAll() {
+  const std::set<int> keys = held_;
+  for (const int code : keys) release(code);
+}
+
+void Session::character(int code) {
+  pending_.push_back({0, ScriptVerb::Char, code, {}, 0});
+}
+
+}  // namespace tolvarin::route

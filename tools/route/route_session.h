@@ -1,0 +1,61 @@
+#pragma once
+// One game being driven turn by turn with scripted input, the way the headless
+// executable drives it, plus a record of that input. A session can be copied to
+// try a move and see its outcome before the move is made for real: the game is
+// deterministic, so the real run then does exactly what the copy did.
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "forwarding_platform.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/script.h"
+#include "shell/game.h"
+
+namespace tolvarin::route {
+
+class Session {
+ public:
+  // A new game on a fresh headless platform; every game of the planner shares the forwarder.
+  Session(ForwardingPlatform& forwarder, uint32_t seed);
+  // A copy of the game and its platform as they stand, with an empty input record.
+  Session copy() const;
+  // Takes over the other session's game and appends its input record to this one.
+  void adopt(Session&& other);
+
+  Game& game() { return *game_; }
+  const Game& game() const { return *game_; }
+  HeadlessPlatform& platform() { return *platform_; }
+  // Makes this session's platform the one the game talks to (before calling game code).
+  void activate() { forwarder_->setTarget(platform_.get()); }
+
+  // One turn of the main loop with the input given since the last turn. True when
+  // the turn polled the keys. May throw GameOver.
+  bool turn();
+  // Runs turns until one of them has polled the keys.
+  void untilPoll();
+
+  // Input from the next turn on; each is recorded only when it changes something.
+  void press(int code);
+  void release(int code);
+  void releaseAll();
+  void character(int code);
+  bool held(int code) const { return held_.count(code) != 0; }
+  bool hasPending() const { return !pending_.empty(); }
+
+  // The input given so far, by turn.
+  const std::vector<ScriptEvent>& record() const { return record_; }
+
+ private:
+  Session(ForwardingPlatform* forwarder, std::unique_ptr<HeadlessPlatform> platform,
+          std::unique_ptr<Game> game, std::set<int> held, std::vector<ScriptEvent> pending);
+
+  ForwardingPlatform* forwarder_;
+  std::unique_ptr<HeadlessPlatform> platform_;
+  std::unique_ptr<Game> game_;
+  std::set<int> held_;                // keys held once the pending input is applied
+  std::vector<ScriptEvent> pending_;  // input for the next turn
+  std::vector<ScriptEvent> record_;
+};
+
+}  // namespace tolvarin::route
