@@ -102,22 +102,22 @@ std::vector<RouteCommand> ParseRoute(std::string_view text, const std::string& f
       if (d < 0) fail(verb + " needs a direction: left, up, right or down");
       return d;
     };
-    auto words = [&](std::size_t n) {
-      if (w.size() != n) fail("too many or too few words for " + verb);
+    auto words = [&](std::size_t n, const char* form) {
+      if (w.size() != n) fail(std::string("write it as: ") + form);
     };
 
     if (verb == "walk") {
-      words(3);
+      words(3, "walk X Y");
       c.verb = RouteVerb::Walk;
       cell(1);
     } else if (verb == "step") {
-      if (w.size() != 2 && w.size() != 3) fail("step needs a direction and, if more than one, a count");
+      if (w.size() != 2 && w.size() != 3) fail("write it as: step DIR [N]");
       c.verb = RouteVerb::Step;
       c.dir = direction(1);
       if (w.size() == 3 && ((c.count = number(2, "a count of 1 or more")) < 1))
         fail("step needs a count of 1 or more");
     } else if (verb == "char") {
-      words(2);
+      words(2, "char C");
       c.verb = RouteVerb::Char;
       // As in the headless script: one printable character, or a decimal code.
       if (w[1].size() == 1 && w[1][0] > ' ' && w[1][0] < 127) {
@@ -126,41 +126,40 @@ std::vector<RouteCommand> ParseRoute(std::string_view text, const std::string& f
         fail("char needs one printable character or a decimal code from 1 to 255");
       }
     } else if (verb == "fire") {
-      words(2);
+      words(2, "fire I|J|K|M");
       c.verb = RouteVerb::Fire;
       const std::string key = Lower(w[1]);
       if (key != "i" && key != "j" && key != "k" && key != "m") fail("fire needs a weapon key: I, J, K or M");
       c.code = std::toupper(static_cast<unsigned char>(key[0]));
     } else if (verb == "wait") {
-      words(2);
+      words(2, "wait TURNS");
       c.verb = RouteVerb::Wait;
       if ((c.count = number(1, "a number of turns")) < 0) fail("wait needs a number of turns of 0 or more");
     } else if (verb == "ride") {
-      if (w.size() != 2 && w.size() != 3)
-        fail("ride needs A or B and, if wanted, the side the ride comes to");
+      if (w.size() != 2 && w.size() != 3) fail("write it as: ride A|B [DIR]");
       c.verb = RouteVerb::Ride;
       const std::string which = Lower(w[1]);
       if (which != "a" && which != "b") fail("ride needs A or B");
       c.ride = which == "a" ? 'A' : 'B';
       if (w.size() == 3) c.dir = direction(2);
     } else if (verb == "ride-off") {
-      words(4);
+      words(4, "ride-off DIR X Y");
       c.verb = RouteVerb::RideOff;
       c.dir = direction(1);
       cell(2);
     } else if (verb == "expect") {
       const std::string what = w.size() > 1 ? Lower(w[1]) : "";
       if (what == "map") {
-        words(3);
+        words(3, "expect map M");
         c.verb = RouteVerb::ExpectMap;
         c.count = number(2, "a map number");
         if (!TileGrid::validMap(c.count)) fail("maps are numbered 0 to 104");
       } else if (what == "at") {
-        words(4);
+        words(4, "expect at X Y");
         c.verb = RouteVerb::ExpectAt;
         cell(2);
       } else if (what == "tries") {
-        words(3);
+        words(3, "expect tries N");
         c.verb = RouteVerb::ExpectTries;
         c.count = number(2, "a number of tries");
       } else if (what == "item") {
