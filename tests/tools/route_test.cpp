@@ -198,6 +198,7 @@ TEST(RoutePlanner, FailuresNameTheRouteLine) {
       {"expect at 1 2\n", "test.route:1: expect at 1 2: the player is at (10, 80)"},
       {"expect item Raft\n", "test.route:1: expect item Raft: the player holds no \"Raft\" (items: none)"},
       {"step right\nstep right\n", "test.route:2: step right: found no safe moment"},
+      {"char Q\nstep left\n", "test.route:2: step left: the quit prompt is up"},
       {"ride B\n", "test.route:1: ride B: map 0 has no ride B"},
       {"ride-off left 3 3\n", "the player is not carried by a ride"},
   };

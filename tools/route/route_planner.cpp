@@ -237,6 +237,10 @@ void RoutePlanner::follow(const std::vector<RouteCommand>& route, const std::str
       }
     } catch (const GameOver& over) {
       fail(c, "the game ended (reason " + std::to_string(over.reason) + ")");
+    } catch (const NoKeyPoll&) {
+      fail(c, session_.game().State == 6   ? "the quit prompt is up: the keys do nothing until it is answered"
+              : session_.game().State == 7 ? "the credits are rolling: the keys do nothing any more"
+                                           : "the game does not poll the keys");
     }
     if (session_.game().Tries < tries) fail(c, "the player lost a try");
   }

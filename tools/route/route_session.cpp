@@ -49,8 +49,12 @@ bool Session::turn() {
 }
 
 void Session::untilPoll() {
-  while (!turn()) {
+  // A poll comes every fifth frame; a banner or two may hold it up a little.
+  for (int i = 0; i < 100; ++i) {
+    if (game_->State >= 6) throw NoKeyPoll{};
+    if (turn()) return;
   }
+  throw NoKeyPoll{};
 }
 
 void Session::press(int code) {

@@ -14,6 +14,9 @@
 
 namespace tolvarin::route {
 
+// Thrown when the game stops polling the keys (the quit prompt, the credits).
+struct NoKeyPoll {};
+
 class Session {
  public:
   // A new game on a fresh headless platform; every game of the planner shares the forwarder.
@@ -32,7 +35,8 @@ class Session {
   // One turn of the main loop with the input given since the last turn. True when
   // the turn polled the keys. May throw GameOver.
   bool turn();
-  // Runs turns until one of them has polled the keys.
+  // Runs turns until one of them has polled the keys; throws NoKeyPoll when the
+  // game cannot poll them.
   void untilPoll();
 
   // Input from the next turn on; each is recorded only when it changes something.
