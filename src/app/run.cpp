@@ -11,14 +11,19 @@
 #include "app/data_paths.h"
 #include "app/state_dump.h"
 #include "display/display_setup.h"
+#include "platform/gtk/gtk_pad_navigation.h"
 #include "platform/gtk/gtk_setup_dialog.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
+#include "platform/input/settings.h"
 #include "platform/media/bitmap_file.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
 #include "shell/game_over.h"
+#include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "sound/music.h"
 #include "world/data_error.h"
 #include "world/save_name.h"
 
@@ -83,16 +88,77 @@ int RunHeadless(const Options& o, Game& game, HeadlessPlatform& platform, std::o
   return kExitOk;
 }
 
+// The player's settings file, read once when the window opens and written back
+// when the run ends with what the player changed in play.
+struct PlayerSettings {
+  std::string path;
+  SettingsFile file;
+  Settings settings;
+  bool existed = false;
+
+  static PlayerSettings Load(std::ostream& err) {
+    PlayerSettings p;
+    p.path = SettingsPath();
+    if (p.path.empty()) return p;
+    std::vector<std::string> problems;
+    p.file = LoadSettingsFile(p.path, problems, p.existed);
+    p.settings = ReadSettings(
+        p.file, [](std::string_view name) { return KeycodeNamed(name) != SDLK_UNKNOWN; }, problems);
+    for (const std::string& problem : problems) err << "tolvarin: " << problem << '\n';
+    return p;
+  }
+
+  void save(const SdlPlatform& platform, std::ostream& err) {
+    if (path.empty()) return;
+    Settings now = settings;
+    if (platform.fullScreenToggled()) now.fullScreen = platform.fullScreen();
+    int w = 0, h = 0;
+    if (platform.windowSize(w, h)) {
+      now.windowWidth = w;
+      now.windowHeight = h;
+    }
+    if (const auto cb = platform.musicVolume())
+      if (const auto v = VolumeOfCentibels(*cb)) now.volume = *v;
+    const std::string before = file.text();
+    StoreSettings(file, now);
+    if (existed && file.text() == before) return;
+    std::string error;
+    if (!WriteSettingsFile(path, file.text(), error))
+      err << "tolvarin: cannot keep the settings: " << error << '\n';
+  }
+};
+
 // The game as players see it. Without a save choice on the command line the
 // setup dialog chooses first; closing it ends the program without a game.
 int RunWindow(const Options& o, const std::string& dataDir, const std::string& saveDir,
               const std::string& saveName, std::ostream& err) {
+  PlayerSettings player = PlayerSettings::Load(err);
+  const Settings& s = player.settings;
+  SdlOptions sdl;
+  sdl.windowed = o.windowed || !s.fullScreen;  // the command line wins
+  sdl.seed = o.seed;
+  sdl.turns = o.turns;
+  sdl.windowWidth = s.windowWidth;
+  sdl.windowHeight = s.windowHeight;
+  sdl.pauseOnFocusLoss = s.pauseOnFocusLoss;
   std::string error;
-  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open({o.windowed, o.seed, o.turns}, error);
+  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(sdl, error);
   if (!platform) {
     err << "tolvarin: cannot open the display: " << error << '\n';
     return kExitBadData;
   }
+  platform->setBindings(s.bindings);
+  // The dialog and the boxes answer to a controller too; never past this run.
+  SetDialogPadSource([p = platform.get()] { return p->padSnapshot(); });
+  struct Finish {
+    PlayerSettings& player;
+    SdlPlatform& platform;
+    std::ostream& err;
+    ~Finish() {
+      SetDialogPadSource(nullptr);
+      player.save(platform, err);
+    }
+  } finish{player, *platform, err};
   Game game(*platform);
   game.paths = {dataDir, saveDir};
   game.SaveName = saveName;
@@ -107,9 +173,12 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
         return kExitBadData;
     }
   }
-  game.MusicOff = game.MusicOff || o.noMusic;
+  game.MusicOff = game.MusicOff || o.noMusic || !s.music;
   try {
-    StartGame(game);
+    // The start-up sequence as it is, with the player's volume right after its own.
+    PrepareGame(game);
+    SetMusicVolume(game, s.volume);
+    Init(game);
   } catch (const RunComplete&) {
   } catch (const GameOver&) {
   } catch (const DataError& e) {

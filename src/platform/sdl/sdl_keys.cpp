@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_keys.h"
 
+#include <SDL2/SDL_keyboard.h>
+
+#include <string>
+
 namespace tolvarin {
 namespace {
 
@@ -32,6 +36,11 @@ int VirtualKeyForKeycode(SDL_Keycode key) {
   for (const KeyPair& k : kNamedKeys)
     if (k.key == key) return k.virtualKey;
   return 0;
+}
+
+SDL_Keycode KeycodeNamed(std::string_view name) {
+  if (name.empty()) return SDLK_UNKNOWN;
+  return SDL_GetKeyFromName(std::string(name).c_str());
 }
 
 }  // namespace tolvarin

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 
 #include "platform/gtk/gtk_boxes.h"
@@ -16,6 +17,7 @@
 #include "platform/media/text_renderer.h"
 #include "platform/sdl/pixel_scaler.h"
 #include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/text_input.h"
 #include "platform/sdl/window_scaler.h"
@@ -63,7 +65,37 @@ bool DrawnInSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const SdlOptions& options) : options_(options), fullScreen_(!options.windowed) {}
+SdlPlatform::SdlPlatform(const SdlOptions& options) : options_(options), fullScreen_(!options.windowed) {
+  setBindings(Bindings::Defaults());
+}
+
+void SdlPlatform::setBindings(const Bindings& bindings) {
+  input_ =
+      InputMap::From(bindings, [](std::string_view name) { return static_cast<int>(KeycodeNamed(name)); });
+}
+
+void SdlPlatform::setInputSources(std::function<bool(int key)> keyDown, std::function<PadSnapshot()> pad) {
+  keyDownSource_ = std::move(keyDown);
+  padSource_ = std::move(pad);
+}
+
+PadSnapshot SdlPlatform::padSnapshot() {
+  return padSource_ ? padSource_() : pads_.snapshot();
+}
+
+bool SdlPlatform::windowSize(int& width, int& height) const {
+  if (!window_ || fullScreen_) return false;
+  SDL_GetWindowSize(window_, &width, &height);
+  return width > 0 && height > 0;
+}
+
+std::string SdlPlatform::saveScreenshot() {
+  const std::string folder = options_.screenshotDir.empty() ? ScreenshotFolder() : options_.screenshotDir;
+  std::string error;
+  const std::string path = SaveScreenshot(haveFrame_ ? shown_ : Surface(), folder, std::time(nullptr), error);
+  if (path.empty()) std::fprintf(stderr, "tolvarin: no screenshot: %s\n", error.c_str());
+  return path;
+}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const SdlOptions& options, std::string& error) {
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform(options));
@@ -92,8 +124,11 @@ bool SdlPlatform::create(std::string& error) {
     factor = std::clamp(FitFrame(usable.w, usable.h).factor, 1, kWindowFactor);
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
   if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Tolvarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameW * factor,
-                             kFrameH * factor, flags);
+  // The player's own size, when the settings have one.
+  const bool sized = options_.windowWidth > 0 && options_.windowHeight > 0;
+  window_ = SDL_CreateWindow("Tolvarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             sized ? options_.windowWidth : kFrameW * factor,
+                             sized ? options_.windowHeight : kFrameH * factor, flags);
   if (!window_) {
     error = SDL_GetError();
     return false;
@@ -123,6 +158,8 @@ bool SdlPlatform::create(std::string& error) {
     }
   }
   SDL_StartTextInput();
+  // Without controller support the keyboard still plays.
+  pads_.start();
   return true;
 }
 
@@ -151,6 +188,7 @@ bool SdlPlatform::ensureTexture(int width, int height) {
 void SdlPlatform::toggleFullScreen() {
   if (!window_) return;
   fullScreen_ = !fullScreen_;
+  toggled_ = true;
   SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
   // Focus and minimising only matter in full screen; start that state afresh.
@@ -165,7 +203,21 @@ void SdlPlatform::queue(WindowEvent event) {
   events_.push_back(event);
 }
 
+void SdlPlatform::queuePress(const InputMap::Press& press) {
+  for (const int c : press.chars) queue({WindowEventType::KeyPress, c});
+  if (press.screenshot) saveScreenshot();
+}
+
+void SdlPlatform::forgetPadPresses() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONUP);
+  SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBUTTONUP);
+  pads_.forgetPresses();
+}
+
 void SdlPlatform::handle(const SDL_Event& event) {
+  // A controller's buttons type the commands their keys would.
+  for (const PadInput pressed : pads_.handle(event)) queuePress(input_.padPressed(pressed));
   const Uint32 ourWindow = window_ ? SDL_GetWindowID(window_) : 0;
   switch (event.type) {
     case SDL_QUIT:
@@ -207,14 +259,28 @@ void SdlPlatform::handle(const SDL_Event& event) {
       if (event.key.windowID != ourWindow) break;
       if (IsEnter(event.key.keysym.sym) && (event.key.keysym.mod & KMOD_ALT)) {
         if (!event.key.repeat) toggleFullScreen();
-      } else if (IsEnter(event.key.keysym.sym)) {
-        queue({WindowEventType::KeyPress, 13});
-      } else if (const int code = VirtualKeyForKeycode(event.key.keysym.sym); code != 0) {
-        queue({WindowEventType::KeyDown, code});
+        dropText_ = false;
+        break;
       }
+      {
+        // Keys typing their own letters come as text; rebound keys send their
+        // commands here, and the text they type is dropped.
+        InputMap::Press press = input_.keyPressed(event.key.keysym.sym);
+        dropText_ = press.dropText;
+        if (event.key.repeat) press.screenshot = false;
+        queuePress(press);
+      }
+      // Enter stays a character alone, as the badge command expects.
+      if (const int code = VirtualKeyForKeycode(event.key.keysym.sym);
+          code != 0 && !IsEnter(event.key.keysym.sym))
+        queue({WindowEventType::KeyDown, code});
       break;
     case SDL_TEXTINPUT:
       if (event.text.windowID != ourWindow) break;
+      if (dropText_) {
+        dropText_ = false;
+        break;
+      }
       for (const char c : Utf8ToLatin1(event.text.text))
         queue({WindowEventType::KeyPress, static_cast<unsigned char>(c)});
       break;
@@ -245,14 +311,17 @@ void SdlPlatform::pumpEvents() {
 }
 
 bool SdlPlatform::isKeyHeld(int keyCode) {
-  const SDL_Keycode key = KeycodeForVirtualKey(keyCode);
-  if (key == SDLK_UNKNOWN) return false;
-  // Read the keyboard as it is now, not as it was at the last pump.
-  SDL_PumpEvents();
-  const SDL_Scancode scancode = SDL_GetScancodeFromKey(key);
-  int count = 0;
-  const Uint8* state = SDL_GetKeyboardState(&count);
-  return scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
+  // Read the keyboard and the controllers as they are now, not as they were at
+  // the last pump; the bindings say which keys and buttons count.
+  if (!keyDownSource_ || !padSource_) SDL_PumpEvents();
+  const auto keyboard = [](int key) {
+    const SDL_Scancode scancode = SDL_GetScancodeFromKey(key);
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    return scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
+  };
+  const PadSnapshot pad = padSource_ ? padSource_() : pads_.lastState();
+  return keyDownSource_ ? input_.held(keyCode, keyDownSource_, pad) : input_.held(keyCode, keyboard, pad);
 }
 
 std::optional<WindowEvent> SdlPlatform::nextWindowEvent() {
@@ -302,8 +371,12 @@ void SdlPlatform::beep() {
 MessageResult SdlPlatform::messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
                                       MessageIcon icon) {
   // GTK's box stays over the game's window and shows the icon asked for.
-  if (GtkServesSdl())
-    return GtkMessageBox(text, title, buttons, icon, BoxOwnerOf(displayOpen_ ? window_ : nullptr));
+  if (GtkServesSdl()) {
+    const MessageResult result =
+        GtkMessageBox(text, title, buttons, icon, BoxOwnerOf(displayOpen_ ? window_ : nullptr));
+    forgetPadPresses();  // the presses that answered the box are not the game's
+    return result;
+  }
   const std::string message = Latin1ToUtf8(text);
   const std::string caption = Latin1ToUtf8(title);
   const SDL_MessageBoxButtonData okButtons[] = {
@@ -332,7 +405,9 @@ MessageResult SdlPlatform::messageBox(std::string_view text, std::string_view ti
 std::string SdlPlatform::inputBox(std::string_view prompt, std::string_view title) {
   // SDL has no input box: without GTK there is no answer.
   if (!GtkServesSdl()) return {};
-  return GtkInputBox(prompt, title, BoxOwnerOf(displayOpen_ ? window_ : nullptr));
+  std::string answer = GtkInputBox(prompt, title, BoxOwnerOf(displayOpen_ ? window_ : nullptr));
+  forgetPadPresses();
+  return answer;
 }
 
 void SdlPlatform::gameEnded(int, std::string_view) {
@@ -342,6 +417,7 @@ void SdlPlatform::gameEnded(int, std::string_view) {
 bool SdlPlatform::openDisplay() {
   if (!window_) return false;
   if (displayOpen_) return true;
+  forgetPadPresses();  // those that worked the setup dialog
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
   SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
@@ -362,13 +438,14 @@ void SdlPlatform::closeDisplay() {
 
 bool SdlPlatform::exclusiveModeActive() {
   pumpEvents();
-  if (!displayOpen_ || !fullScreen_) return true;
+  const bool pauses = fullScreen_ || options_.pauseOnFocusLoss;
+  if (!displayOpen_ || !pauses) return true;
   if (!focusLost_ && !minimised_) return true;
   // The caller waits in a loop until the display comes back: let it wait for
   // the desktop's next event instead of spinning. The event stays queued.
   SDL_WaitEventTimeout(nullptr, 100);
   pumpEvents();
-  return !fullScreen_ || (!focusLost_ && !minimised_);
+  return !(fullScreen_ || options_.pauseOnFocusLoss) || (!focusLost_ && !minimised_);
 }
 
 void SdlPlatform::present(const Surface& frame, const GammaRamp& ramp) {
@@ -490,6 +567,7 @@ void SdlPlatform::musicClose() {
 }
 
 void SdlPlatform::musicSetVolume(int centibels) {
+  musicVolume_ = centibels;
   audio_.musicSetVolume(centibels);
 }
 

@@ -4,12 +4,17 @@
 // 640 x 480 frame is uploaded as it is and scaled by a whole factor.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/input/bindings.h"
+#include "platform/input/input_map.h"
+#include "platform/input/pad_input.h"
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/gamepads.h"
 #include "platform/sdl/sdl_audio.h"
 
 struct SDL_Window;
@@ -23,6 +28,10 @@ struct SdlOptions {
   bool windowed = false;
   std::optional<uint32_t> seed;  // instead of the clock
   std::optional<int> turns;      // stop after this many turns (tests run the real front for a while)
+  int windowWidth = 0;           // the window's size; 0: twice the frame, or what fits the desktop
+  int windowHeight = 0;
+  bool pauseOnFocusLoss = false;   // also in a window (full screen always pauses)
+  std::string screenshotDir = {};  // empty: the pictures folder
 };
 
 class SdlPlatform : public Platform {
@@ -41,6 +50,23 @@ class SdlPlatform : public Platform {
   bool readScreen(Surface& out);
   // Whether a piece is being played now (tests).
   bool musicPlaying() const { return audio_.musicPlaying(); }
+  // The volume last set, in hundredths of a decibel; none before the first.
+  std::optional<int> musicVolume() const { return musicVolume_; }
+  // Whether the player switched between full screen and the window.
+  bool fullScreenToggled() const { return toggled_; }
+  // The window's size when it is not full screen.
+  bool windowSize(int& width, int& height) const;
+
+  // Which keys and buttons do what (the defaults until set).
+  void setBindings(const Bindings& bindings);
+  // Tests hold keys and controllers of their own here: keyDown answers for SDL
+  // key codes, pad for the controllers; null goes back to the real ones.
+  void setInputSources(std::function<bool(int key)> keyDown, std::function<PadSnapshot()> pad);
+  // What the controllers hold now (the dialogs' navigation reads this).
+  PadSnapshot padSnapshot();
+  // Writes the last presented frame as a PNG into the screenshot folder; the
+  // path, or empty after a message on standard error.
+  std::string saveScreenshot();
 
   bool isKeyHeld(int keyCode) override;
   std::optional<WindowEvent> nextWindowEvent() override;
@@ -80,6 +106,9 @@ class SdlPlatform : public Platform {
   void pumpEvents();
   void handle(const SDL_Event& event);
   void queue(WindowEvent event);
+  void queuePress(const InputMap::Press& press);
+  // Drops the controllers' presses that arrived while a box had them.
+  void forgetPadPresses();
   // Shows the last uploaded frame again (after a resize, a mode switch or a reset).
   void redraw();
   // The same without a renderer: the frame scaled straight into the window.
@@ -108,6 +137,13 @@ class SdlPlatform : public Platform {
   bool minimised_ = false;
   bool quitRequested_ = false;
   std::deque<WindowEvent> events_;
+  bool dropText_ = false;  // the text of the key just pressed is not the game's
+  bool toggled_ = false;
+  std::optional<int> musicVolume_;
+  InputMap input_;
+  std::function<bool(int)> keyDownSource_;
+  std::function<PadSnapshot()> padSource_;
+  Gamepads pads_;
   FramePacer pacer_;
   SdlAudio audio_;  // music, effects and the beep; opens its device on first use
 };

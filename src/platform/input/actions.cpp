@@ -1,0 +1,69 @@
+#include "platform/input/actions.h"
+
+#include <array>
+
+namespace tolvarin {
+namespace {
+
+using G = ActionGroup;
+
+const std::array<ActionInfo, kActionCount> kActions = {{
+    {Action::Left, "left", G::Held, 37, {"Left"}, {"dpleft", "stickleft"}},
+    {Action::Up, "up", G::Held, 38, {"Up"}, {"dpup", "stickup"}},
+    {Action::Right, "right", G::Held, 39, {"Right"}, {"dpright", "stickright"}},
+    {Action::Down, "down", G::Held, 40, {"Down"}, {"dpdown", "stickdown"}},
+    // The face buttons sit like I, J, K and M on the keyboard.
+    {Action::FreezeBeam, "freeze_beam", G::Held, 73, {"I"}, {"y"}},
+    {Action::Extinguisher, "extinguisher", G::Held, 74, {"J"}, {"x"}},
+    {Action::ShockWave, "shock_wave", G::Held, 75, {"K"}, {"b"}},
+    {Action::HoldL, "hold_l", G::Poll, 76, {"L"}, {}},
+    {Action::Napalm, "napalm", G::Held, 77, {"M"}, {"a"}},
+    {Action::HoldN, "hold_n", G::Poll, 78, {"N"}, {}},
+    {Action::Open, "open", G::Play, 'O', {"O"}, {"leftshoulder"}},
+    {Action::Beep, "beep", G::Play, 'P', {"P"}, {}},
+    {Action::Quit, "quit", G::Play, 'Q', {"Q"}, {"start"}},
+    {Action::Save, "save", G::Play, 'S', {"S"}, {"rightshoulder"}},
+    {Action::List, "list", G::Play, 'L', {"L"}, {"back"}},
+    {Action::Recall, "recall", G::Play, 'D', {"D"}, {"lefttrigger"}},
+    {Action::Badge, "badge", G::Play, 13, {"Return", "Keypad Enter"}, {"righttrigger"}},
+    {Action::Yes, "yes", G::Prompt, 'Y', {"Y"}, {"a"}},
+    {Action::No, "no", G::Prompt, 'N', {"N"}, {"b"}},
+    {Action::Retry, "retry", G::Prompt, 'R', {"R"}, {"x"}},
+    {Action::Volume0, "volume_0", G::Play, '0', {"0"}, {}},
+    {Action::Volume2, "volume_2", G::Play, '2', {"2"}, {}},
+    {Action::Volume3, "volume_3", G::Play, '3', {"3"}, {}},
+    {Action::Volume4, "volume_4", G::Play, '4', {"4"}, {}},
+    {Action::Volume5, "volume_5", G::Play, '5', {"5"}, {}},
+    {Action::Volume6, "volume_6", G::Play, '6', {"6"}, {}},
+    {Action::Volume7, "volume_7", G::Play, '7', {"7"}, {}},
+    {Action::Volume8, "volume_8", G::Play, '8', {"8"}, {}},
+    {Action::Volume9, "volume_9", G::Play, '9', {"9"}, {}},
+    {Action::Screenshot, "screenshot", G::Play, 0, {"F12"}, {"misc1"}},
+}};
+
+}  // namespace
+
+const ActionInfo& InfoOf(Action action) {
+  return kActions[static_cast<int>(action)];
+}
+
+std::optional<Action> ActionNamed(std::string_view name) {
+  for (const ActionInfo& info : kActions)
+    if (name == info.name) return info.action;
+  return std::nullopt;
+}
+
+std::optional<Action> ActionForVirtualKey(int code) {
+  for (const ActionInfo& info : kActions)
+    if ((info.group == G::Held || info.group == G::Poll) && info.code == code) return info.action;
+  return std::nullopt;
+}
+
+bool MayShare(Action a, Action b) {
+  const G ga = InfoOf(a).group, gb = InfoOf(b).group;
+  if (ga == G::Poll || gb == G::Poll) return true;
+  if (ga == G::Prompt || gb == G::Prompt) return ga != gb;
+  return false;  // held with held, play with play, held with play
+}
+
+}  // namespace tolvarin
