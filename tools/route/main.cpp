@@ -1,5 +1,7 @@
 // tolvarin-route: turns a route file of waypoints into a headless script that
 // plays the same game in the real executable.
+#include <malloc.h>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -13,6 +15,10 @@ using namespace tolvarin;
 using namespace tolvarin::route;
 
 int main(int argc, char** argv) {
+  // Every move copies the whole game a few times: keep those blocks in the heap
+  // for reuse instead of mapping fresh pages for each copy.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   std::string error;
   const std::optional<RouteOptions> o = ParseRouteCommandLine({argv + 1, argv + argc}, error);
   if (!o) {

@@ -264,7 +264,10 @@ void RoutePlanner::walk(const RouteCommand& c) {
       const int d = (*path)[i];
       const bool last = i + 1 == path->size();
       const TilePos before = game().Player;
-      const TilePos expected = *StepTarget(game(), before, d);
+      // The map may have changed since the plan (a door, a switch, fire).
+      const std::optional<TilePos> target = StepTarget(game(), before, d);
+      if (!target) break;
+      const TilePos expected = *target;
       keyWhenSafe(c, 37 + d, "step " + std::string(DirectionName(d)) + " from " + Cell(before), notBoarded);
       // The goal itself may take the player on: a warp, stairs, a teleporter.
       if (last && (game().CurMap != map || !SamePos(game().Player, before))) return;
