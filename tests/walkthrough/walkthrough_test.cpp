@@ -51,5 +51,38 @@ TEST(Walkthrough, ReachesTheSecondHalfWithTheFirstHalfsFlagsAndItems) {
   fs::remove_all(saves);
 }
 
+#ifdef TOLVARIN_ROUTE_EXE
+// The script's lines without its comments.
+std::vector<std::string> Events(const fs::path& script) {
+  std::vector<std::string> lines;
+  std::ifstream in(script);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  return lines;
+}
+
+// Nobody writes key timings by hand: the committed script is what the route tool
+// makes of the route's area parts.
+TEST(Walkthrough, IsWhatTheRouteToolMakesOfTheRoute) {
+  if (!fs::exists(kWalkthrough)) GTEST_SKIP() << kWalkthrough << " is not there yet";
+  const fs::path work = fs::temp_directory_path() / ("tolvarin-route-" + std::to_string(getpid()));
+  fs::create_directories(work);
+  const fs::path route = work / "route.txt", script = work / "win.txt";
+  {
+    std::vector<fs::path> parts;
+    for (const auto& entry : fs::directory_iterator(kWalkthrough.parent_path() / "route"))
+      if (entry.path().extension() == ".txt") parts.push_back(entry.path());
+    std::sort(parts.begin(), parts.end());
+    std::ofstream out(route);
+    for (const fs::path& part : parts) out << std::ifstream(part).rdbuf();
+  }
+  const std::string command = std::string(TOLVARIN_ROUTE_EXE) + " --data " + TOLVARIN_BUILD_DATA_DIR +
+                              " --seed 1 --save-name '*walk' " + route.string() + " -o " + script.string();
+  ASSERT_EQ(RunCommand(command), 0) << command;
+  EXPECT_EQ(Events(script), Events(kWalkthrough)) << "run scripts/make-walkthrough.sh";
+  fs::remove_all(work);
+}
+#endif
+
 }  // namespace
 }  // namespace tolvarin
