@@ -1,0 +1,24 @@
+// The map loader on arbitrary file contents: it either takes the file or refuses
+// it with a DataError naming the file; anything else (a crash, another exception,
+// a sanitizer report) is a fault.
+#include <cstdlib>
+
+#include "fuzz_input.h"
+#include "shell/game.h"
+#include "world/data_error.h"
+#include "world/tile_grid.h"
+#include "world/world_loader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace tolvarin;
+  static TileGrid tiles;
+  const std::string path = fuzz::WriteScratchFile("fuzzA.tvm", data, size);
+  try {
+    const int marks = ReadMapFile(tiles, 7, path);
+    // Every Mark is a cell of the map.
+    if (marks < 0 || marks > kRows * kCols) std::abort();
+  } catch (const DataError& e) {
+    if (e.file() != path) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,65 @@
+// The headless script reader on arbitrary text: it returns events the headless
+// platform can play, or refuses the script with a DataError naming the file and a
+// line of it.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "fuzz_input.h"
+#include "platform/headless/script.h"
+#include "world/data_error.h"
+
+namespace {
+
+// The script's name of a key code, the inverse of ScriptKeyCode for the keys it knows.
+std::string KeyName(int code) {
+  switch (code) {
+    case 37:
+      return "Left";
+    case 38:
+      return "Up";
+    case 39:
+      return "Right";
+    case 40:
+      return "Down";
+    default:
+      return std::string(1, static_cast<char>(code));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace tolvarin;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  try {
+    const std::vector<ScriptEvent> events = ParseScript(text, "fuzz.txt");
+    int previousTurn = 1;
+    for (const ScriptEvent& ev : events) {
+      // The platform plays the events in one pass, so they must come in turn order.
+      if (ev.turn < previousTurn) std::abort();
+      previousTurn = ev.turn;
+      if (ev.line < 1 || ev.line > lines) std::abort();
+      switch (ev.verb) {
+        case ScriptVerb::Hold:
+        case ScriptVerb::Release:
+          if (ScriptKeyCode(KeyName(ev.code)) != ev.code) std::abort();
+          break;
+        case ScriptVerb::Char:
+          if (ev.code < 1 || ev.code > 255) std::abort();
+          break;
+        case ScriptVerb::Shot:
+        case ScriptVerb::Dump:
+          if (ev.file.empty()) std::abort();
+          break;
+        case ScriptVerb::Click:
+          break;
+      }
+    }
+  } catch (const DataError& e) {
+    if (e.file() != "fuzz.txt" || e.line() < 1 || e.line() > lines) std::abort();
+  }
+  return 0;
+}
