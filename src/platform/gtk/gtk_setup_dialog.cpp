@@ -44,6 +44,15 @@ constexpr const char* kControls =
     "- "
     "Fire Freeze Beam] [D - Destroy all Thrown Waves]";
 
+// The controller's buttons, in the free space under Load Filename.
+constexpr const char* kPadControls =
+    "Gamepad:  [D-pad or Left Stick - Move]  [Y - Freeze Beam] [X - Extinguisher] [B - Shock Wave] "
+    "[A - Napalm]  [LB - Open doors]  [Start - Quit Prompt/Pause]  [RB - Save a Continue Flag]  "
+    "[Back - List Items]  [LT - Destroy all Thrown Waves]  [RT - Badge]  At the prompt: A Yes, B No, "
+    "X Retry.  Here: D-pad to choose, A to press, B to cancel.";
+constexpr int kPadControlsLeft = 120, kPadControlsTop = 2760, kPadControlsWidth = 6135,
+              kPadControlsHeight = 1110;
+
 const std::array<Control, 12> kLayout = {{
     {DialogControl::Image1, Kind::Picture, 1680, 120, 2700, 600, nullptr, nullptr},
     {DialogControl::Label1, Kind::Label, 120, 720, 6135, 855, kControls, nullptr},
@@ -199,6 +208,13 @@ class GtkSetupWindow : public DialogToolkit {
       gtk_fixed_put(GTK_FIXED(fixed), w, Pixels(c.left), Pixels(c.top));
       widgets_[c.id] = w;
     }
+    GtkWidget* pad = gtk_label_new(kPadControls);
+    gtk_label_set_line_wrap(GTK_LABEL(pad), TRUE);
+    gtk_label_set_xalign(GTK_LABEL(pad), 0.0f);
+    gtk_label_set_yalign(GTK_LABEL(pad), 0.0f);
+    gtk_label_set_max_width_chars(GTK_LABEL(pad), 1);
+    gtk_widget_set_size_request(pad, Pixels(kPadControlsWidth), Pixels(kPadControlsHeight));
+    gtk_fixed_put(GTK_FIXED(fixed), pad, Pixels(kPadControlsLeft), Pixels(kPadControlsTop));
     GtkWidget* start = widget(DialogControl::Command1);
     gtk_widget_set_can_default(start, TRUE);
     gtk_window_set_default(GTK_WINDOW(window_), start);

@@ -37,6 +37,9 @@ Gamepads::~Gamepads() {
 
 bool Gamepads::start() {
   if (started_) return true;
+  // SDL drops a controller's input while none of its windows has the focus:
+  // the setup dialog and the boxes are GTK's, and they need it then.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (started_) scan();
   return started_;
