@@ -19,8 +19,20 @@ std::string DefaultDataDir() {
   return (dir / "data").string();
 }
 
+namespace {
+
+// An installed tree's data folder (<prefix>/share/tolvarin) is the package's, not
+// the player's, even where it happens to be writable (root, a user's own prefix).
+bool IsInstalledDataDir(const fs::path& dataDir) {
+  const fs::path dir = dataDir.lexically_normal();
+  const fs::path folder = dir.has_filename() ? dir : dir.parent_path();
+  return folder.filename() == "tolvarin" && folder.parent_path().filename() == "share";
+}
+
+}  // namespace
+
 std::string DefaultSaveDir(const std::string& dataDir) {
-  if (access(dataDir.c_str(), W_OK) == 0) return dataDir;
+  if (!IsInstalledDataDir(dataDir) && access(dataDir.c_str(), W_OK) == 0) return dataDir;
   fs::path base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
     base = xdg;

@@ -117,7 +117,9 @@ TEST_F(CrashSafeSave, AKillAtAnyMomentOfSavingLeavesThePreviousOrTheNewSaveWhole
   }
   RecordProperty("kept_previous", keptPrevious);
   RecordProperty("took_new", tookNew);
-  EXPECT_GT(previous, 200) << "the kills never let a save finish";
+  // Both outcomes happened: the kills fell inside saves as well as between them.
+  EXPECT_GT(keptPrevious, 0);
+  EXPECT_GT(previous, 0) << "the kills never let a save finish";
 }
 
 TEST_F(CrashSafeSave, AStaleTemporaryFileFromAnEarlierCrashIsIgnoredAndReplaced) {

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The CI steps beyond the README's test command, run after scripts/test.sh (which
+# leaves the Release build in build/): the fuzzers, the whole test suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, a short soak, the determinism
+# of the walkthrough across builds, and an installed tree.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+step() { printf '\n=== %s (%d s so far)\n' "$1" "$SECONDS"; }
+
+# --- Tools: clang and its fuzzer and sanitizer runtimes.
+missing=()
+for p in clang-14 libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# --- Fuzzing: each target for 60 s, all three at once.
+step "fuzz build (clang, libFuzzer)"
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DTOLVARIN_FUZZ=ON \
+  -DTOLVARIN_TESTS=OFF -DTOLVARIN_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target map_loader_fuzz save_loader_fuzz script_fuzz >/dev/null
+
+step "fuzzing, 60 s per target"
+fuzz_seconds=${TOLVARIN_FUZZ_SECONDS:-60}
+# Large allocations get their shadow cleared in place rather than mapped anew:
+# the map loader's many page faults otherwise halve its speed.
+export ASAN_OPTIONS=clear_shadow_mmap_threshold=1073741824
+declare -A corpus=([map_loader]="fuzz/corpus/map data" [save_loader]="fuzz/corpus/save" [script]="fuzz/corpus/script")
+declare -A dict=([map_loader]=tolvarin [save_loader]=tolvarin [script]=script)
+# Two cores are enough: the map loader, the slowest, runs at full priority.
+declare -A niceness=([map_loader]=0 [save_loader]=10 [script]=10)
+pids=()
+for t in map_loader save_loader script; do
+  mkdir -p "$work/$t" "$work/$t-artifacts"
+  # shellcheck disable=SC2086
+  nice -n "${niceness[$t]}" build-fuzz/fuzz/${t}_fuzz -max_total_time="$fuzz_seconds" -timeout=10 \
+    -rss_limit_mb=2048 -dict="fuzz/${dict[$t]}.dict" -artifact_prefix="$work/$t-artifacts/" -print_final_stats=1 \
+    "$work/$t" ${corpus[$t]} >"$work/$t.log" 2>&1 &
+  pids+=($!)
+done
+fuzz_failed=0
+i=0
+for t in map_loader save_loader script; do
+  status=0
+  wait "${pids[$i]}" || status=$?
+  i=$((i + 1))
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$t.log")
+  secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$work/$t.log")
+  rate=$((${runs:-0} / ${secs:-1}))
+  printf 'fuzz %-12s %9s runs in %3s s: %6d runs/s, exit %d\n' "$t" "${runs:-?}" "${secs:-?}" "$rate" "$status"
+  if [ "$status" -ne 0 ] || [ -n "$(ls -A "$work/$t-artifacts")" ]; then
+    echo "fuzz $t found a crash, hang or leak:" >&2
+    tail -40 "$work/$t.log" >&2
+    fuzz_failed=1
+  elif [ "$rate" -lt 1000 ]; then
+    echo "fuzz $t ran fewer than 1000 runs per second" >&2
+    fuzz_failed=1
+  fi
+done
+unset ASAN_OPTIONS
+[ "$fuzz_failed" -eq 0 ]
+
+# --- The whole test suite under the sanitizers, with the Release build's data.
+step "sanitizer build (g++, -fsanitize=address,undefined)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DTOLVARIN_SANITIZE=ON \
+  -DTOLVARIN_BENCHMARKS=OFF -DTOLVARIN_WERROR=ON >/dev/null
+cmake --build build-asan -j"$jobs" --target tolvarin_tests tolvarin-soak map_loader_replay save_loader_replay \
+  script_replay >/dev/null
+step "test suite under the sanitizers"
+start=$SECONDS
+(cd build-asan && ctest --output-on-failure -j"$jobs")
+echo "sanitizer test suite: $((SECONDS - start)) s"
+
+# --- Soak: ten seeds of random play, invariants checked after every turn.
+step "soak, 10 seeds x 20000 turns, under the sanitizers"
+build-asan/tests/soak/tolvarin-soak --data build-asan/data --seed 1 --seeds 10 --turns 20000 \
+  --script-out "$work/soak-failure.txt"
+
+# --- Determinism: the walkthrough ends in the same state in every build.
+step "determinism of the walkthrough (Release, Debug, sanitizers)"
+walkthrough=tests/walkthrough/win.txt
+if [ ! -f "$walkthrough" ]; then
+  echo "skipped: $walkthrough does not exist yet (scripts/make-walkthrough.sh makes it)"
+else
+  cmake -S . -B build-debug -DCMAKE_BUILD_TYPE=Debug -DTOLVARIN_TESTS=OFF -DTOLVARIN_BENCHMARKS=OFF >/dev/null
+  cmake --build build-debug -j"$jobs" --target tolvarin >/dev/null
+  for b in build build-debug build-asan; do
+    mkdir -p "$work/det-$b"
+    "$b/tolvarin" --headless --seed 1 --save-name '*walk' --data build/data --save-dir "$work/det-$b" \
+      --script "$walkthrough" --dump "$work/det-$b/end.json"
+  done
+  for b in build-debug build-asan; do
+    if ! cmp -s "$work/det-build/end.json" "$work/det-$b/end.json" || ! diff -r -q "$work/det-build" "$work/det-$b"; then
+      echo "the walkthrough ends differently in $b than in the Release build" >&2
+      diff <(tr ',' '\n' <"$work/det-build/end.json") <(tr ',' '\n' <"$work/det-$b/end.json") | head -20 >&2
+      exit 1
+    fi
+  done
+  echo "the walkthrough's final state and save are identical in all three builds"
+fi
+
+# --- Installed tree: the game finds its data beside bin/ and saves in the XDG folder.
+step "install"
+prefix="$work/prefix"
+cmake --install build --prefix "$prefix" >/dev/null
+for f in bin/tolvarin share/applications/tolvarin.desktop share/icons/hicolor/64x64/apps/tolvarin.png \
+  share/tolvarin/tileset.bmp share/tolvarin/fanfare.mid; do
+  [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+[ "$(ls "$prefix"/share/tolvarin/*.tvm | wc -l)" -eq "$(ls build/data/*.tvm | wc -l)" ]
+grep -q '^Exec=tolvarin$' "$prefix/share/applications/tolvarin.desktop"
+mkdir -p "$work/xdg" "$work/home"
+cp fuzz/corpus/save/area-a-end "$work/installed.tvs"
+mkdir -p "$work/xdg/tolvarin" && cp "$work/installed.tvs" "$work/xdg/tolvarin/installed.tvs"
+(cd / && HOME="$work/home" XDG_DATA_HOME="$work/xdg" "$prefix/bin/tolvarin" --headless --turns 3 \
+  --save installed --dump "$work/installed.json")
+# Resumed from the save in the XDG folder: the run is on the saved map, not map 0.
+grep -Eq '"SaveName": *"installed"' "$work/installed.json"
+saved_map=$(tail -1 "$work/installed.tvs" | tr -d '\r' | sed 's/^0*//')
+grep -Eq "\"CurMap\": *${saved_map:-0}," "$work/installed.json"
+[ -z "$(find "$prefix/share/tolvarin" -name '*.tvs')" ]
+echo "installed: $prefix/bin/tolvarin found its data and resumed the save in \$XDG_DATA_HOME/tolvarin"
+
+step "done"
