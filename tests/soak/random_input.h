@@ -28,13 +28,18 @@ class RandomInput {
       }
       held_.clear();
       const int roll = pick(100);
-      if (roll < 85) held_.push_back(37 + pick(4));
+      // Mostly on in the same direction, so that the play crosses maps and not
+      // only wanders round the start.
+      if (roll < 85) {
+        if (pick(100) >= 60) direction_ = pick(4);
+        held_.push_back(37 + direction_);
+      }
       if (roll >= 75 && roll < 95) held_.push_back(kWeaponKeys[pick(6)]);
       for (const int code : held_) {
         platform.holdKey(code, true);
         note("hold " + KeyName(code));
       }
-      keysLeft_ = 5 + pick(120);
+      keysLeft_ = 5 + pick(400);
     }
     auto press = [&](int code) {
       platform.queueEvent({WindowEventType::KeyPress, code});
@@ -70,6 +75,7 @@ class RandomInput {
   std::mt19937_64 engine_;
   std::vector<int> held_;
   int keysLeft_ = 0;
+  int direction_ = 0;
   int answerIn_ = 0;
 };
 
