@@ -122,7 +122,11 @@ done
 [ "$(ls "$prefix"/share/tolvarin/*.tvm | wc -l)" -eq "$(ls build/data/*.tvm | wc -l)" ]
 grep -q '^Exec=tolvarin$' "$prefix/share/applications/tolvarin.desktop"
 mkdir -p "$work/xdg" "$work/home"
-cp fuzz/corpus/save/area-a-end "$work/installed.tvs"
+# A save on map 9: more lines than any world has Marks (the rest become items).
+{
+  for _ in $(seq 600); do printf '/\r\n'; done
+  printf '0000100\r\n0000000\r\n62\r\n11\r\n009\r\n'
+} >"$work/installed.tvs"
 mkdir -p "$work/xdg/tolvarin" && cp "$work/installed.tvs" "$work/xdg/tolvarin/installed.tvs"
 (cd / && HOME="$work/home" XDG_DATA_HOME="$work/xdg" "$prefix/bin/tolvarin" --headless --turns 3 \
   --save installed --dump "$work/installed.json")
