@@ -28,27 +28,69 @@ bool Holds(const nlohmann::json& items, const std::string& name) {
   return std::find(items.begin(), items.end(), name) != items.end();
 }
 
-TEST(Walkthrough, ReachesTheSecondHalfWithTheFirstHalfsFlagsAndItems) {
+struct Cell {
+  int x, y;
+};
+constexpr Cell kSFlagCells[] = {{41, 65}, {45, 65}, {49, 65}, {53, 65}, {41, 68}, {45, 68},
+                                {49, 68}, {53, 68}, {41, 71}, {53, 71}, {41, 74}, {53, 74}};
+constexpr Cell kSeasonCells[] = {{95, 40}, {102, 40}, {95, 46}, {102, 46}};
+
+// The turn of the script's last key press: the step onto the door that starts the credits.
+int LastHoldTurn(const fs::path& script) {
+  int turn = 0;
+  std::ifstream in(script);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(" hold ") != std::string::npos) turn = std::stoi(line);
+  return turn;
+}
+
+nlohmann::json ReadDump(const fs::path& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in);
+}
+
+char CellOf(const nlohmann::json& state, Cell c) {
+  return state["Map"][c.y].get<std::string>()[c.x];
+}
+
+// From a new game with nothing to the shrine, the credits and back to map 0.
+TEST(Walkthrough, WinsTheGame) {
   if (!fs::exists(kWalkthrough)) GTEST_SKIP() << kWalkthrough << " is not there yet";
-  const fs::path saves = fs::temp_directory_path() / ("tolvarin-walk-" + std::to_string(getpid()));
-  fs::create_directories(saves);
-  const fs::path dump = saves / "end.json";
+  const fs::path work = fs::temp_directory_path() / ("tolvarin-walk-" + std::to_string(getpid()));
+  fs::create_directories(work);
+  // The same script with a look at the shrine just before the credits' door.
+  const fs::path script = work / "win.txt", shrine = work / "shrine.json", end = work / "end.json";
+  {
+    std::ofstream out(script);
+    out << std::ifstream(kWalkthrough).rdbuf();
+    out << LastHoldTurn(kWalkthrough) - 1 << " dump " << shrine.string() << "\n";
+  }
   const std::string command = std::string(TOLVARIN_EXE) + " --headless --seed 1 --save-name '*walk' --data " +
-                              TOLVARIN_BUILD_DATA_DIR + " --save-dir " + saves.string() + " --script " +
-                              kWalkthrough.string() + " --dump " + dump.string();
+                              TOLVARIN_BUILD_DATA_DIR + " --save-dir " + work.string() + " --script " +
+                              script.string() + " --dump " + end.string();
   ASSERT_EQ(RunCommand(command), 0) << command;
-  std::ifstream in(dump);
-  const nlohmann::json state = nlohmann::json::parse(in);
+
+  const nlohmann::json atShrine = ReadDump(shrine);
+  EXPECT_EQ(atShrine["CurMap"], 104);
+  EXPECT_TRUE(atShrine["Finished"]);
+  for (const Cell c : kSFlagCells) EXPECT_EQ(CellOf(atShrine, c), '\'') << c.x << "," << c.y;
+  for (const Cell c : kSeasonCells) EXPECT_EQ(CellOf(atShrine, c), '&') << c.x << "," << c.y;
+
+  const nlohmann::json state = ReadDump(end);
   EXPECT_TRUE(state["Ended"].is_null()) << state["Ended"];
-  EXPECT_EQ(state["CurMap"], 49);
-  const nlohmann::json& items = state["Items"];
-  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(Holds(items, "SFlag " + std::to_string(n))) << n;
-  for (const char* name : {"Jump Boots", "Autumn Flag", "Raft", "Extinguisher", "Shock Wave", "Freeze Beam",
-                           "Napalm", "Winter Flag", "Spring Flag"})
-    EXPECT_TRUE(Holds(items, name)) << name;
-  // Every SFlag saved the game on the way.
-  EXPECT_TRUE(fs::exists(saves / "walk.tvs"));
-  fs::remove_all(saves);
+  EXPECT_TRUE(state["Finished"]);
+  EXPECT_EQ(state["CurMap"], 0) << "the credits end on map 0";
+  EXPECT_EQ(state["Banner"], "Initializa Plains");
+  for (int n = 1; n <= 12; ++n)
+    EXPECT_FALSE(Holds(state["Items"], "SFlag " + std::to_string(n))) << "handed in: " << n;
+
+  // The last SFlag saved the game with all twelve in the list.
+  std::ifstream save(work / "walk.tvs");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(save, line);) lines.push_back(line.substr(0, line.find('\r')));
+  for (int n = 1; n <= 12; ++n)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "SFlag " + std::to_string(n)), lines.end()) << n;
+  fs::remove_all(work);
 }
 
 #ifdef TOLVARIN_ROUTE_EXE
