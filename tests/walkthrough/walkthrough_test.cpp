@@ -93,6 +93,43 @@ TEST(Walkthrough, WinsTheGame) {
   fs::remove_all(work);
 }
 
+// The second walkthrough resumes the save file that the first writes at its sixth
+// SFlag and also wins.
+TEST(Walkthrough, ResumedFromTheSixthSFlagWinsToo) {
+  const fs::path resume = kWalkthrough.parent_path() / "resume.txt";
+  if (!fs::exists(resume)) GTEST_SKIP() << resume << " is not there yet";
+  int sixth = 0;
+  {
+    std::ifstream in(resume);
+    for (std::string line; std::getline(in, line) && line[0] == '#';)
+      if (const auto at = line.find("by turn "); at != std::string::npos)
+        sixth = std::stoi(line.substr(at + 8));
+  }
+  ASSERT_GT(sixth, 0) << "the header names the turn of the sixth SFlag";
+  const fs::path work = fs::temp_directory_path() / ("tolvarin-resume-" + std::to_string(getpid()));
+  fs::create_directories(work);
+  const std::string game = std::string(TOLVARIN_EXE) + " --headless --seed 1 --data " +
+                           TOLVARIN_BUILD_DATA_DIR + " --save-dir " + work.string();
+  ASSERT_EQ(RunCommand(game + " --save-name '*walk' --script " + kWalkthrough.string() + " --turns " +
+                       std::to_string(sixth)),
+            0);
+  {
+    std::ifstream save(work / "walk.tvs");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(save, line);) lines.push_back(line.substr(0, line.find('\r')));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "SFlag 6"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "SFlag 7"), lines.end());
+  }
+  const fs::path end = work / "end.json";
+  ASSERT_EQ(RunCommand(game + " --save-name walk --script " + resume.string() + " --dump " + end.string()),
+            0);
+  const nlohmann::json state = ReadDump(end);
+  EXPECT_TRUE(state["Ended"].is_null()) << state["Ended"];
+  EXPECT_TRUE(state["Finished"]);
+  EXPECT_EQ(state["CurMap"], 0);
+  fs::remove_all(work);
+}
+
 #ifdef TOLVARIN_ROUTE_EXE
 // The script's lines without its comments.
 std::vector<std::string> Events(const fs::path& script) {
