@@ -8,4 +8,4 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOLVARIN_WERROR=ON
 cmake --build build -j"$(nproc)"
 (cd build && ctest --output-on-failure -j"$(nproc)")
 # The world check of maps 0-48 fails the run once data/ holds all 49 of them; until then it only reports.
-build/tools/world_check/tolvarin-check-world build/data --maps 0-48 || [ "$(ls data/{null3,jusk,grier,walls,noja,hexa,coin}?.tvm 2>/dev/null | wc -l)" -lt 49 ]
+build/tools/world_check/tolvarin-check-world build/data
