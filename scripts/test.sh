@@ -7,5 +7,5 @@ scripts/check-format.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOLVARIN_WERROR=ON
 cmake --build build -j"$(nproc)"
 (cd build && ctest --output-on-failure -j"$(nproc)")
-# The world check of maps 0-48 fails the run once data/ holds all 49 of them; until then it only reports.
+# Every shipped map keeps the rules of the world.
 build/tools/world_check/tolvarin-check-world build/data
