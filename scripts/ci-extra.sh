@@ -37,10 +37,7 @@ declare -A corpus=([map_loader]="fuzz/corpus/map data" [save_loader]="fuzz/corpu
 declare -A dict=([map_loader]=tolvarin [save_loader]=tolvarin [script]=script)
 # Two cores are enough: the map loader, the slowest, runs at full priority.
 declare -A niceness=([map_loader]=0 [save_loader]=19 [script]=19)
-# The map loader's floor is lower for now: every ReadMapFile call allocates and
-# clears the cell buffer of all 105 maps (1.1 MB), which under AddressSanitizer is
-# fresh memory each time and caps it near 1000 runs/s on a whole core.
-declare -A min_rate=([map_loader]=500 [save_loader]=1000 [script]=1000)
+declare -A min_rate=([map_loader]=1000 [save_loader]=1000 [script]=1000)
 pids=()
 for t in map_loader save_loader script; do
   mkdir -p "$work/$t" "$work/$t-artifacts"

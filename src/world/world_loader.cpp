@@ -233,8 +233,16 @@ struct Committer {
 }  // namespace
 
 int ReadMapFile(TileGrid& tiles, int map, const std::string& path) {
-  ParsedWorld world;
+  // One scratch world serves every call: the world checker and the fuzzer read many
+  // files one at a time, and a fresh 1.1 MB buffer each time dominated their cost.
+  // Only this map's rows are read and committed, so what the others hold is unused.
+  static thread_local ParsedWorld world;
   world.cells.resize(kCellsPerMap * kMapCount);
+  world.signs.clear();
+  world.signPool.clear();
+  world.kept.clear();
+  world.marks.clear();
+  world.random = Random{};
   MapParser parser(tiles, world, true);
   std::string file;
   ReadWholeFile(path, file);
