@@ -77,7 +77,10 @@ cmake --build build-asan -j"$jobs" --target tolvarin_tests tolvarin-soak map_loa
   script_replay >/dev/null
 step "test suite under the sanitizers"
 start=$SECONDS
-(cd build-asan && ctest --output-on-failure -j"$jobs")
+# The route tool replaying the whole walkthrough to compare scripts is a check of
+# the committed file, not of memory safety; the Release run makes it, and under the
+# sanitizers it alone would take minutes. The walkthrough itself still runs here.
+(cd build-asan && ctest --output-on-failure -j"$jobs" -E 'Walkthrough.IsWhatTheRouteToolMakesOfTheRoute')
 echo "sanitizer test suite: $((SECONDS - start)) s"
 
 # --- Soak: ten seeds of random play, invariants checked after every turn.
