@@ -10,26 +10,6 @@
 #include "platform/headless/script.h"
 #include "world/data_error.h"
 
-namespace {
-
-// The script's name of a key code, the inverse of ScriptKeyCode for the keys it knows.
-std::string KeyName(int code) {
-  switch (code) {
-    case 37:
-      return "Left";
-    case 38:
-      return "Up";
-    case 39:
-      return "Right";
-    case 40:
-      return "Down";
-    default:
-      return std::string(1, static_cast<char>(code));
-  }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tolvarin;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -45,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       switch (ev.verb) {
         case ScriptVerb::Hold:
         case ScriptVerb::Release:
-          if (ScriptKeyCode(KeyName(ev.code)) != ev.code) std::abort();
+          if (ScriptKeyCode(ScriptKeyName(ev.code)) != ev.code) std::abort();
           break;
         case ScriptVerb::Char:
           if (ev.code < 1 || ev.code > 255) std::abort();

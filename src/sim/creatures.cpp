@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "player/movement.h"
 #include "world/tile_alphabet.h"
 
 namespace tolvarin {
@@ -61,20 +62,9 @@ int32_t ChaseDir(const Creature& creature, const TilePos& pos) {
 }
 
 WorldPos StepPos3(WorldPos pos, int32_t dir) {
-  switch (dir) {
-    case 0:
-      pos.X -= 1;
-      break;
-    case 1:
-      pos.Y -= 1;
-      break;
-    case 2:
-      pos.X += 1;
-      break;
-    case 3:
-      pos.Y += 1;
-      break;
-  }
+  const TilePos moved = StepPos({pos.X, pos.Y}, dir);
+  pos.X = moved.X;
+  pos.Y = moved.Y;
   return pos;
 }
 

@@ -92,21 +92,6 @@ bool RideComesTo(const Game& g, char ride, const TilePos& cell) {
   return SamePos(RidePos(g, ride, poll), cell) || SamePos(RidePos(g, ride, poll + 5), cell);
 }
 
-std::string KeyName(int code) {
-  switch (code) {
-    case 37:
-      return "Left";
-    case 38:
-      return "Up";
-    case 39:
-      return "Right";
-    case 40:
-      return "Down";
-    default:
-      return std::string(1, static_cast<char>(code));
-  }
-}
-
 }  // namespace
 
 RoutePlanner::RoutePlanner(const RouteSetup& setup) : session_(forwarder_, setup.seed) {
@@ -217,7 +202,7 @@ void RoutePlanner::follow(const std::vector<RouteCommand>& route, const std::str
           character(c);
           break;
         case RouteVerb::Fire:
-          keyWhenSafe(c, c.code, "fire " + KeyName(c.code), [](const Game&) { return true; });
+          keyWhenSafe(c, c.code, "fire " + ScriptKeyName(c.code), [](const Game&) { return true; });
           break;
         case RouteVerb::Wait:
           waitTurns(c, c.count);
@@ -374,10 +359,10 @@ std::string RoutePlanner::script(const std::vector<std::string>& comments) const
     out << ev.turn << ' ';
     switch (ev.verb) {
       case ScriptVerb::Hold:
-        out << "hold " << KeyName(ev.code);
+        out << "hold " << ScriptKeyName(ev.code);
         break;
       case ScriptVerb::Release:
-        out << "release " << KeyName(ev.code);
+        out << "release " << ScriptKeyName(ev.code);
         break;
       case ScriptVerb::Char:
         if (ev.code > ' ' && ev.code < 127)

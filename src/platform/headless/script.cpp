@@ -39,6 +39,21 @@ int ScriptKeyCode(std::string_view name) {
   return 0;
 }
 
+std::string ScriptKeyName(int code) {
+  switch (code) {
+    case 37:
+      return "Left";
+    case 38:
+      return "Up";
+    case 39:
+      return "Right";
+    case 40:
+      return "Down";
+    default:
+      return std::string(1, static_cast<char>(code));
+  }
+}
+
 std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& fileName) {
   std::vector<ScriptEvent> events;
   int lineNumber = 0;

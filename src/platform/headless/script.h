@@ -21,5 +21,7 @@ std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& f
 
 // The virtual-key code of a key name of the script (Left Up Right Down I J K L M N), or 0.
 int ScriptKeyCode(std::string_view name);
+// The script's name of a key code: the inverse of ScriptKeyCode.
+std::string ScriptKeyName(int code);
 
 }  // namespace tolvarin
