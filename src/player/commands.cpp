@@ -122,7 +122,8 @@ void SetContinuePoint(Game& game) {
   game.Checkpoint = {game.Player.X, game.Player.Y, static_cast<float>(game.CurMap)};
   game.CheckpointTint = {static_cast<float>(game.Tint.R), static_cast<float>(game.Tint.G),
                          static_cast<float>(game.Tint.B)};
-  game.Banner = "Game was saved.";
+  // Nothing is written to disk here, so the banner must not claim a save.
+  game.Banner = "Continue point set.";
   game.State = 5;
 }
 

@@ -3,7 +3,6 @@
 // window. Every subsystem works on a Game&; there are no mutable globals.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -143,10 +142,11 @@ struct Game {
   bool Finished = false;
   int64_t CreditsScroll = 0;  // fixed point: ten-thousandths of a 16-pixel unit
   int16_t HeldKey = 0;        // the key poll's own memory
-  // While a scroll transition runs the window is disabled: its key and click events
-  // wait in HeldBackInput until it is enabled again; repaints still run.
+  // While a scroll transition runs the window is disabled: its keys, characters and
+  // clicks are lost, repaints still run, and a close of the window waits until it
+  // is enabled again.
   bool WindowEnabled = true;
-  std::deque<WindowEvent> HeldBackInput;
+  bool CloseHeldBack = false;
 
   // Surfaces of the display.
   Surface Canvas;

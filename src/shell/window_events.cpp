@@ -33,17 +33,15 @@ void Handle(Game& game, const WindowEvent& ev) {
 }  // namespace
 
 void DoEvents(Game& game) {
-  // Input that came while the window was disabled goes first, in arrival order.
-  // Handlers may call DoEvents again, so each event leaves its queue before it runs.
-  while (game.WindowEnabled && !game.HeldBackInput.empty()) {
-    const WindowEvent ev = game.HeldBackInput.front();
-    game.HeldBackInput.pop_front();
-    Handle(game, ev);
+  if (game.WindowEnabled && game.CloseHeldBack) {
+    game.CloseHeldBack = false;
+    Handle(game, {WindowEventType::Close, 0});
   }
   while (const std::optional<WindowEvent> ev = game.platform.nextWindowEvent()) {
-    if (!game.WindowEnabled && ev->type != WindowEventType::Paint) {
-      game.HeldBackInput.push_back(*ev);
-      continue;
+    if (!game.WindowEnabled) {
+      // A disabled window takes no input: what was typed or clicked is gone.
+      if (ev->type == WindowEventType::Close) game.CloseHeldBack = true;
+      if (ev->type != WindowEventType::Paint) continue;
     }
     Handle(game, *ev);
   }

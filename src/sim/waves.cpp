@@ -22,22 +22,19 @@ bool OnBorder(int x, int y) {
   return x == 0 || x == kCols - 1 || y == 0 || y == kRows - 1;
 }
 
-// Moves one wave a cell on and lets it act there; the wave's Kind when it lands on
-// the player and can hurt them, else 0.
-int32_t Advance(Game& game, Wave& w) {
+// Moves one wave a cell on and lets it act there; true when it lands on the player.
+bool Advance(Game& game, Wave& w) {
   const WorldPos to = StepPos3({w.X, w.Y, w.Map}, w.Dir);
   const int map = Whole(to.Map), x = Whole(to.X), y = Whole(to.Y);
   // A wave launched on the border and aimed outwards has nowhere to go.
   if (!TileGrid::validMap(map) || !TileGrid::inside(x, y)) {
     w.Active = false;
-    return 0;
+    return false;
   }
   w.X = to.X;
   w.Y = to.Y;
 
-  int32_t hit = 0;
-  // The extinguisher's spray does the player no harm.
-  if (w.X == game.Player.X && w.Y == game.Player.Y && map == game.CurMap && w.Kind > 0) hit = w.Kind;
+  const bool hit = w.X == game.Player.X && w.Y == game.Player.Y && map == game.CurMap;
 
   TileGrid& tiles = game.Tiles;
   if (WholeIn(WaveStopping, tiles, map, y, x)) w.Active = false;
@@ -60,11 +57,13 @@ int32_t Advance(Game& game, Wave& w) {
 }  // namespace
 
 int32_t MoveWaves(Game& game) {
+  // The last wave on the player decides, the harmless spray (kind 0) included:
+  // it covers a harmful wave of a lower slot that arrived in the same call.
   int32_t result = 0;
   for (Wave& w : game.Waves) {
     if (!w.Active) continue;
-    const int32_t hit = Advance(game, w);
-    if (hit > 0) result = hit;
+    const int32_t kind = w.Kind;
+    if (Advance(game, w)) result = kind;
   }
   return result;
 }

@@ -27,6 +27,12 @@ int MixerVolume(int centibels) {
   return static_cast<int>(std::clamp(level, 0L, static_cast<long>(kMixerFullVolume)));
 }
 
+int MusicMixerVolume(int centibels) {
+  if (centibels >= kLoudestMusicCentibels) return kMixerFullVolume;
+  // Far below hearing is silence; kept there so the difference cannot overflow.
+  return MixerVolume(std::max(centibels, -100000) - kLoudestMusicCentibels);
+}
+
 PanBytes MixerPan(int pan) {
   pan = std::clamp(pan, -kPanLimit, kPanLimit);
   PanBytes bytes;

@@ -12,6 +12,13 @@ inline constexpr int kMixerFullVolume = 128;
 // 128 x 10^(cB / 2000), rounded and kept within 0..128: 0 and above are full.
 int MixerVolume(int centibels);
 
+// The music's master volume as the mixer's music volume. The loudest the keys
+// ask for (+780, key 9) is the mixer's full level, which no piece clips at, and
+// every other volume keeps its distance in decibels from it, so each key sounds
+// different: 128 x 10^((cB - 780) / 2000), rounded and kept within 0..128.
+inline constexpr int kLoudestMusicCentibels = 780;
+int MusicMixerVolume(int centibels);
+
 // The bytes a stereo mixer scales each side by (255 untouched). A pan turns the
 // far side down by its size in hundredths of a decibel, the near side stays.
 struct PanBytes {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -108,6 +109,18 @@ struct Capture {
     return std::max(Rms(left, from, to), Rms(right, from, to));
   }
   double rms() const { return rms(0, frames()); }
+  // The level of the first `length` frames from the first one that is not
+  // silence; what the device wrote before the music began does not count.
+  double onsetRms(std::size_t length) const {
+    std::size_t first = 0;
+    while (first < frames() && left[first] == 0 && right[first] == 0) ++first;
+    return rms(first, std::min(first + length, frames()));
+  }
+  int peak() const {
+    int most = 0;
+    for (std::size_t i = 0; i < frames(); ++i) most = std::max({most, std::abs(left[i]), std::abs(right[i])});
+    return most;
+  }
   // The pitch of the left side over the frames given, from its upward zero crossings.
   double pitch(std::size_t from, std::size_t to) const {
     int crossings = 0;
@@ -124,6 +137,7 @@ class SdlAudioTest : public ::testing::Test {
     fs::create_directories(dir_);
     Keep("SDL_AUDIODRIVER");
     Keep("SDL_DISKAUDIOFILE");
+    Keep("SDL_DISKAUDIODELAY");
     Keep("SDL_VIDEODRIVER");
     // Never the player's speakers or display.
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -334,8 +348,9 @@ TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentlyIgnored) {
 }
 
 // The game's own calls on the window front: the area's piece as the world load
-// starts it, at the volumes the keys give.
-TEST_F(SdlAudioTest, ThePlatformPlaysAPieceAtTheVolumeAsked) {
+// starts it, at the volumes the keys give. Each key sounds as far from key 9 as its
+// hundredths of a decibel say, within the mixer's whole steps.
+TEST_F(SdlAudioTest, EachVolumeKeyPlaysTheMusicAtItsOwnLevel) {
   const std::string piece = file("adventure.mid", ChordMidi());
   bool playing = false;
   auto play = [&](int centibels) {
@@ -354,13 +369,61 @@ TEST_F(SdlAudioTest, ThePlatformPlaysAPieceAtTheVolumeAsked) {
       platform.musicClose();
     });
   };
-  const double full = play(0).rms();
-  EXPECT_TRUE(playing);
-  const double quiet = play(-3000).rms();
-  EXPECT_GT(full, 300.0);
-  EXPECT_GT(quiet, 1.0);
-  EXPECT_LT(quiet, full / 10);
+  struct Case {
+    int key;
+    double toleranceDb;
+  };
+  const Case cases[] = {{9, 0}, {8, 0.5}, {7, 0.5}, {6, 0.5}, {0, 2.0}};
+  double loudest = 0;
+  for (const Case& c : cases) {
+    const int centibels = (c.key == 0 ? 0 : c.key * 10) * 42 - 3000;
+    const Capture got = play(centibels);
+    EXPECT_TRUE(playing) << "key " << c.key;
+    const double level = got.onsetRms(kOutRate / 2);
+    ASSERT_GT(level, 0.0) << "key " << c.key << " is silent";
+    if (c.key == 9) {
+      loudest = level;
+      EXPECT_LT(got.peak(), 32767) << "key 9 clips";
+      continue;
+    }
+    const double db = 20 * std::log10(level / loudest);
+    RecordProperty("key" + std::to_string(c.key) + "_db", std::to_string(db));
+    EXPECT_NEAR(db, (centibels - 780) / 100.0, c.toleranceDb) << "key " << c.key;
+  }
 }
+
+// The loudest key plays every shipped piece below full scale, from its first note
+// to its last. One test per piece, so that they render side by side.
+class ShippedPieceTest : public SdlAudioTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedPieceTest, DoesNotClipAtTheLoudestKey) {
+  setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as the synthesiser renders
+  const fs::path piece = fs::path(TOLVARIN_BUILD_DATA_DIR) / GetParam();
+  ASSERT_TRUE(fs::exists(piece));
+  const Capture got = Record([&](SdlAudio& audio) {
+    audio.musicSetVolume(780);
+    audio.musicLoad(piece.string());
+    audio.musicPlay();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (audio.musicPlaying() && std::chrono::steady_clock::now() < deadline) SleepMs(20);
+    EXPECT_FALSE(audio.musicPlaying()) << "it did not end";
+  });
+  EXPECT_GT(got.frames(), static_cast<std::size_t>(20 * kOutRate));
+  RecordProperty("peak", got.peak());
+  EXPECT_LT(got.peak(), 32767) << "it clips";
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, ShippedPieceTest,
+                         ::testing::Values("adventure.mid", "heights.mid", "blizz.mid", "tunnel.mid",
+                                           "snow.mid", "icebeach.mid", "jungilis.mid", "boutit~1.mid",
+                                           "rockma~1.mid", "japja.mid", "zerolith.mid", "crforest.mid",
+                                           "basis.mid", "fanfare.mid"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name;
+                           for (const char* c = info.param; *c && *c != '.'; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 TEST_F(SdlAudioTest, APieceRepeatsOnlyWhenToldTo) {
   const std::string piece = file("fanfare.mid", ChordMidi(20));

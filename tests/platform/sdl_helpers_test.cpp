@@ -7,6 +7,7 @@
 
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/pixel_scaler.h"
+#include "platform/sdl/present_pacer.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/text_input.h"
@@ -173,6 +174,37 @@ TEST(SdlFramePacer, SixtyTurnsTakeOneSecondOfSleepWhenTurnsCostNothing) {
     now += pacer.turnEnded(now);
   }
   EXPECT_NEAR(static_cast<double>(now - workStart), 1000000.0, 100.0);
+}
+
+TEST(SdlPresentPacer, EachFrameGetsARefreshOfItsOwn) {
+  constexpr int64_t kRefresh = PresentPacer::kRefreshUs;
+  PresentPacer pacer;
+  int64_t now = 7000000;
+  EXPECT_EQ(pacer.framePresented(now), 0) << "nothing is on the screen yet";
+  const int64_t first = now;
+  // 45 frames drawn at once, as a scroll between maps draws them: one refresh each.
+  for (int frame = 0; frame < 45; ++frame) now += pacer.framePresented(now);
+  EXPECT_EQ(now - first, 45 * kRefresh);
+  // Frames of a turn that does 10 ms of work keep to the refreshes too.
+  const int64_t workStart = now;
+  for (int frame = 0; frame < 60; ++frame) {
+    now += 10000;
+    now += pacer.framePresented(now);
+  }
+  EXPECT_EQ(now - workStart, 60 * kRefresh);
+}
+
+TEST(SdlPresentPacer, ALateFrameWaitsForNothingAndTheRefreshesFollowIt) {
+  constexpr int64_t kRefresh = PresentPacer::kRefreshUs;
+  PresentPacer pacer;
+  EXPECT_EQ(pacer.framePresented(0), 0);
+  // Overslept a hair: shown on its refresh, and the next keeps to the old ones.
+  EXPECT_EQ(pacer.framePresented(kRefresh + 1500), 0);
+  EXPECT_EQ(pacer.framePresented(kRefresh + 2000), kRefresh - 2000);
+  // After a one-second banner the next frame goes at once and starts them afresh.
+  const int64_t later = 2 * kRefresh + 1000000;
+  EXPECT_EQ(pacer.framePresented(later), 0);
+  EXPECT_EQ(pacer.framePresented(later + 100), kRefresh - 100);
 }
 
 }  // namespace

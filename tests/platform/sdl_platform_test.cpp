@@ -153,23 +153,28 @@ TEST_F(SdlPlatformTest, AltEnterTogglesAndIsNotPassedOn) {
   EXPECT_FALSE(platform->fullScreen());
 }
 
-TEST_F(SdlPlatformTest, DisablingTheWindowLosesNoInput) {
-  // The game holds a disabled window's input back itself; the platform must
-  // pass it all on, in order.
+TEST_F(SdlPlatformTest, ADisabledWindowDropsWhatIsTypedOrClicked) {
+  // What came before the window was disabled is kept; keys, text and clicks that
+  // arrive while it is disabled are gone; a repaint and the close box still count.
   drainQuietly();
   pushText("a");
   platform->setWindowEnabled(false);
   pushText("b");
+  pushKey(SDLK_LEFT);
   pushClick(10, 10);
   pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
   platform->setWindowEnabled(true);
   pushText("c");
   std::vector<int> codes;
   for (const WindowEvent& ev : drain())
     codes.push_back(ev.type == WindowEventType::Paint   ? -1
                     : ev.type == WindowEventType::Click ? -2
+                    : ev.type == WindowEventType::Close ? -3
                                                         : ev.code);
-  EXPECT_EQ(codes, (std::vector<int>{'a', 'b', -2, -1, 'c'}));
+  EXPECT_EQ(codes, (std::vector<int>{'a', -1, -3, 'c'}));
 }
 
 TEST_F(SdlPlatformTest, SleepKeepsEventsForTheGame) {

@@ -249,7 +249,7 @@ TEST_F(Commands, SaveSetsTheContinuePointOnly) {
   EXPECT_EQ(game.CheckpointTint.R, -20);
   EXPECT_EQ(game.CheckpointTint.G, 0);
   EXPECT_EQ(game.CheckpointTint.B, 35);
-  EXPECT_EQ(game.Banner, "Game was saved.");
+  EXPECT_EQ(game.Banner, "Continue point set.");
   EXPECT_EQ(game.State, 5);
   EXPECT_TRUE(std::filesystem::is_empty(dir));
   std::filesystem::remove_all(dir);

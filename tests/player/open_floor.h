@@ -13,21 +13,26 @@
 
 namespace tolvarin::testing {
 
+// Lays the open floor and the rest of the above on a game of any platform.
+inline void LayOpenFloor(Game& game) {
+  unsigned char floor[kCols];
+  std::fill(std::begin(floor), std::end(floor), '0');
+  for (int m = 0; m < kMapCount; ++m)
+    for (int y = 0; y < kRows; ++y) game.Tiles.setChars(m, y, 0, floor, kCols);
+  game.Player = {60, 45};
+  game.ViewX = 41;
+  game.ViewY = 31;
+  game.RideA = game.RideB = {-1, -1};
+  for (TilePos& h : game.Hazards) h = {-1, -1};
+  game.Loaded = true;
+  game.Running = true;
+  game.Canvas = Surface(672, 512);
+  game.Primary = Surface(640, 480);
+}
+
 struct OpenFloorGame {
   OpenFloorGame() {
-    unsigned char floor[kCols];
-    std::fill(std::begin(floor), std::end(floor), '0');
-    for (int m = 0; m < kMapCount; ++m)
-      for (int y = 0; y < kRows; ++y) game.Tiles.setChars(m, y, 0, floor, kCols);
-    game.Player = {60, 45};
-    game.ViewX = 41;
-    game.ViewY = 31;
-    game.RideA = game.RideB = {-1, -1};
-    for (TilePos& h : game.Hazards) h = {-1, -1};
-    game.Loaded = true;
-    game.Running = true;
-    game.Canvas = Surface(672, 512);
-    game.Primary = Surface(640, 480);
+    LayOpenFloor(game);
     platform.setTurnLimit(INT_MAX);
   }
 

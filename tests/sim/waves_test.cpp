@@ -308,17 +308,16 @@ TEST_F(WavesTest, AWaveOnThePlayersCellHurtsUnlessItIsTheExtinguisher) {
   EXPECT_TRUE(g.Waves[3].Active) << "it flies on over the player";
 }
 
-TEST_F(WavesTest, OfTwoWavesReachingThePlayerTheHigherSlotCounts) {
-  launch(3, 59, 45, 2, 2);
-  launch(5, 60, 46, 1, 3);
-  EXPECT_EQ(MoveWaves(g), 3);
-}
-
-// A harmless spray in a higher slot must not cover a wave that does hurt.
-TEST_F(WavesTest, AnExtinguisherDoesNotHideAHarmfulWaveInALowerSlot) {
-  launch(3, 59, 45, 2, 1);
-  launch(4, 61, 45, 0, 0);
-  EXPECT_EQ(MoveWaves(g), 1);
+TEST_F(WavesTest, OfWavesReachingThePlayerInOneCallTheHigherSlotDecides) {
+  struct Case {
+    int32_t lowKind, highKind, expected;
+  };
+  // The player stands at (60, 45); slot 3 comes from the left, slot 5 from below.
+  for (const Case c : {Case{2, 3, 3}, Case{3, 1, 1}, Case{1, 0, 0}, Case{3, 0, 0}, Case{0, 2, 2}}) {
+    launch(3, 59, 45, 2, c.lowKind);
+    launch(5, 60, 46, 1, c.highKind);
+    EXPECT_EQ(MoveWaves(g), c.expected) << "slot 3 kind " << c.lowKind << ", slot 5 kind " << c.highKind;
+  }
 }
 
 TEST_F(WavesTest, TheMainLoopLosesATryToAWaveThatHurts) {

@@ -23,6 +23,24 @@ TEST(MixerMath, VolumeFollowsTheDecibelsAndStaysInRange) {
   for (const Case& c : cases) EXPECT_EQ(MixerVolume(c.centibels), c.volume) << c.centibels;
 }
 
+TEST(MixerMath, EveryVolumeKeyGivesTheMusicItsOwnLevel) {
+  struct Case {
+    int key, volume;
+  };
+  // v x 42 - 3000 hundredths of a decibel, key 9 (+780) the loudest.
+  const Case cases[] = {{0, 2}, {2, 4}, {3, 7}, {4, 11}, {5, 19}, {6, 30}, {7, 49}, {8, 79}, {9, 128}};
+  int previous = 0;
+  for (const Case& c : cases) {
+    const int centibels = (c.key == 0 ? 0 : c.key * 10) * 42 - 3000;
+    const int volume = MusicMixerVolume(centibels);
+    EXPECT_EQ(volume, c.volume) << "key " << c.key;
+    EXPECT_GT(volume, previous) << "key " << c.key << " sounds like the one below";
+    previous = volume;
+  }
+  EXPECT_EQ(MusicMixerVolume(7710), 128);
+  EXPECT_EQ(MusicMixerVolume(INT_MIN), 0);
+}
+
 TEST(MixerMath, PanTurnsTheFarSideDown) {
   struct Case {
     int pan;

@@ -7,6 +7,7 @@
 
 #include "player/key_input.h"
 #include "player/open_floor.h"
+#include "shell/game_over.h"
 #include "shell/window_events.h"
 
 namespace tolvarin {
@@ -257,30 +258,56 @@ TEST_F(Crossing, AnInnerCellIsNoEdge) {
   EXPECT_EQ(game.State, 0);
 }
 
-// During the transition the window takes no input: keys and clicks wait until it
-// is enabled again, repaints run at once.
-TEST_F(Crossing, InputWaitsWhileTheWindowIsDisabled) {
+// During the transition the window takes no input: keys, characters and clicks are
+// lost, not delivered afterwards; repaints run at once.
+TEST_F(Crossing, InputIsLostWhileTheWindowIsDisabled) {
+  struct Case {
+    const char* what;
+    WindowEvent typed;
+  };
+  const Case cases[] = {
+      {"an arrow key", {WindowEventType::KeyDown, 37}},
+      {"S, the continue point", {WindowEventType::KeyPress, 's'}},
+      {"Q, the quit prompt", {WindowEventType::KeyPress, 'q'}},
+      {"a click", {WindowEventType::Click, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.Checkpoint = {5, 5, 0};
+    game.XCnt = 0;
+    game.ScrollCount = 0;
+    // The headless window hands queued input over at the transition's first pause,
+    // when the window is already disabled.
+    f.platform.queueEvent(c.typed);
+    EXPECT_EQ(Walk(2, 118, 40, 2), 45);
+    DoEvents(game);  // the turn's own pause, after the crossing
+    EXPECT_EQ(game.Banner, "Jusk Hills Zone");
+    EXPECT_EQ(game.State, 5);
+    EXPECT_EQ(game.Player.X, 1);
+    EXPECT_EQ(game.Player.Y, 40);
+    EXPECT_EQ(game.Checkpoint.X, 5);
+    EXPECT_EQ(game.Checkpoint.Map, 0);
+    EXPECT_EQ(game.XCnt, 0);
+  }
+}
+
+TEST_F(Crossing, ADisabledWindowStillRepaintsAndKeepsACloseForLater) {
   game.WindowEnabled = false;
   f.platform.queueEvent({WindowEventType::KeyDown, 39});
   f.platform.queueEvent({WindowEventType::Paint, 0});
+  f.platform.queueEvent({WindowEventType::Close, 0});
   const int before = f.platform.framesPresented();
   DoEvents(game);
   EXPECT_EQ(f.platform.framesPresented(), before + 1) << "the repaint ran";
-  EXPECT_EQ(game.Player.X, 60) << "the key waits";
-  EXPECT_EQ(game.HeldBackInput.size(), 1u);
+  EXPECT_EQ(game.Player.X, 60) << "the key is lost";
   game.WindowEnabled = true;
-  DoEvents(game);
-  EXPECT_EQ(game.Player.X, 61) << "delivered once enabled";
-  EXPECT_TRUE(game.HeldBackInput.empty());
-}
-
-// A key-down that the window queued before a crossing is handled at the end of the
-// transition, when the game is showing the banner (State 5), so it does nothing.
-TEST_F(Crossing, QueuedKeysDoNotActDuringTheTransition) {
-  f.platform.queueEvent({WindowEventType::KeyDown, 37});
-  EXPECT_EQ(Walk(2, 118, 40, 2), 45);
-  EXPECT_EQ(game.Player.X, 1);
-  EXPECT_TRUE(game.HeldBackInput.empty());
+  try {
+    DoEvents(game);
+    ADD_FAILURE() << "the close of the window was lost";
+  } catch (const GameOver& over) {
+    EXPECT_EQ(over.reason, 1);
+  }
+  EXPECT_EQ(game.Player.X, 60) << "and not delivered once enabled";
 }
 
 }  // namespace

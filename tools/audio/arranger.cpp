@@ -1,6 +1,7 @@
 #include "audio/arranger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <stdexcept>
@@ -465,9 +466,12 @@ Bytes Arranger::Run() {
   conductor.TimeSignature(0, piece_.meterTop, piece_.meterBottom);
   tracks.push_back(conductor);
 
-  const auto setUp = [](MidiTrack& track, int channel, const Instrument& instrument) {
+  // A General MIDI synthesiser turns channel volume v into 40 log10(v / 127) dB.
+  const double volumeFactor = std::pow(10.0, piece_.levelDb / 40.0);
+  const auto setUp = [volumeFactor](MidiTrack& track, int channel, const Instrument& instrument) {
     track.Program(0, channel, instrument.program < 0 ? 0 : instrument.program);
-    track.Control(0, channel, 7, instrument.volume);
+    const long volume = std::lround(instrument.volume * volumeFactor);
+    track.Control(0, channel, 7, static_cast<int>(std::clamp(volume, 0L, 127L)));
     track.Control(0, channel, 10, instrument.pan);
     track.Control(0, channel, 91, instrument.reverb);
   };

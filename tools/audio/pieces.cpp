@@ -100,7 +100,8 @@ std::vector<PieceDesc> MakePieces() {
                              .lead = Part(kTrumpet, 0, 96, 64, 100),
                              .answer = Part(kFlute, 0, 80, 80, 90),
                              .chords = Part(kStrings, 57, 62, 44, 90),
-                             .bassPart = Part(kFingerBass, 38, 92)});
+                             .bassPart = Part(kFingerBass, 38, 92),
+                             .levelDb = -5.0});
 
   // Jusk Hills Zone: a breezy walk over open hills.
   pieces.push_back(PieceDesc{.file = "heights.mid",
@@ -237,7 +238,8 @@ std::vector<PieceDesc> MakePieces() {
                              .lead = Part(kFrenchHorn, 0, 100),
                              .answer = Part(kBrass, 0, 80, 84),
                              .chords = Part(kStrings, 54, 66, 44),
-                             .bassPart = Part(kFingerBass, 35, 90)});
+                             .bassPart = Part(kFingerBass, 35, 90),
+                             .levelDb = -5.5});
 
   // Bundirec Grassland: straight-ahead rock.
   pieces.push_back(PieceDesc{.file = "rockma~1.mid",
@@ -255,7 +257,8 @@ std::vector<PieceDesc> MakePieces() {
                              .lead = Part(kOverdrivenGuitar, 0, 92),
                              .answer = Part(kSawLead, 0, 70, 84, 80),
                              .chords = Part(kCleanGuitar, 52, 66, 40),
-                             .bassPart = Part(kPickedBass, 40, 94)});
+                             .bassPart = Part(kPickedBass, 40, 94),
+                             .levelDb = -2.5});
 
   // Hiacojira Town: a pentatonic koto tune with wood blocks.
   pieces.push_back(PieceDesc{.file = "japja.mid",

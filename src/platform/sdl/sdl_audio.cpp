@@ -122,7 +122,7 @@ bool SdlAudio::ready() {
   Mix_AllocateChannels(kMixerChannels);
   // Only ever played on by number: keep the mixer from choosing them by itself.
   Mix_ReserveChannels(kMixerChannels);
-  Mix_VolumeMusic(MixerVolume(musicVolume_));
+  Mix_VolumeMusic(MusicMixerVolume(musicVolume_));
   state_ = DeviceState::Open;
   makeBeep();
   return true;
@@ -188,7 +188,7 @@ void SdlAudio::musicClose() {
 
 void SdlAudio::musicSetVolume(int centibels) {
   musicVolume_ = centibels;
-  if (ready()) Mix_VolumeMusic(MixerVolume(centibels));
+  if (ready()) Mix_VolumeMusic(MusicMixerVolume(centibels));
 }
 
 bool SdlAudio::musicPlaying() const {
@@ -208,15 +208,15 @@ void SdlAudio::soundLoad(const std::string& path, int slot) {
   Slot& s = slots_[slot];
   // What the slot held goes, and with it a sound still playing there.
   releaseSlot(s, slot);
-  SDL_AudioSpec spec;
+  SDL_AudioSpec fileFormat;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &length)) return;
+  if (!SDL_LoadWAV(path.c_str(), &fileFormat, &samples, &length)) return;
   s.samples.assign(samples, samples + length);
   SDL_FreeWAV(samples);
-  s.format = spec.format;
-  s.channels = spec.channels;
-  s.rate = spec.freq;
+  s.format = fileFormat.format;
+  s.channels = fileFormat.channels;
+  s.rate = fileFormat.freq;
 }
 
 bool SdlAudio::prepare(Slot& slot, int rate) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <string_view>
+#include <thread>
 
 #include "platform/gtk/gtk_boxes.h"
 #include "platform/gtk/sdl_owner.h"
@@ -199,6 +200,7 @@ void SdlPlatform::toggleFullScreen() {
 }
 
 void SdlPlatform::queue(WindowEvent event) {
+  if (!windowEnabled_ && event.type != WindowEventType::Paint && event.type != WindowEventType::Close) return;
   if (events_.size() >= kMaxQueuedEvents) return;
   events_.push_back(event);
 }
@@ -450,6 +452,10 @@ bool SdlPlatform::exclusiveModeActive() {
 
 void SdlPlatform::present(const Surface& frame, const GammaRamp& ramp) {
   if (!window_ || !frame.valid()) return;
+  // Every frame waits for a refresh of its own, an unchanged one too: a flip
+  // would, and the still steps of a scroll count in its time.
+  if (const int64_t waitUs = presentPacer_.framePresented(nowUs()); waitUs > 0)
+    std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
   ApplyRamp(frame, ramp, scratch_);
   // An unchanged frame is already on the screen: most turns of a player
   // standing still cost no upload and no scaling.
@@ -541,9 +547,10 @@ void SdlPlatform::drawText(Surface& target, int x, int y, std::string_view latin
   DrawLatin1Text(target, x, y, latin1, rgb);
 }
 
-void SdlPlatform::setWindowEnabled(bool) {
-  // The game itself holds back a disabled window's keys and clicks until it is
-  // enabled again, the same on every front; the window passes everything on.
+void SdlPlatform::setWindowEnabled(bool enabled) {
+  // What arrived until now arrived under the old state: taken in before the switch.
+  pumpEvents();
+  windowEnabled_ = enabled;
 }
 
 void SdlPlatform::musicLoad(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/gamepads.h"
+#include "platform/sdl/present_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 
 struct SDL_Window;
@@ -145,6 +146,9 @@ class SdlPlatform : public Platform {
   std::function<PadSnapshot()> padSource_;
   Gamepads pads_;
   FramePacer pacer_;
+  PresentPacer presentPacer_;
+  // A disabled window (a scroll between maps) drops what is typed or clicked.
+  bool windowEnabled_ = true;
   SdlAudio audio_;  // music, effects and the beep; opens its device on first use
 };
 
