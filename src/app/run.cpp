@@ -1,6 +1,10 @@
 #include "app/run.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +21,7 @@
 #include "platform/headless/script.h"
 #include "platform/input/settings.h"
 #include "platform/media/bitmap_file.h"
+#include "platform/media/regular_file.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/game.h"
@@ -32,42 +37,88 @@ namespace {
 
 constexpr const char* kVersion = "1.0.0";
 
-// The SaveName that the start-up sequence receives, or an error message.
-bool ChooseSaveName(const Options& o, const std::string& saveDir, std::string& saveName, std::string& error) {
-  std::string plain;
-  switch (o.saveChoice) {
-    case Options::SaveChoice::Dialog:
-    case Options::SaveChoice::NoSave:
-      saveName.clear();
-      return true;
-    case Options::SaveChoice::Exact:
-      saveName = o.saveText;
-      plain = !saveName.empty() && saveName.front() == '*' ? saveName.substr(1) : saveName;
-      break;
-    case Options::SaveChoice::Resume:
-      plain = o.saveText;
-      saveName = std::filesystem::exists(saveDir + "/" + plain + ".tvs") ? plain : "*" + plain;
-      break;
+// The save name the command line gives, without the new-game mark.
+std::string CommandLineSaveName(const Options& o) {
+  const std::string& text = o.saveText;
+  if (o.saveChoice == Options::SaveChoice::Exact)
+    return !text.empty() && text.front() == '*' ? text.substr(1) : text;
+  if (o.saveChoice == Options::SaveChoice::Resume) return text;
+  return {};
+}
+
+std::string CommandLineSaveNameProblem(const Options& o) {
+  const bool named = o.saveChoice == Options::SaveChoice::Resume ||
+                     (o.saveChoice == Options::SaveChoice::Exact && !o.saveText.empty());
+  if (!named) return {};
+  const std::string plain = CommandLineSaveName(o);
+  const std::string problem = SaveNameProblem(plain);
+  return problem.empty() ? problem : "the save name \"" + plain + "\" cannot be used: " + problem;
+}
+
+// The SaveName that the start-up sequence receives (its name already checked), or
+// an error message and the exit status.
+int ChooseSaveName(const Options& o, const std::string& saveDir, std::string& saveName, std::string& error) {
+  saveName.clear();
+  if (o.saveChoice == Options::SaveChoice::Exact) saveName = o.saveText;
+  if (o.saveChoice != Options::SaveChoice::Resume) return kExitOk;
+  const std::string plain = CommandLineSaveName(o);
+  const std::string file = saveDir + "/" + plain + ".tvs";
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(file, ec);
+  if (ec) {
+    error = file + ": cannot look for the save file: " + ec.message();
+    return kExitBadData;
   }
-  if (saveName.empty()) return true;
-  if (const std::string problem = SaveNameProblem(plain); !problem.empty()) {
-    error = "the save name \"" + plain + "\" cannot be used: " + problem;
+  saveName = exists ? plain : "*" + plain;
+  return kExitOk;
+}
+
+// Why a folder given to the game cannot serve, or empty.
+std::string FolderProblem(const std::string& dir, const char* what) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(dir, ec);
+  if (status.type() == std::filesystem::file_type::not_found)
+    return dir + ": the " + what + " does not exist";
+  if (ec) return dir + ": cannot reach the " + what + ": " + ec.message();
+  if (status.type() != std::filesystem::file_type::directory)
+    return dir + ": the " + what + " is not a folder";
+  return {};
+}
+
+// The save folder is made ready before play, so that a save cannot fail for a
+// reason that was known from the start: a missing one is created, one that cannot
+// be is refused, and one the game may not write to is reported.
+bool PrepareSaveFolder(const std::string& saveDir, std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::exists(saveDir, ec) && !ec) {
+    std::filesystem::create_directories(saveDir, ec);
+    if (ec) {
+      err << "tolvarin: " << saveDir << ": cannot create the save folder: " << ec.message() << '\n';
+      return false;
+    }
+  }
+  if (const std::string problem = FolderProblem(saveDir, "save folder"); !problem.empty()) {
+    err << "tolvarin: " << problem << '\n';
     return false;
   }
+  if (::access(saveDir.c_str(), W_OK | X_OK) != 0)
+    err << "tolvarin: " << saveDir << ": the save folder is not writable (" << std::strerror(errno)
+        << "): the game plays, but cannot be saved\n";
   return true;
 }
 
+// Scripts are long (a whole walkthrough is under 1 MB) but not without end.
+constexpr std::size_t kMaxScriptBytes = 64 * 1024 * 1024;
+
 int RunHeadless(const Options& o, Game& game, HeadlessPlatform& platform, std::ostream& err) {
   if (!o.scriptFile.empty()) {
-    std::ifstream in(o.scriptFile, std::ios::binary);
-    if (!in) {
-      err << "tolvarin: " << o.scriptFile << ": cannot read the script\n";
+    std::string text;
+    if (const std::string problem = ReadRegularFile(o.scriptFile, kMaxScriptBytes, text); !problem.empty()) {
+      err << "tolvarin: " << o.scriptFile << ": the script " << problem << '\n';
       return kExitBadCommandLine;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-      platform.setScript(ParseScript(text.str(), o.scriptFile));
+      platform.setScript(ParseScript(text, o.scriptFile));
     } catch (const DataError& e) {
       err << "tolvarin: " << e.what() << '\n';
       return kExitBadCommandLine;
@@ -210,15 +261,22 @@ int RunTolvarin(const std::vector<std::string>& args, std::ostream& out, std::os
   }
 
   const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-  if (!std::filesystem::is_directory(dataDir)) {
-    err << "tolvarin: " << dataDir << ": the data folder does not exist\n";
+  if (const std::string problem = FolderProblem(dataDir, "data folder"); !problem.empty()) {
+    err << "tolvarin: " << problem << '\n';
     return kExitBadData;
   }
   const std::string saveDir = o.saveDir.empty() ? DefaultSaveDir(dataDir) : o.saveDir;
   std::string saveName, error;
-  if (!ChooseSaveName(o, saveDir, saveName, error)) {
-    err << "tolvarin: " << error << '\n';
+  // The name first: nothing is made or looked for under a name that is refused.
+  if (const std::string problem = CommandLineSaveNameProblem(o); !problem.empty()) {
+    err << "tolvarin: " << problem << '\n';
     return kExitBadCommandLine;
+  }
+  // A game without a save file has no use for the folder.
+  if (o.saveChoice != Options::SaveChoice::NoSave && !PrepareSaveFolder(saveDir, err)) return kExitBadData;
+  if (const int status = ChooseSaveName(o, saveDir, saveName, error); status != kExitOk) {
+    err << "tolvarin: " << error << '\n';
+    return status;
   }
 
   if (!o.headless) return RunWindow(o, dataDir, saveDir, saveName, err);

@@ -5,6 +5,8 @@
 #include "display/banner_tint.h"
 #include "display/draw.h"
 #include "display/step_slide.h"
+#include "platform/media/bitmap_file.h"
+#include "platform/media/regular_file.h"
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/window_events.h"
@@ -29,8 +31,11 @@ constexpr Picture kPictures[] = {
 void LoadPicture(Game& game, const Picture& picture) {
   const std::string path = DataFile(game, picture.name);
   Surface loaded;
-  if (!game.platform.loadBitmap(path, loaded) || !loaded.valid())
-    throw DataError(path, 0, "the picture is missing or is not a readable BMP file");
+  if (!game.platform.loadBitmap(path, loaded) || !loaded.valid()) {
+    const std::string problem = RegularFileProblem(path, kMaxBitmapFileBytes);
+    throw DataError(path, 0,
+                    problem.empty() ? "the picture is not a readable BMP file" : "the picture " + problem);
+  }
   if (loaded.width != picture.width || loaded.height != picture.height)
     throw DataError(path, 0,
                     "the picture is " + std::to_string(loaded.width) + " x " + std::to_string(loaded.height) +

@@ -49,6 +49,9 @@ class Platform {
   virtual std::string inputBox(std::string_view prompt, std::string_view title) = 0;
   // The game is over: the final message has been shown and the run ends.
   virtual void gameEnded(int reason, std::string_view message) = 0;
+  // A fault the player should be able to look up later (a save that failed, and
+  // why): written where the player's front keeps such things.
+  virtual void reportProblem(std::string_view message) = 0;
 
   // Display.
   virtual bool openDisplay() = 0;

@@ -117,8 +117,10 @@ void TakeSFlag(Game& game) {
                          static_cast<float>(game.Tint.B)};
   try {
     SaveGame(game);
-  } catch (const SaveError&) {
-    // The continue point is set all the same; the player plays on and hears of it.
+  } catch (const SaveError& e) {
+    // The continue point is set all the same; the player plays on and hears of it,
+    // and the reason is kept where it can be looked up.
+    game.platform.reportProblem(std::string("the game could not be saved: ") + e.what());
     ShowBannerText(game, "The game could not be saved.");
   }
 }

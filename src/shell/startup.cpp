@@ -46,7 +46,7 @@ void PrepareGame(Game& game) {
   } else {
     // The first read supplies the map for the world load's music and tiles; the
     // second, once the Marks exist, restores the Mark cells and the inventory.
-    LoadGame(game, game.SaveName);
+    LoadGame(game, game.SaveName, false);
     LoadWorld(game);
     LoadGame(game, game.SaveName);
     game.Checkpoint = {game.Player.X, game.Player.Y, static_cast<float>(game.CurMap)};

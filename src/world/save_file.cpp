@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/media/regular_file.h"
 #include "shell/game.h"
 #include "shell/latin1.h"
 #include "world/save_name.h"
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kNumberLines = 5;  // FrameCount, Score, X, Y, CurMap
+// A real save is under 2 KB: a thousand Marks and every item fit many times over.
+constexpr std::size_t kMaxSaveFileBytes = 1024 * 1024;
 
 std::string SystemError(int error) {
   return std::strerror(error);
@@ -102,27 +105,6 @@ void SyncFolder(const fs::path& folder, const fs::path& file) {
   ::close(fd);
   if (result != 0 && error == EIO)
     throw SaveError(file.string(), 0, "the save folder could not be written to disk: " + SystemError(error));
-}
-
-// Reads a whole file; false with errno set when it cannot be read.
-bool ReadFile(const fs::path& file, std::string& out) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      return false;
-    }
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return true;
 }
 
 // Lines end in LF, with or without a CR before it; the last line may lack its end.
@@ -236,26 +218,26 @@ void SaveGame(Game& game, const std::string& name) {
   SyncFolder(file.parent_path(), file);
 }
 
-void LoadGame(Game& game, const std::string& name) {
+void LoadGame(Game& game, const std::string& name, bool marksKnown) {
   if (name.empty()) return;
   CheckName(game, name);
   const fs::path file = SaveFilePath(game, name);
   std::string text;
-  if (!ReadFile(file, text)) {
-    const int error = errno;
-    throw DataError(file.string(), 0,
-                    error == ENOENT ? "the save file does not exist"
-                                    : "cannot read the save file: " + SystemError(error));
-  }
+  if (const std::string problem = ReadRegularFile(file.string(), kMaxSaveFileBytes, text); !problem.empty())
+    throw DataError(file.string(), 0, "the save file " + problem);
   const std::vector<std::string> lines = SplitLines(text);
   const int markCount = game.MarkCount;
   const int lineCount = static_cast<int>(lines.size());
-  if (lineCount < markCount + kNumberLines)
+  if (lineCount < markCount + kNumberLines) {
+    // Before the world is loaded its Marks are not counted yet: the read after the
+    // world load refuses the file with the whole count.
+    if (!marksKnown) return;
     throw DataError(file.string(), 0,
-                    "the save file has " + std::to_string(lineCount) + " lines, at least " +
-                        std::to_string(markCount + kNumberLines) + " are needed (" +
+                    "the save file has " + std::to_string(lineCount) + (lineCount == 1 ? " line" : " lines") +
+                        ", at least " + std::to_string(markCount + kNumberLines) + " are needed (" +
                         std::to_string(markCount) + " marked cells and " + std::to_string(kNumberLines) +
                         " numbers)");
+  }
 
   // Everything is checked before anything changes, so a refused file leaves the game as it was.
   const NumberReader numbers(file, lines);

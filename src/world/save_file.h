@@ -29,7 +29,9 @@ void SaveGame(Game& game);  // under game.SaveName
 // Reads the save file of name (nothing for an empty name) into the Mark cells,
 // Items, CurMap, the player's position, Score and FrameCount. Before the Marks
 // exist (MarkCount 0) every line lands in Items and only the numbers are right.
-// Throws DataError for a missing, short or broken file, changing nothing.
-void LoadGame(Game& game, const std::string& name);
+// Throws DataError for a missing, short or broken file, changing nothing; a file
+// too short for its numbers alone is left to the read after the world load
+// (marksKnown false), which can say how many lines it needs.
+void LoadGame(Game& game, const std::string& name, bool marksKnown = true);
 
 }  // namespace tolvarin

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/view_origin.h"
+#include "platform/media/regular_file.h"
 #include "shell/game.h"
 #include "sound/music.h"
 #include "world/area_table.h"
@@ -39,16 +40,12 @@ struct ParsedWorld {
   Random random;  // the generator after this load's draws
 };
 
+// A full map is about 11 KB; its longest signs cannot make it this large.
+constexpr std::size_t kMaxMapFileBytes = 1024 * 1024;
+
 void ReadWholeFile(const std::string& path, std::string& out) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) throw DataError(path, 0, "cannot open the map file");
-  out.clear();
-  char chunk[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) throw DataError(path, 0, "cannot read the map file");
+  if (const std::string problem = ReadRegularFile(path, kMaxMapFileBytes, out); !problem.empty())
+    throw DataError(path, 0, "the map file " + problem);
 }
 
 // The next line of the file (without CR LF or LF); false at the end of the file.

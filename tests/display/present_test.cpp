@@ -118,7 +118,7 @@ TEST(Present, MissingOrMisshapenPictureNamesTheFile) {
     const char* says;
   };
   const Case cases[] = {
-      {"tileset.bmp", 0, 0, "missing"},
+      {"tileset.bmp", 0, 0, "the picture does not exist"},
       {"picme.bmp", 64, 16, "64 x 16 pixels; it must be 64 x 32"},
       {"explosion.bmp", 401, 64, "it must be 400 x 64"},
   };

@@ -2,12 +2,17 @@
 // how typed text becomes character codes, and how turns are paced.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/pixel_scaler.h"
 #include "platform/sdl/present_pacer.h"
+#include "platform/sdl/problem_log.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/text_input.h"
@@ -205,6 +210,36 @@ TEST(SdlPresentPacer, ALateFrameWaitsForNothingAndTheRefreshesFollowIt) {
   const int64_t later = 2 * kRefresh + 1000000;
   EXPECT_EQ(pacer.framePresented(later), 0);
   EXPECT_EQ(pacer.framePresented(later + 100), kRefresh - 100);
+}
+
+TEST(SdlProblemLog, KeepsEachProblemOnALineOfItsOwnInTheStateFolder) {
+  const std::filesystem::path state = std::filesystem::temp_directory_path() / "tolvarin-log-test";
+  std::filesystem::remove_all(state);
+  const char* before = std::getenv("XDG_STATE_HOME");
+  const std::string kept = before ? before : "";
+  setenv("XDG_STATE_HOME", state.c_str(), 1);
+  const std::string path = ProblemLogPath();
+  if (before)
+    setenv("XDG_STATE_HOME", kept.c_str(), 1);
+  else
+    unsetenv("XDG_STATE_HOME");
+  EXPECT_EQ(path, (state / "tolvarin" / "tolvarin.log").string());
+
+  const std::time_t noon = 1798000000;
+  ASSERT_TRUE(AppendToProblemLog(path, "the game could not be saved: /x/hero.tvs: disk full", noon));
+  ASSERT_TRUE(AppendToProblemLog(path, "a second one", noon));
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string first, second, third;
+  std::getline(text, first);
+  std::getline(text, second);
+  EXPECT_NE(first.find(" the game could not be saved: /x/hero.tvs: disk full"), std::string::npos) << first;
+  EXPECT_EQ(first.size(), std::string("2026-12-22 12:00:00 ").size() + 51) << "a date and time first";
+  EXPECT_NE(second.find(" a second one"), std::string::npos);
+  EXPECT_FALSE(std::getline(text, third));
+  EXPECT_FALSE(AppendToProblemLog("", "nowhere", noon));
+  std::filesystem::remove_all(state);
 }
 
 }  // namespace

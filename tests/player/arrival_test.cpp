@@ -142,6 +142,12 @@ TEST_F(SFlagTest, AFailedSaveIsShownAndTheGamePlaysOn) {
   EXPECT_EQ(g.Items, (Items{"SFlag 2"}));
   EXPECT_EQ(g.Checkpoint.X, 60);
   EXPECT_EQ(at(0, 0), "0");
+  // Why, and which file, is kept where the player can look it up.
+  ASSERT_EQ(t.platform.problems().size(), 1u);
+  const std::string& why = t.platform.problems()[0];
+  EXPECT_NE(why.find("the game could not be saved"), std::string::npos) << why;
+  EXPECT_NE(why.find((dir_ / "gone" / "hero.tvs").string()), std::string::npos) << why;
+  EXPECT_NE(why.find("No such file or directory"), std::string::npos) << why;
 }
 
 TEST_F(ArriveTest, TheGateTakesOnePassAndOpensForGood) {

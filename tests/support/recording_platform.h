@@ -25,6 +25,7 @@ class RecordingPlatform : public Platform {
   }
   std::string inputBox(std::string_view, std::string_view) override { return {}; }
   void gameEnded(int, std::string_view) override {}
+  void reportProblem(std::string_view) override {}
   bool openDisplay() override { return true; }
   void closeDisplay() override {}
   bool exclusiveModeActive() override { return true; }

@@ -200,7 +200,7 @@ TEST(WorldCheck, AMissingMapFileMeansTheWorldCannotBeRead) {
   world.remove(80);
   const CheckReport report = Check(world, MapRange{0, 48});
   EXPECT_FALSE(report.readable);
-  EXPECT_EQ(Joined(report), "map 80: " + world.dir() + "/contD.tvm: cannot open the map file\n");
+  EXPECT_EQ(Joined(report), "map 80: " + world.dir() + "/contD.tvm: the map file does not exist\n");
 
   const CheckReport none = CheckWorld(world.dir() + "/nowhere");
   EXPECT_FALSE(none.readable);

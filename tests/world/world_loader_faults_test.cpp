@@ -39,9 +39,9 @@ void MakeDirectoryInstead(const std::string& dir, int map) {
 }
 
 const Fault kFaults[] = {
-    {"missing file", 5, 0, "cannot open", [](FixtureWorld& w, int m) { w.remove(m); }},
-    {"unreadable file", 6, 0, "cannot read", [](FixtureWorld& w, int m) { w.remove(m); },
-     MakeDirectoryInstead},
+    {"missing file", 5, 0, "the map file does not exist", [](FixtureWorld& w, int m) { w.remove(m); }},
+    {"a folder in its place", 6, 0, "the map file is a folder, not a file",
+     [](FixtureWorld& w, int m) { w.remove(m); }, MakeDirectoryInstead},
     {"empty file", 7, 1, "only 0 lines", [](FixtureWorld& w, int m) { w.setRaw(m, ""); }},
     {"89 lines", 8, 90, "only 89 lines", [](FixtureWorld& w, int m) { w.setRaw(m, Rows(89)); }},
     {"sign without @", 10, 7, "no closing",

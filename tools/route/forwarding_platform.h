@@ -23,6 +23,7 @@ class ForwardingPlatform : public Platform {
   void turnEnds(int turn) override { target().turnEnds(turn); }
   void sleepMs(int ms) override { target().sleepMs(ms); }
   uint32_t clockSeed() override { return target().clockSeed(); }
+  void reportProblem(std::string_view message) override { target().reportProblem(message); }
   void beep() override { target().beep(); }
   MessageResult messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
                            MessageIcon icon) override {

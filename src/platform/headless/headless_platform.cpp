@@ -1,5 +1,7 @@
 #include "platform/headless/headless_platform.h"
 
+#include <cstdio>
+
 #include "platform/media/bitmap_file.h"
 #include "platform/media/gamma_lookup.h"
 #include "platform/media/text_renderer.h"
@@ -116,6 +118,11 @@ void HeadlessPlatform::soundLoad(const std::string& path, int slot) {
 void HeadlessPlatform::soundPlay(int slot, int, int volume, int frequency, int pan) {
   const std::string file = slot >= 0 && slot < 3 ? slotFiles_[slot] : std::string();
   sounds_.push_back({file, slot, volume, frequency, pan});
+}
+
+void HeadlessPlatform::reportProblem(std::string_view message) {
+  problems_.emplace_back(message);
+  std::fprintf(stderr, "tolvarin: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
 }  // namespace tolvarin

@@ -87,6 +87,9 @@ class HeadlessPlatform : public Platform {
   void gameEnded(int reason, std::string_view message) override {
     ended_ = EndRecord{reason, std::string(message)};
   }
+  // On standard error, and kept for tests.
+  void reportProblem(std::string_view message) override;
+  const std::vector<std::string>& problems() const { return problems_; }
   bool openDisplay() override { return true; }
   void closeDisplay() override {}
   bool exclusiveModeActive() override { return true; }
@@ -130,6 +133,7 @@ class HeadlessPlatform : public Platform {
   int framesPresented_ = 0;
   bool wantsPixels_ = false;
   std::vector<Box> boxes_;
+  std::vector<std::string> problems_;
 };
 
 }  // namespace tolvarin

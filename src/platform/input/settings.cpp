@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/media/regular_file.h"
+
 namespace tolvarin {
 namespace {
 
@@ -136,13 +138,18 @@ void StoreSettings(SettingsFile& file, const Settings& s) {
   file.set("sound", "volume", std::to_string(s.volume));
 }
 
+// A settings file is a few KB; a FIFO or a device in its place would hold the start.
+constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
+
 SettingsFile LoadSettingsFile(const std::string& path, std::vector<std::string>& problems, bool& existed) {
-  std::ifstream in(path, std::ios::binary);
-  existed = static_cast<bool>(in);
-  if (!existed) return SettingsFile::Parse(DefaultSettingsText(), path, problems);
-  std::stringstream text;
-  text << in.rdbuf();
-  return SettingsFile::Parse(text.str(), path, problems);
+  std::string text;
+  const std::string problem = ReadRegularFile(path, kMaxSettingsFileBytes, text);
+  existed = problem.empty();
+  if (!existed) {
+    if (problem != kFileMissing) problems.push_back(path + ": the settings file " + problem);
+    return SettingsFile::Parse(DefaultSettingsText(), path, problems);
+  }
+  return SettingsFile::Parse(text, path, problems);
 }
 
 bool WriteSettingsFile(const std::string& path, const std::string& text, std::string& error) {

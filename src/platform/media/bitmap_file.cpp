@@ -4,9 +4,12 @@
 
 #include <cstring>
 
+#include "platform/media/regular_file.h"
+
 namespace tolvarin {
 
 bool LoadBmp(const std::string& path, Surface& out) {
+  if (!RegularFileProblem(path, kMaxBitmapFileBytes).empty()) return false;
   SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
   if (!loaded) return false;
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/media/regular_file.h"
 #include "sound/mixer_math.h"
 
 namespace tolvarin {
@@ -21,6 +22,8 @@ constexpr int kDeviceChannels = 2;
 constexpr int kDeviceChunkBytes = 1024;
 constexpr int kMixerChannels = SdlAudio::kSlots + 1;  // the slots and the beep
 constexpr int kLoopingFlag = 1;                       // play flags: repeat until stopped
+// The game's pieces and effects are well under 1 MB each.
+constexpr std::size_t kMaxAudioFileBytes = 64 * 1024 * 1024;
 
 // Debian's General MIDI font (timgm6mb-soundfont) first; the larger fonts the
 // same folder may hold will do as well.
@@ -164,6 +167,8 @@ void SdlAudio::musicLoad(const std::string& path) {
     return;
   }
   releasePiece();
+  // A FIFO or a device would hold the game inside the loader.
+  if (!RegularFileProblem(path, kMaxAudioFileBytes).empty()) return;
   piece_ = Mix_LoadMUS(path.c_str());
   if (piece_) piecePath_ = path;
 }
@@ -211,6 +216,7 @@ void SdlAudio::soundLoad(const std::string& path, int slot) {
   SDL_AudioSpec fileFormat;
   Uint8* samples = nullptr;
   Uint32 length = 0;
+  if (!RegularFileProblem(path, kMaxAudioFileBytes).empty()) return;
   if (!SDL_LoadWAV(path.c_str(), &fileFormat, &samples, &length)) return;
   s.samples.assign(samples, samples + length);
   SDL_FreeWAV(samples);

@@ -17,6 +17,7 @@
 #include "platform/media/gamma_lookup.h"
 #include "platform/media/text_renderer.h"
 #include "platform/sdl/pixel_scaler.h"
+#include "platform/sdl/problem_log.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_keys.h"
@@ -410,6 +411,13 @@ std::string SdlPlatform::inputBox(std::string_view prompt, std::string_view titl
   std::string answer = GtkInputBox(prompt, title, BoxOwnerOf(displayOpen_ ? window_ : nullptr));
   forgetPadPresses();
   return answer;
+}
+
+void SdlPlatform::reportProblem(std::string_view message) {
+  std::fprintf(stderr, "tolvarin: %.*s\n", static_cast<int>(message.size()), message.data());
+  const std::string log = options_.logFile.empty() ? ProblemLogPath() : options_.logFile;
+  if (!AppendToProblemLog(log, message, std::time(nullptr)))
+    std::fprintf(stderr, "tolvarin: %s: cannot write the log\n", log.c_str());
 }
 
 void SdlPlatform::gameEnded(int, std::string_view) {

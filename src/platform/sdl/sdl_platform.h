@@ -33,6 +33,7 @@ struct SdlOptions {
   int windowHeight = 0;
   bool pauseOnFocusLoss = false;   // also in a window (full screen always pauses)
   std::string screenshotDir = {};  // empty: the pictures folder
+  std::string logFile = {};        // empty: the log in the player's state folder
 };
 
 class SdlPlatform : public Platform {
@@ -80,6 +81,8 @@ class SdlPlatform : public Platform {
                            MessageIcon icon) override;
   std::string inputBox(std::string_view prompt, std::string_view title) override;
   void gameEnded(int reason, std::string_view message) override;
+  // On standard error and in the log file of the player's state folder.
+  void reportProblem(std::string_view message) override;
   bool openDisplay() override;
   void closeDisplay() override;
   bool exclusiveModeActive() override;
