@@ -11,26 +11,13 @@
 
 #include "platform/media/bitmap_file.h"
 #include "support/fixture_world.h"
+#include "support/run_game.h"
 
 namespace tolvarin {
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string output;  // standard output and standard error together
-};
-
-RunResult RunGame(const std::string& arguments) {
-  const std::string command = std::string(TOLVARIN_EXE) + " " + arguments + " 2>&1";
-  RunResult r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+using testing::RunGame;
+using testing::RunResult;
 
 nlohmann::json ReadJson(const std::string& path) {
   std::ifstream in(path);

@@ -14,28 +14,18 @@
 #include <string>
 
 #include "support/fixture_world.h"
+#include "support/run_game.h"
 
 namespace tolvarin {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string output;  // standard output and standard error together
-};
+using testing::RunResult;
 
 // The game, ended by force after 20 s: a hang shows as status 124.
 RunResult RunGame(const std::string& arguments, const std::string& prefix = "") {
-  const std::string command = prefix + "timeout 20 " + TOLVARIN_EXE + " " + arguments + " 2>&1";
-  RunResult r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
+  return testing::RunGame(arguments, prefix + "timeout 20 ");
 }
 
 void WriteFile(const fs::path& path, const std::string& text) {

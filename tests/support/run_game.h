@@ -1,0 +1,29 @@
+#pragma once
+// Runs the real executable as the outside tests do, and collects what it says.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace tolvarin::testing {
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+// The game with these arguments; `prefix` goes before it on the command line (a
+// time limit, another user).
+inline RunResult RunGame(const std::string& arguments, const std::string& prefix = "") {
+  const std::string command = prefix + TOLVARIN_EXE + " " + arguments + " 2>&1";
+  RunResult r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+  const int raw = pclose(pipe);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+}  // namespace tolvarin::testing
