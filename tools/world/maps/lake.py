@@ -11,7 +11,7 @@ What it does to a skeleton, and why it is safe:
   enter) it floods the ground into lake basins with curved shores, beaches,
   reeds, deep water, islets, jetties and ruins. A basin never touches a cell the
   player can enter, so the ways through the maps stay exactly as they were.
-- The solid mass that is left becomes banks of trees, bushes and cliffs in
+- The solid mass that is left becomes banks of trees and boulders in
   patches; a cell keeps whether it stops thrown waves, so creatures and weapons
   behave as before.
 - Floors beside the ponds the player can raft on get shore pictures.
@@ -284,19 +284,16 @@ def fill_basin(grid, basin, dist, salt):
 
 
 def colour_banks(grid, basin, stem, salt):
-    """Trees, bushes and cliffs in patches; boulders stay boulders."""
+    """Groves of trees with tumbles of boulders. In this tile style bushes draw as
+    crates and cliffs as roofs, so the lake's banks keep to trees and stones."""
     for y in range(H):
         for x in range(W):
             if (x, y) in basin:
                 continue
             c = grid[y][x]
             if c in SOLID_FILL:
-                n = noise(x, y, 9.0, salt + 13)
-                m = noise(x, y, 3.0, salt + 17)
-                if stem == "D":  # the cliff terrace: rock with groves
-                    grid[y][x] = '"' if n > 0.62 else ("#" if m > 0.72 else "3")
-                else:
-                    grid[y][x] = "3" if n > 0.68 else ("#" if m > 0.7 else '"')
+                tumble = noise(x, y, 8.0, salt + 13) > 0.7 and noise(x, y, 2.5, salt + 17) > 0.35
+                grid[y][x] = "1" if tumble and stem not in KEEP_BOULDERS else '"'
             elif c in STOPPING_FILL:
                 grid[y][x] = "1"
 
