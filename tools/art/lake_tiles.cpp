@@ -1,0 +1,155 @@
+// Hexadiemme Lake's own decoration (tile style 3 only): beaches, shores with their
+// edges and corners, reeds, deep water, the jetty-side flagstones and the beacon.
+// Plain cells to the game; the pictures make the lake read as a lake.
+#include "art/lake_tiles.h"
+
+#include <algorithm>
+
+#include "art/palette.h"
+
+namespace tolvarin::art {
+namespace {
+
+constexpr int kLakeStyle = 3;
+
+Rgb SandPixel(int x, int y) {
+  const Rgb sand = MakeRgb(222, 204, 150);
+  const uint32_t h = Hash(x, y, 331) % 16;
+  if (h == 0) return MakeRgb(186, 164, 112);
+  if (h == 1) return MakeRgb(240, 228, 186);
+  return Shade(sand, static_cast<int>(Hash(x, y, 332) % 9) - 4);
+}
+
+Rgb WaterPixel(const Palette& p, int x, int y) {
+  Rgb c = Shade(p.water, static_cast<int>(Hash(x, y, 333) % 7) - 3);
+  const int phase = (x + (y / 4) * 5) % 8;
+  if (y % 4 == 1 && phase < 3) c = p.waterLight;
+  return c;
+}
+
+// Sand with water beyond the sides in `wet` (bits: 1 north, 2 east, 4 south, 8 west),
+// a curved line of foam where they meet.
+void PaintShore(Image& t, const Palette& p, int wet) {
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      // How far the cell lies into the water, in pixels, along the wet sides.
+      int depth = -99;
+      const int wave = static_cast<int>(Hash(x / 3, y / 3, 334) % 3);
+      if (wet & 1) depth = std::max(depth, 6 - y + wave);
+      if (wet & 2) depth = std::max(depth, x - 9 + wave);
+      if (wet & 4) depth = std::max(depth, y - 9 + wave);
+      if (wet & 8) depth = std::max(depth, 6 - x + wave);
+      Rgb c = SandPixel(x, y);
+      if (depth > 1)
+        c = WaterPixel(p, x, y);
+      else if (depth >= 0)
+        c = MakeRgb(236, 244, 246);  // the foam line
+      else if (depth == -1)
+        c = MakeRgb(176, 160, 116);  // wet sand
+      t.Set(x, y, c);
+    }
+}
+
+void PaintSand(Image& t) {
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) t.Set(x, y, SandPixel(x, y));
+  // A shell and a ripple of the wind.
+  t.Set(4, 11, MakeRgb(250, 236, 226));
+  t.Set(5, 11, MakeRgb(236, 196, 180));
+  for (int x = 8; x < 14; ++x) t.Set(x, 4 + (x % 3 == 0), MakeRgb(200, 180, 130));
+}
+
+void PaintDeepWater(Image& t, const Palette& p) {
+  const Rgb deep = Shade(p.waterDark, -18);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Shade(deep, static_cast<int>(Hash(x, y, 335) % 5) - 2);
+      if ((x + 2 * y) % 11 == 0 && y % 5 == 2) c = Shade(p.water, 10);
+      t.Set(x, y, c);
+    }
+}
+
+void PaintReeds(Image& t, const Palette& p) {
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) t.Set(x, y, WaterPixel(p, x, y));
+  const Rgb stem = MakeRgb(96, 132, 58), tip = MakeRgb(120, 80, 40);
+  for (int k = 0; k < 5; ++k) {
+    const int x = 2 + k * 3, top = 3 + static_cast<int>(Hash(k, 0, 336) % 5);
+    t.Line(x, 15, x + (k % 2), top, stem);
+    t.Set(x + (k % 2), top, tip);
+    t.Set(x + (k % 2), top + 1, tip);
+  }
+}
+
+void PaintFlagstones(Image& t) {
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const bool joint = (y % 8 == 0) || ((x + (y / 8) * 4) % 8 == 0);
+      Rgb c = joint ? MakeRgb(96, 96, 104)
+                    : Shade(MakeRgb(170, 168, 160), static_cast<int>(Hash(x, y, 337) % 13) - 6);
+      if (!joint && Hash(x, y, 338) % 23 == 0) c = MakeRgb(110, 140, 90);  // moss
+      t.Set(x, y, c);
+    }
+}
+
+// The beacon seen from above: a white round tower with a red band and its lamp.
+void PaintBeacon(Image& t) {
+  PaintFlagstones(t);
+  t.Disc(8, 8, 7, MakeRgb(60, 60, 66));
+  t.Disc(8, 8, 6, MakeRgb(240, 240, 236));
+  t.Ring(8, 8, 4, MakeRgb(200, 40, 36));
+  t.Disc(8, 8, 2, MakeRgb(255, 220, 90));
+  t.Set(8, 8, MakeRgb(255, 255, 210));
+}
+
+}  // namespace
+
+bool PaintLakeTile(Image& t, int code, int style) {
+  if (style != kLakeStyle) return false;
+  const Palette& p = StylePalette(style);
+  switch (code) {
+    case kLakeSand:
+      PaintSand(t);
+      return true;
+    case kLakeShoreNorth:
+      PaintShore(t, p, 1);
+      return true;
+    case kLakeShoreEast:
+      PaintShore(t, p, 2);
+      return true;
+    case kLakeShoreSouth:
+      PaintShore(t, p, 4);
+      return true;
+    case kLakeShoreWest:
+      PaintShore(t, p, 8);
+      return true;
+    case kLakeCornerNorthEast:
+      PaintShore(t, p, 1 | 2);
+      return true;
+    case kLakeCornerNorthWest:
+      PaintShore(t, p, 1 | 8);
+      return true;
+    case kLakeCornerSouthEast:
+      PaintShore(t, p, 4 | 2);
+      return true;
+    case kLakeCornerSouthWest:
+      PaintShore(t, p, 4 | 8);
+      return true;
+    case kLakeDeepWater:
+      PaintDeepWater(t, p);
+      return true;
+    case kLakeReeds:
+      PaintReeds(t, p);
+      return true;
+    case kLakeFlagstones:
+      PaintFlagstones(t);
+      return true;
+    case kLakeBeacon:
+      PaintBeacon(t);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace tolvarin::art

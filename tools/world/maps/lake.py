@@ -1,0 +1,448 @@
+#!/usr/bin/env python3
+"""Reshapes the maps of Hexadiemme Lake (data/hexaA.tvm .. data/hexaH.tvm).
+
+Run from the repository root:  python3 tools/world/maps/lake.py
+It reads the lake's way-finding skeletons (tools/world/maps/lake_base/*.base: the
+paths, ponds, rides, doors and puzzles the game's tables fix) and writes the eight
+map files, the same bytes on every run.
+
+What it does to a skeleton, and why it is safe:
+- Deep inside the solid mass (three or more cells from any cell the player can
+  enter) it floods the ground into lake basins with curved shores, beaches,
+  reeds, deep water, islets, jetties and ruins. A basin never touches a cell the
+  player can enter, so the ways through the maps stay exactly as they were.
+- The solid mass that is left becomes banks of trees and boulders in
+  patches; a cell keeps whether it stops thrown waves, so creatures and weapons
+  behave as before.
+- Floors beside the ponds the player can raft on get shore pictures.
+- Every screen (40 x 30 cells) where there is room to walk or swim gets a
+  landmark when it has nothing else.
+- The signs are rewritten in the world's own words, short enough for the banner.
+Python 3 standard library only.
+"""
+import math
+import os
+import sys
+
+W, H = 120, 90
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+STEMS = "ABCDEFGH"
+
+# The lake's own decoration (tile style 3); the art tool draws them (tools/art/lake_tiles.cpp).
+SAND = "\x04"
+SHORE_N, SHORE_E, SHORE_S, SHORE_W = "\x05", "\x06", "\x07", "\x08"  # water on that side
+CORNER_NE, CORNER_NW, CORNER_SE, CORNER_SW = "\x0b", "\x0c", "\x0e", "\x0f"  # water on two sides
+DEEP = "\x10"
+REEDS = "\x11"
+FLAGSTONE = "\x15"
+BEACON = "\x16"
+JETTY = "="
+
+SOLID = set('"#,13?_`+()*PRT/')
+SOLID_FILL = set('"#3')  # solid, lets thrown waves over
+STOPPING_FILL = set("1,")  # solid, stops thrown waves
+FLOORS = set("0.469")
+WATERS = set("2vwxy")
+POI = set("?! <>;{|}UVWopq^YZzXvwxy[\\]\x13\x14\x12\x17\x18\x19\x1b\x1c\x1d\x1e\x1f")
+LANDMARK = set([FLAGSTONE, BEACON, JETTY])
+# Maps whose creatures or the way through throw waves: their boulders stay where
+# they are, in the water too, so every wave stops where it stopped before.
+KEEP_BOULDERS = "CFH"
+
+# The new sign texts, by map and cell.
+SIGNS = {
+    "A": {
+        (90, 6): "A raft of planks drifts over the chasm. Step on when it comes close.",
+        (52, 28): "A ghost walks the causeway north and south. Cross when it is away.",
+        (86, 28): "The ghost by the stone wakes when you pass below it. Keep moving!",
+        (97, 77): "Hexadiemme Lake! Follow the shore north, then west round the water.",
+    },
+    "B": {
+        (64, 22): "The old tower of Hexadiemme. Two ghosts walk each wall, fast as the wind.",
+        (110, 28): "The drowned ruins. Cross the ghost walls quickly, then go on west.",
+        (22, 68): "A door from the swamp. The path north is one-way: there is no way back down.",
+        (45, 82): "South: the quiet beach. East: the lift over the pit.",
+        (91, 86): "The lift rises up the pit now and then. Wait on the ledge beside it.",
+    },
+    "C": {
+        (38, 37): "A lake troll guards its hall and cannot swim. Face it with a Shock Wave (K).",
+        (102, 38): "A ghost rests by the stone north of the path. Pass below it and it runs!",
+        (58, 43): "Stairs up to the cliff terrace.",
+        (4, 48): "West: the isle of the streams.",
+        (112, 58): "The stairs on the shore ahead climb to the cliff terrace and an SFlag.",
+    },
+    "D": {
+        (53, 37): "The ledge's raft floats over the rift, waits at each end, then comes back.",
+        (87, 40): "A crack in the rock: step in and you drop back to the shore below.",
+        (54, 47): "The cliff terrace. The stairs lead back down.",
+    },
+    "E": {
+        (110, 48): "The north stream carries a raft west to the isle; the south one brings it back.",
+        (24, 50): "Freeze Beam (I): water turns to ice, currents to slides that carry you on.",
+    },
+    "F": {
+        (30, 36): "A ghost paces the old jetty. Count its steps, then cross.",
+        (49, 56): "The swamp door's islet: currents push rafts away. Freeze them (I) to a slide.",
+        (43, 57): "Another ghost walks the long pier north and south.",
+    },
+    "G": {
+        (44, 41): "The quiet beach. East: the pier and the swamp door. North: the drowned ruins.",
+    },
+    "H": {
+        (84, 12): "A spitting toad sits in the nook to the west. Pass its row quickly.",
+        (76, 48): "West: treasure, guarded by a toad that spits. Strike first with a Shock Wave (K).",
+    },
+}
+
+# Cells a creature, ride or hazard starts on or passes over: landmarks keep off them.
+MOVERS = {
+    "A": [("h", 95, 102, 4), ("v", 55, 23, 35), ("v", 89, 25, 37)],
+    "B": [("v", 94, 68, 88), ("box", 18, 28, 94, 53), ("box", 51, 5, 73, 53)],
+    "C": [("p", 23, 38), ("v", 98, 34, 44)],
+    "D": [("h", 61, 72, 37)],
+    "F": [("v", 33, 34, 41), ("v", 46, 44, 74)],
+    "H": [("p", 33, 39), ("p", 71, 14)],
+}
+
+
+def parse(path):
+    data = open(path, "rb").read().decode("latin-1")
+    rows = data.split("\r\n")[:H]
+    grid = []
+    for line in rows:
+        row, i = [], 0
+        while i < len(line):
+            if line[i] in "?!":
+                j = line.index("@", i + 1)
+                row.append(line[i:j])
+                i = j + 1
+            else:
+                row.append(line[i])
+                i += 1
+        assert len(row) == W, (path, len(row))
+        grid.append(row)
+    assert len(grid) == H
+    return grid
+
+
+def render(grid):
+    out = []
+    for row in grid:
+        out.append("".join(c + "@" if len(c) > 1 or c in "?!" else c for c in row))
+    return ("\r\n".join(out) + "\r\n").encode("latin-1")
+
+
+def hash01(x, y, salt):
+    h = (x * 374761393 + y * 668265263 + salt * 2246822519) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0
+
+
+def noise(x, y, scale, salt):
+    """Smooth value noise in 0..1: patches about `scale` cells across."""
+    fx, fy = x / scale, y / scale
+    ix, iy = int(math.floor(fx)), int(math.floor(fy))
+    tx, ty = fx - ix, fy - iy
+    tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
+    a, b = hash01(ix, iy, salt), hash01(ix + 1, iy, salt)
+    c, d = hash01(ix, iy + 1, salt), hash01(ix + 1, iy + 1, salt)
+    return (a + (b - a) * tx) * (1 - ty) + (c + (d - c) * tx) * ty
+
+
+def is_open(cell):
+    return cell[0] not in SOLID
+
+
+def neighbours4(x, y):
+    for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)):
+        if 0 <= x + dx < W and 0 <= y + dy < H:
+            yield x + dx, y + dy
+
+
+def neighbours8(x, y):
+    for dy in (-1, 0, 1):
+        for dx in (-1, 0, 1):
+            if (dx or dy) and 0 <= x + dx < W and 0 <= y + dy < H:
+                yield x + dx, y + dy
+
+
+def distance_from_open(grid):
+    """Chebyshev steps from the nearest enterable cell or the map's frame."""
+    inf = 10**6
+    dist = [[inf] * W for _ in range(H)]
+    queue = []
+    for y in range(H):
+        for x in range(W):
+            if is_open(grid[y][x]) or x == 0 or y == 0 or x == W - 1 or y == H - 1:
+                dist[y][x] = 0
+                queue.append((x, y))
+    head = 0
+    while head < len(queue):
+        x, y = queue[head]
+        head += 1
+        for nx, ny in neighbours8(x, y):
+            if dist[ny][nx] > dist[y][x] + 1:
+                dist[ny][nx] = dist[y][x] + 1
+                queue.append((nx, ny))
+    return dist
+
+
+def components(cells):
+    seen, result = set(), []
+    for start in sorted(cells):
+        if start in seen:
+            continue
+        part, stack = [], [start]
+        seen.add(start)
+        while stack:
+            c = stack.pop()
+            part.append(c)
+            for n in neighbours4(*c):
+                if n in cells and n not in seen:
+                    seen.add(n)
+                    stack.append(n)
+        result.append(part)
+    return result
+
+
+def shore_char(water_sides):
+    n, e, s, w = water_sides
+    if n and e and not s and not w:
+        return CORNER_NE
+    if n and w and not s and not e:
+        return CORNER_NW
+    if s and e and not n and not w:
+        return CORNER_SE
+    if s and w and not n and not e:
+        return CORNER_SW
+    if sum(water_sides) == 1:
+        return SHORE_N if n else SHORE_E if e else SHORE_S if s else SHORE_W
+    return SAND
+
+
+def mover_cells(stem):
+    cells = set()
+    for m in MOVERS.get(stem, []):
+        if m[0] == "h":
+            cells.update((x, m[3]) for x in range(m[1], m[2] + 1))
+        elif m[0] == "v":
+            cells.update((m[1], y) for y in range(m[2], m[3] + 1))
+        elif m[0] == "p":
+            cells.add((m[1], m[2]))
+        else:  # a hazard's circuit round a rectangle
+            _, x0, y0, x1, y1 = m
+            cells.update((x, y) for x in range(x0, x1 + 1) for y in (y0, y1))
+            cells.update((x, y) for y in range(y0, y1 + 1) for x in (x0, x1))
+    return cells
+
+
+def flood_basins(grid, salt):
+    """The cells that become lake basins: far from every way, with curved shores."""
+    dist = distance_from_open(grid)
+    basin = set()
+    for y in range(H):
+        for x in range(W):
+            if grid[y][x] in SOLID_FILL | STOPPING_FILL:
+                reach = 3 + int(noise(x, y, 7.0, salt) * 3.0)
+                if dist[y][x] >= reach:
+                    basin.add((x, y))
+    for part in components(basin):
+        if len(part) < 16:
+            basin.difference_update(part)
+    return basin, dist
+
+
+def fill_basin(grid, basin, dist, salt):
+    islands = set(
+        c for c in basin if dist[c[1]][c[0]] >= 9 and noise(c[0], c[1], 5.0, salt + 7) > 0.6
+    )
+    water = basin - islands
+    beach = set(c for c in water if any(n not in water for n in neighbours8(*c)))
+    wide = set(
+        c
+        for c in water - beach
+        if any(n in beach for n in neighbours4(*c)) and noise(c[0], c[1], 4.0, salt + 3) > 0.62
+    )
+    beach |= wide
+    water -= wide
+    for x, y in islands:
+        inner = all(n in islands for n in neighbours8(x, y))
+        grid[y][x] = '"' if inner and hash01(x, y, salt + 11) < 0.55 else SAND
+    for x, y in beach:
+        sides = [n in water for n in ((x, y - 1), (x + 1, y), (x, y + 1), (x - 1, y))]
+        grid[y][x] = shore_char(sides)
+    for x, y in water:
+        near = any(n in beach for n in neighbours8(x, y))
+        if near and noise(x, y, 3.0, salt + 5) > 0.66:
+            grid[y][x] = REEDS
+        elif not near and noise(x, y, 6.0, salt + 9) > 0.5 and dist[y][x] >= 6:
+            grid[y][x] = DEEP
+        else:
+            grid[y][x] = "2"
+    return water
+
+
+def colour_banks(grid, basin, stem, salt):
+    """Groves of trees with tumbles of boulders. In this tile style bushes draw as
+    crates and cliffs as roofs, so the lake's banks keep to trees and stones."""
+    for y in range(H):
+        for x in range(W):
+            if (x, y) in basin:
+                continue
+            c = grid[y][x]
+            if c in SOLID_FILL:
+                tumble = noise(x, y, 8.0, salt + 13) > 0.7 and noise(x, y, 2.5, salt + 17) > 0.35
+                grid[y][x] = "1" if tumble and stem not in KEEP_BOULDERS else '"'
+            elif c in STOPPING_FILL:
+                grid[y][x] = "1"
+
+
+def shore_floors(grid, base):
+    """Floors beside the rafting ponds show their shore."""
+    for y in range(1, H - 1):
+        for x in range(1, W - 1):
+            if base[y][x] in FLOORS:
+                sides = [base[ny][nx] in WATERS for nx, ny in ((x, y - 1), (x + 1, y), (x, y + 1), (x - 1, y))]
+                if any(sides):
+                    grid[y][x] = shore_char(sides)
+
+
+def blocks():
+    for by in range(3):
+        for bx in range(3):
+            yield bx, by, range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
+
+
+def block_has_poi(grid, xs, ys, movers):
+    marks = 0
+    for y in ys:
+        for x in xs:
+            c = grid[y][x]
+            if c[0] in POI or (x, y) in movers:
+                return True
+            if c in LANDMARK:
+                marks += 1
+    return marks >= 4
+
+
+def walkable_share(grid, xs, ys):
+    return sum(is_open(grid[y][x]) for y in ys for x in xs) / 1200.0
+
+
+def stamp_islet(grid, base, basin, xs, ys):
+    """A beacon islet with a jetty, well inside a basin of this screen."""
+    for reach in (3, 2):
+        for cy in range(ys.start + reach + 1, ys.stop - reach - 1):
+            for cx in range(xs.start + reach + 1, xs.stop - reach - 1):
+                square = [(cx + dx, cy + dy) for dy in range(-reach, reach + 2) for dx in range(-reach, reach + 1)]
+                if not all(c in basin for c in square):
+                    continue
+                shape = {}
+                for dy in range(-2, 3):
+                    for dx in range(-2, 3):
+                        if abs(dx) + abs(dy) <= 3:
+                            shape[(cx + dx, cy + dy)] = SAND
+                for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+                    shape[(cx + dx, cy + dy)] = FLAGSTONE
+                shape[(cx, cy)] = BEACON
+                shape[(cx, cy + reach)] = JETTY
+                shape[(cx, cy + reach + 1)] = JETTY
+                for (x, y), c in shape.items():
+                    if not (STEM in KEEP_BOULDERS and base[y][x] in STOPPING_FILL):
+                        grid[y][x] = c
+                return True
+    return False
+
+
+def stamp_ruin(grid, base, xs, ys, movers):
+    """A ring of old flagstones round a beacon stone, on open floor of this screen."""
+    for cy in range(ys.start + 2, ys.stop - 2):
+        for cx in range(xs.start + 2, xs.stop - 2):
+            cells = [(cx + dx, cy + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+            if all(base[y][x] in FLOORS and (x, y) not in movers for x, y in cells):
+                for x, y in cells:
+                    grid[y][x] = FLAGSTONE
+                grid[cy][cx] = BEACON
+                return True
+    return False
+
+
+def stamp_shore_jetties(grid, water, salt):
+    """Short jetties from the basins' beaches out into the water."""
+    made = 0
+    for y in range(4, H - 4, 9):
+        for x in range(4, W - 4, 11):
+            if grid[y][x] not in (SHORE_N, SHORE_E, SHORE_S, SHORE_W) or hash01(x, y, salt) < 0.4:
+                continue
+            dx, dy = {SHORE_N: (0, -1), SHORE_E: (1, 0), SHORE_S: (0, 1), SHORE_W: (-1, 0)}[grid[y][x]]
+            run = [(x + dx * k, y + dy * k) for k in range(1, 4)]
+            if all(c in water for c in run):
+                grid[y][x] = JETTY
+                for cx, cy in run:
+                    grid[cy][cx] = JETTY
+                made += 1
+    return made
+
+
+def check_ways_kept(base, grid):
+    """No new cell may join the ways: every cell opened is cut off from the old open ground."""
+    opened = set(
+        (x, y) for y in range(H) for x in range(W) if is_open(grid[y][x]) and not is_open(base[y][x])
+    )
+    for x, y in opened:
+        for nx, ny in neighbours8(x, y):
+            if is_open(base[ny][nx]):
+                raise SystemExit("hexa%s: cell (%d, %d) would join a way" % (STEM, x, y))
+        if x in (0, W - 1) or y in (0, H - 1):
+            raise SystemExit("hexa%s: cell (%d, %d) opens the frame" % (STEM, x, y))
+    for y in range(H):
+        for x in range(W):
+            b, g = base[y][x], grid[y][x]
+            if is_open(b) and b not in FLOORS and b != "2" and b[0] not in "?" and g != b:
+                raise SystemExit("hexa%s: special cell (%d, %d) changed" % (STEM, x, y))
+            if STEM in KEEP_BOULDERS and (b in STOPPING_FILL) != (g in STOPPING_FILL):
+                raise SystemExit("hexa%s: cell (%d, %d) changed how waves pass" % (STEM, x, y))
+
+
+def build(stem):
+    global STEM
+    STEM = stem
+    salt = STEMS.index(stem) + 1
+    base = parse(os.path.join(HERE, "lake_base", "hexa%s.base" % stem))
+    grid = [row[:] for row in base]
+    movers = mover_cells(stem)
+    basin, dist = flood_basins(base, salt)
+    water = fill_basin(grid, basin, dist, salt)
+    if stem in KEEP_BOULDERS:
+        for x, y in basin:
+            if base[y][x] in STOPPING_FILL:
+                grid[y][x] = "1"
+                water.discard((x, y))
+    colour_banks(grid, basin, stem, salt)
+    shore_floors(grid, base)
+    stamp_shore_jetties(grid, water, salt)
+    for (x, y), text in SIGNS.get(stem, {}).items():
+        assert base[y][x][0] == "?", (stem, x, y)
+        grid[y][x] = "?" + text
+    for bx, by, xs, ys in blocks():
+        if walkable_share(grid, xs, ys) < 0.15 or block_has_poi(grid, xs, ys, movers):
+            continue
+        # Open ponds take an islet too: it is walkable, so the raft's ways stay the same.
+        ponds = basin | set((x, y) for y in ys for x in xs if base[y][x] == "2" and (x, y) not in movers)
+        if not stamp_islet(grid, base, ponds, xs, ys):
+            stamp_ruin(grid, base, xs, ys, movers)
+    check_ways_kept(base, grid)
+    return grid
+
+
+def main():
+    for stem in STEMS:
+        grid = build(stem)
+        with open(os.path.join(ROOT, "data", "hexa%s.tvm" % stem), "wb") as f:
+            f.write(render(grid))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
