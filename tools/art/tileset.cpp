@@ -1,12 +1,14 @@
 #include "art/tileset.h"
 
 #include "art/painters.h"
+#include "art/plains.h"
 #include "art/shapes.h"
 
 namespace tolvarin::art {
 
 Image MakeTile(int code, int style) {
   Image t(kTile, kTile);
+  if (PaintPlainsTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');
