@@ -173,6 +173,18 @@ def grove(m, cx, cy, rx, ry, salt):
     m.blob(cx, cy, rx, ry, TREE, salt + 1, only=MEADOW | {BUSH})
 
 
+def copses(m, centres, salt):
+    """Small stands of trees and bushes, a lone tree or two beside each."""
+    for k, (cx, cy) in enumerate(centres):
+        r = 1 + 1.5 * hash01(cx, cy, salt)
+        grove(m, cx, cy, r, r * (0.7 + hash01(cy, cx, salt) * 0.6), salt + k)
+        for j in range(2):
+            tx = cx + int(6 * hash01(k, j, salt + 1)) - 3 + (4 if j else -4)
+            ty = cy + int(6 * hash01(j, k, salt + 2)) - 3
+            if m.get(tx, ty) in MEADOW and (tx, ty) not in m.fixed:
+                m.put(tx, ty, TREE if j else BUSH)
+
+
 def field(m, x0, y0, x1, y1, crops):
     """Fields in rows: the crops alternate row by row."""
     for y in range(y0, y1 + 1):
@@ -229,9 +241,9 @@ def build_map0():
         m.put(x, 87, "=", fix=True)
     for x in (49, 72):
         m.put(x, 87, ".", fix=True)
-    for y in (0, 1, 88, 89):
+    for y in (0, 89):
         for x in range(40, 82):
-            if m.get(x, y) == WATER or (y >= 88 and 44 <= x <= 77):
+            if m.get(x, y) == WATER:
                 m.put(x, y, CLIFF, fix=True)
     # The thrower's island, and the cairn that keeps its stones off the west bank.
     m.blob(61, 79, 3.6, 3.0, "0", 16, rough=0.2)
@@ -239,12 +251,17 @@ def build_map0():
         m.put(x, y, "4")
     m.put(62, 77, BOULDER)
     m.put(61, 79, "0", fix=True)
+    # The thrower turns to face the player, so both banks get a cairn on its row.
+    west = next(x for x in range(40, 61) if m.get(x, 79) == WATER)
+    east = next(x for x in range(80, 61, -1) if m.get(x, 79) == WATER)
+    for (x, y) in [(west - 1, 79), (west - 1, 78), (west - 2, 80), (east + 1, 79), (east + 1, 80), (east + 2, 78)]:
+        m.put(x, y, BOULDER, fix=True)
 
     # The farmstead the journey starts from: the house, its yard and the fields.
     m.rect(4, 66, 20, 84, "0")
     m.house(4, 67, 12, 73, door=[(9, 73), (10, 73)])
     m.pickup(6, 69, "20")
-    m.rect(5, 74, 17, 83, YARD)
+    m.rect(5, 74, 14, 81, YARD)
     m.put(10, 80, YARD, fix=True)
     m.sign(12, 79, "Welcome to Initializa Plains! Fetch the Jump Boots up north, then take the ferry east.")
     m.house(14, 68, 19, 72, door=[(16, 72), (17, 72)], floor=YARD)  # the barn
@@ -253,8 +270,6 @@ def build_map0():
     field(m, 22, 74, 40, 84, [WHEAT, WHEAT, TILLED])
     m.path([(10, 80), (20, 80)])
     m.path([(20, 82), (21, 85), (44, 85), (48, 87), (49, 87)])
-    for x in range(22, 41, 6):
-        m.put(x, 80, ".")
     m.sign(44, 83, "The ferry crosses the river from the jetty. Step on when it lies beside you.")
 
     # The way north along the west: past the well and the sheepfold to the tower.
@@ -342,6 +357,8 @@ def build_map0():
     m.put(80, 8, "C", fix=True)
     grove(m, 72, 60, 2, 3, 23)
 
+    copses(m, [(30, 30), (36, 66), (8, 60), (26, 38), (70, 44), (80, 16), (98, 60), (110, 88 - 30),
+               (76, 70), (32, 14), (92, 30), (102, 36)], 24)
     dress_banks(m)
     close_edges(m, top_gap)
     for (x, y) in top_gap:
@@ -476,6 +493,8 @@ def build_map1():
     m.pickup(107, 79, "20")
     grove(m, 40, 60, 2, 5, 40)
 
+    copses(m, [(30, 4 + 28), (50, 6), (70, 8), (82, 52), (112, 50), (44, 88 - 10), (6, 80), (100, 64),
+               (76, 28), (30, 84 - 2)], 41)
     dress_banks(m)
     close_edges(m, bottom_gap)
     for (x, y) in bottom_gap:
