@@ -2,12 +2,14 @@
 
 #include "art/lake_tiles.h"
 #include "art/painters.h"
+#include "art/plains.h"
 #include "art/shapes.h"
 
 namespace tolvarin::art {
 
 Image MakeTile(int code, int style) {
   Image t(kTile, kTile);
+  if (PaintPlainsTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if (PaintLakeTile(t, code, style)) return t;
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
