@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
                      arg.data(), argv[i]);
         return 2;
       }
-      (arg == "--maps" ? range : strict) = *parsed;
+      if (arg == "--maps")
+        range = *parsed;
+      else
+        strict = *parsed;
     } else if (arg.starts_with("-") || !dataDir.empty()) {
       return Usage();
     } else {
