@@ -81,6 +81,10 @@ Instrument Part(int program, int low, int velocity, int pan = 64, int volume = 1
   return Instrument{program, low, velocity, pan, volume, reverb};
 }
 
+// The levels (levelDb) put every area piece near -19 dBFS RMS as FluidSynth plays
+// it with TimGM6mb at the loudest volume key, so no area is louder than the next;
+// the fanfare sits a little above them. Where a piece's plucks and hits pile up
+// on the downbeats, its drums or comp are softer rather than the whole piece.
 std::vector<PieceDesc> MakePieces() {
   std::vector<PieceDesc> pieces;
 
