@@ -298,6 +298,12 @@ TEST(AudioAssets, EffectsAreShortCleanStereoPcm) {
     }
     EXPECT_GT(peak, 16000) << "too quiet";
     EXPECT_GT(std::sqrt(sumSquares / samples.size()), 1000.0) << "mostly silent";
+    // Centred on zero: an offset is a thump as the sound starts and stops.
+    for (std::size_t side = 0; side < 2; ++side) {
+      double sum = 0;
+      for (std::size_t i = side; i < samples.size(); i += 2) sum += samples[i];
+      EXPECT_LT(std::fabs(sum / static_cast<double>(frames) / 32768.0), 0.001) << "offset on side " << side;
+    }
   }
 }
 

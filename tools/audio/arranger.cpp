@@ -505,7 +505,7 @@ Bytes Arranger::Run() {
   }
   if (!piece_.drums.empty()) {
     MidiTrack track("drums");
-    setUp(track, kDrumChannel, Instrument{0, 0, 0, 64, 100, 30});
+    setUp(track, kDrumChannel, Instrument{0, 0, 0, 64, piece_.drumVolume, 30});
     Drums(sections, track);
     tracks.push_back(track);
   }

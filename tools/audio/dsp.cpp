@@ -59,18 +59,51 @@ void Normalise(std::vector<float>& left, std::vector<float>& right, float peak) 
   for (float& s : right) s *= gain;
 }
 
+namespace {
+
+// The raised-cosine gain FadeEdges gives sample i of n.
+float FadeGain(int i, int n, int in, int out) {
+  float gain = 1.0f;
+  if (i < in) gain *= 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(in));
+  if (i >= n - out) {
+    const float remaining = static_cast<float>(n - 1 - i) / static_cast<float>(out - 1);
+    gain *= 0.5f - 0.5f * std::cos(kPi * remaining);
+  }
+  return gain;
+}
+
+struct FadeLengths {
+  int in, out;
+};
+
+FadeLengths Lengths(int n, float fadeInSeconds, float fadeOutSeconds) {
+  return {std::min(n, std::max(2, Samples(fadeInSeconds))),
+          std::min(n, std::max(2, Samples(fadeOutSeconds)))};
+}
+
+}  // namespace
+
+void RemoveOffset(std::vector<float>& samples, float fadeInSeconds, float fadeOutSeconds) {
+  const int n = static_cast<int>(samples.size());
+  if (n == 0) return;
+  const FadeLengths f = Lengths(n, fadeInSeconds, fadeOutSeconds);
+  double weighted = 0, weights = 0;
+  for (int i = 0; i < n; ++i) {
+    const double gain = FadeGain(i, n, f.in, f.out);
+    weighted += gain * samples[i];
+    weights += gain;
+  }
+  if (weights <= 0) return;
+  const auto offset = static_cast<float>(weighted / weights);
+  for (float& s : samples) s -= offset;
+}
+
 void FadeEdges(std::vector<float>& samples, float fadeInSeconds, float fadeOutSeconds) {
   const int n = static_cast<int>(samples.size());
   if (n == 0) return;
-  const int in = std::min(n, std::max(2, Samples(fadeInSeconds)));
-  const int out = std::min(n, std::max(2, Samples(fadeOutSeconds)));
-  for (int i = 0; i < in; ++i) {
-    samples[i] *= 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(in));
-  }
-  for (int j = 0; j < out; ++j) {
-    const float remaining = static_cast<float>(out - 1 - j) / static_cast<float>(out - 1);
-    samples[n - out + j] *= 0.5f - 0.5f * std::cos(kPi * remaining);
-  }
+  const FadeLengths f = Lengths(n, fadeInSeconds, fadeOutSeconds);
+  for (int i = 0; i < f.in; ++i) samples[i] *= FadeGain(i, n, f.in, f.out);
+  for (int i = std::max(f.in, n - f.out); i < n; ++i) samples[i] *= FadeGain(i, n, f.in, f.out);
   samples.front() = 0.0f;  // exact zero, whatever rounding did
   samples.back() = 0.0f;
 }

@@ -40,6 +40,9 @@ float Decay(float t, float tau);
 
 // Scales the signal so its largest magnitude is peak.
 void Normalise(std::vector<float>& left, std::vector<float>& right, float peak);
+// Takes away the constant offset that would be left once FadeEdges with the same
+// lengths has run: the speaker cone then rests where it started.
+void RemoveOffset(std::vector<float>& samples, float fadeInSeconds, float fadeOutSeconds);
 // Raised-cosine fades: from exact zero at the first sample, to exact zero at the last.
 void FadeEdges(std::vector<float>& samples, float fadeInSeconds, float fadeOutSeconds);
 

@@ -57,7 +57,8 @@ struct PieceDesc {
   std::vector<DrumLine> drumsB = {};  // drums in B sections; empty means `drums`
   bool fills = true;                  // a snare run in the last beat of every section
   Instrument lead = {}, answer = {}, chords = {}, bassPart = {}, pad = {};
-  bool loops = true;  // a loop ends exactly on its last bar line; otherwise a beat of release follows
+  int drumVolume = 100;  // the drum kit's channel volume: its hits are the peaks of many pieces
+  bool loops = true;     // a loop ends exactly on its last bar line; otherwise a beat of release follows
   // The whole piece louder or softer, in decibels, through every part's channel
   // volume: how pieces are matched to each other and kept from clipping.
   double levelDb = 0;

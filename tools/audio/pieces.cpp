@@ -81,6 +81,10 @@ Instrument Part(int program, int low, int velocity, int pan = 64, int volume = 1
   return Instrument{program, low, velocity, pan, volume, reverb};
 }
 
+// The levels (levelDb) put every area piece near -19 dBFS RMS as FluidSynth plays
+// it with TimGM6mb at the loudest volume key, so no area is louder than the next;
+// the fanfare sits a little above them. Where a piece's plucks and hits pile up
+// on the downbeats, its drums or comp are softer rather than the whole piece.
 std::vector<PieceDesc> MakePieces() {
   std::vector<PieceDesc> pieces;
 
@@ -101,7 +105,7 @@ std::vector<PieceDesc> MakePieces() {
                              .answer = Part(kFlute, 0, 80, 80, 90),
                              .chords = Part(kStrings, 57, 62, 44, 90),
                              .bassPart = Part(kFingerBass, 38, 92),
-                             .levelDb = -5.0});
+                             .levelDb = -7.4});
 
   // Jusk Hills Zone: a breezy walk over open hills.
   pieces.push_back(PieceDesc{.file = "heights.mid",
@@ -119,7 +123,8 @@ std::vector<PieceDesc> MakePieces() {
                              .answer = Part(kClarinet, 0, 74, 44),
                              .chords = Part(kSteelGuitar, 55, 64, 84),
                              .bassPart = Part(kAcousticBass, 43, 88),
-                             .pad = Part(kStrings, 50, 42, 64, 80)});
+                             .pad = Part(kStrings, 50, 42, 64, 80),
+                             .levelDb = -2.8});
 
   // Port Grier: a sea shanty in a snowstorm, in six-eight.
   pieces.push_back(PieceDesc{.file = "blizz.mid",
@@ -140,7 +145,8 @@ std::vector<PieceDesc> MakePieces() {
                              .answer = Part(kFiddle, 0, 76, 84),
                              .chords = Part(kNylonGuitar, 52, 60, 44),
                              .bassPart = Part(kAcousticBass, 40, 86),
-                             .pad = Part(kSlowStrings, 52, 40, 64, 85, 80)});
+                             .pad = Part(kSlowStrings, 52, 40, 64, 85, 80),
+                             .levelDb = -0.4});
 
   // Wallway Mines: slow, low and dark, with the clink of picks far off.
   pieces.push_back(
@@ -161,7 +167,8 @@ std::vector<PieceDesc> MakePieces() {
                 .answer = Part(kClarinet, 0, 70, 84),
                 .chords = Part(kMarimba, 55, 50, 40, 85),
                 .bassPart = Part(kSynthBass, 31, 84),
-                .pad = Part(kBowedPad, 48, 50, 64, 90, 70)});
+                .pad = Part(kBowedPad, 48, 50, 64, 90, 70),
+                .levelDb = -1.7});
 
   // Nøjabroq Mountain: an airy waltz of falling snow.
   pieces.push_back(PieceDesc{.file = "snow.mid",
@@ -181,7 +188,8 @@ std::vector<PieceDesc> MakePieces() {
                              .answer = Part(kFlute, 0, 70, 84, 90, 80),
                              .chords = Part(kHarp, 53, 58, 44, 90, 70),
                              .bassPart = Part(kCello, 41, 62, 64, 85),
-                             .pad = Part(kHaloPad, 60, 45, 64, 85, 90)});
+                             .pad = Part(kHaloPad, 60, 45, 64, 85, 90),
+                             .levelDb = 3.0});
 
   // Hexadiemme Lake: a cool bossa on the ice beach.
   pieces.push_back(
@@ -200,7 +208,8 @@ std::vector<PieceDesc> MakePieces() {
                 .lead = Part(kVibraphone, 0, 90, 64, 100, 60),
                 .answer = Part(kVoiceOohs, 0, 64, 84, 85, 70),
                 .chords = Part(kElectricPiano, 52, 58, 44),
-                .bassPart = Part(kFretlessBass, 36, 86)});
+                .bassPart = Part(kFretlessBass, 36, 86),
+                .levelDb = -0.4});
 
   // Coineque di Pyreth Swamp: pan pipes over kalimba and congas.
   pieces.push_back(PieceDesc{.file = "jungilis.mid",
@@ -221,7 +230,8 @@ std::vector<PieceDesc> MakePieces() {
                              .lead = Part(kPanFlute, 0, 92, 64, 100, 50),
                              .answer = Part(kMarimba, 0, 76, 84),
                              .chords = Part(kKalimba, 57, 62, 44),
-                             .bassPart = Part(kAcousticBass, 33, 88)});
+                             .bassPart = Part(kAcousticBass, 33, 88),
+                             .levelDb = -0.9});
 
   // D'boutit Peaks: an epic climb, horns over driving strings.
   pieces.push_back(PieceDesc{.file = "boutit~1.mid",
@@ -239,7 +249,7 @@ std::vector<PieceDesc> MakePieces() {
                              .answer = Part(kBrass, 0, 80, 84),
                              .chords = Part(kStrings, 54, 66, 44),
                              .bassPart = Part(kFingerBass, 35, 90),
-                             .levelDb = -5.5});
+                             .levelDb = -8.2});
 
   // Bundirec Grassland: straight-ahead rock.
   pieces.push_back(PieceDesc{.file = "rockma~1.mid",
@@ -258,7 +268,7 @@ std::vector<PieceDesc> MakePieces() {
                              .answer = Part(kSawLead, 0, 70, 84, 80),
                              .chords = Part(kCleanGuitar, 52, 66, 40),
                              .bassPart = Part(kPickedBass, 40, 94),
-                             .levelDb = -2.5});
+                             .levelDb = -2.2});
 
   // Hiacojira Town: a pentatonic koto tune with wood blocks.
   pieces.push_back(PieceDesc{.file = "japja.mid",
@@ -276,9 +286,11 @@ std::vector<PieceDesc> MakePieces() {
                              .fills = false,
                              .lead = Part(kKoto, 0, 96, 64, 100, 50),
                              .answer = Part(kShakuhachi, 0, 70, 84, 85, 60),
-                             .chords = Part(kPizzicato, 57, 60, 44),
+                             .chords = Part(kPizzicato, 57, 56, 44, 80),
                              .bassPart = Part(kAcousticBass, 36, 84),
-                             .pad = Part(kSlowStrings, 60, 38, 64, 80, 70)});
+                             .pad = Part(kSlowStrings, 60, 38, 64, 80, 70),
+                             .drumVolume = 62,
+                             .levelDb = 2.2});
 
   // Contraband Farms: sneaking through the fields, banjo and clarinet.
   pieces.push_back(
@@ -297,7 +309,8 @@ std::vector<PieceDesc> MakePieces() {
                 .lead = Part(kClarinet, 0, 90),
                 .answer = Part(kBassoon, 0, 74, 44),
                 .chords = Part(kBanjo, 55, 58, 84),
-                .bassPart = Part(kAcousticBass, 31, 84)});
+                .bassPart = Part(kAcousticBass, 31, 84),
+                .levelDb = 0.8});
 
   // Nickel Desert Island Towers: warm and exotic, oboe over sitar and hand drums.
   pieces.push_back(
@@ -317,7 +330,8 @@ std::vector<PieceDesc> MakePieces() {
                 .answer = Part(kSitar, 0, 78, 84),
                 .chords = Part(kNylonGuitar, 50, 62, 44),
                 .bassPart = Part(kAcousticBass, 38, 86),
-                .pad = Part(kStrings, 57, 40, 64, 80, 60)});
+                .pad = Part(kStrings, 57, 40, 64, 80, 60),
+                .levelDb = -3.1});
 
   // Amazing Cavern: slow and mysterious, vibraphone echoing over a bowed pad.
   pieces.push_back(PieceDesc{.file = "basis.mid",
@@ -335,7 +349,8 @@ std::vector<PieceDesc> MakePieces() {
                              .answer = Part(kChoir, 0, 60, 84, 85, 90),
                              .chords = Part(kHarp, 54, 54, 44, 90, 80),
                              .bassPart = Part(kCello, 37, 70),
-                             .pad = Part(kBowedPad, 57, 50, 64, 90, 90)});
+                             .pad = Part(kBowedPad, 57, 50, 64, 90, 90),
+                             .levelDb = 0.2});
 
   // The finishing fanfare: four bars of brass that end on a held chord.
   pieces.push_back(PieceDesc{
@@ -354,7 +369,8 @@ std::vector<PieceDesc> MakePieces() {
       .lead = Part(kTrumpet, 0, 110),
       .chords = Part(kBrass, 58, 84, 44),
       .bassPart = Part(kTrombone, 41, 92, 84),
-      .loops = false});
+      .loops = false,
+      .levelDb = -0.5});
 
   return pieces;
 }

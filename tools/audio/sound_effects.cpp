@@ -20,6 +20,9 @@ StereoSignal Silence(float seconds) {
 }
 
 std::vector<std::uint8_t> Finish(StereoSignal& s, float peak, float fadeIn, float fadeOut) {
+  // Low rumble and uneven noise bursts leave the signal off centre.
+  RemoveOffset(s.left, fadeIn, fadeOut);
+  RemoveOffset(s.right, fadeIn, fadeOut);
   Normalise(s.left, s.right, peak);
   FadeEdges(s.left, fadeIn, fadeOut);
   FadeEdges(s.right, fadeIn, fadeOut);
