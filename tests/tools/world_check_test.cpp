@@ -325,7 +325,7 @@ TEST(WorldCheck, EveryScreenOfAStrictMapHoldsSomething) {
     MakeClean(world);
     MakeFull(world, 3);
     c.change(world);
-    const CheckReport report = CheckWorld(world.write(), {}, MapRange{3, 3});
+    const CheckReport report = CheckWorld(world.write(), {}, {MapRange{3, 3}});
     ASSERT_EQ(report.density.size(), 105u);
     EXPECT_EQ(report.density[3].emptyBlocks.size(), static_cast<std::size_t>(c.empty));
     // One empty block of nine is within a map's limit but over 5 % of all.
@@ -368,7 +368,7 @@ TEST(WorldCheck, StrictMapsKeepTheDensityAndFillerLimitsTheOthersReportThem) {
                                       "map 3: empty block (1, 0), cells (40-79, 0-29)",
                                       "map 3: empty block (2, 0), cells (80-119, 0-29)"}));
 
-  const std::string strict = Joined(CheckWorld(dir, {}, MapRange{2, 3}));
+  const std::string strict = Joined(CheckWorld(dir, {}, {MapRange{2, 3}}));
   // The loader turns about one "0" in twenty into "6": the share is of the map as loaded.
   EXPECT_EQ(strict.rfind("map 2: 7", 0), 0u) << strict;
   EXPECT_NE(strict.find(
@@ -379,8 +379,8 @@ TEST(WorldCheck, StrictMapsKeepTheDensityAndFillerLimitsTheOthersReportThem) {
             std::string::npos)
       << strict;
   // The strict maps outside the checked range are not checked.
-  EXPECT_EQ(Joined(CheckWorld(dir, MapRange{3, 3}, MapRange{0, 104})).rfind("map 3: 3 of its 9", 0), 0u);
-  EXPECT_EQ(Joined(CheckWorld(dir, MapRange{5, 9}, MapRange{2, 3})), "");
+  EXPECT_EQ(Joined(CheckWorld(dir, MapRange{3, 3}, {MapRange{0, 104}})).rfind("map 3: 3 of its 9", 0), 0u);
+  EXPECT_EQ(Joined(CheckWorld(dir, MapRange{5, 9}, {MapRange{2, 3}})), "");
 }
 
 int RunTool(const std::string& arguments) {

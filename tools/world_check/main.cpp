@@ -1,12 +1,13 @@
-// tolvarin-check-world DATA_DIR [--maps FIRST-LAST] [--strict FIRST-LAST]: one line
-// for every broken rule, then the density report (counted and empty blocks and the
-// commonest tile of every map). The density and filler rules fail only the maps
-// named by --strict (default: none). Exit status 0 when nothing is wrong, 1 when
+// tolvarin-check-world DATA_DIR [--maps FIRST-LAST] [--strict FIRST-LAST[,FIRST-LAST...]]:
+// one line for every broken rule, then the density report (counted and empty blocks
+// and the commonest tile of every map). The density and filler rules fail only the
+// maps named by --strict (default: none). Exit status 0 when nothing is wrong, 1 when
 // something is, 2 for a bad command line, 3 when the data cannot be read.
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/world_check/world_checker.h"
 
@@ -15,7 +16,9 @@ using namespace tolvarin::worldcheck;
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: tolvarin-check-world DATA_DIR [--maps FIRST-LAST] [--strict FIRST-LAST]\n");
+  std::fprintf(
+      stderr,
+      "usage: tolvarin-check-world DATA_DIR [--maps FIRST-LAST] [--strict FIRST-LAST[,FIRST-LAST...]]\n");
   return 2;
 }
 
@@ -24,21 +27,28 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string dataDir;
   MapRange range;
-  std::optional<MapRange> strict;
+  std::vector<MapRange> strict;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--maps" || arg == "--strict") {
       if (++i >= argc) return Usage();
-      const auto parsed = ParseMapRange(argv[i]);
-      if (!parsed) {
-        std::fprintf(stderr, "tolvarin-check-world: %s wants FIRST-LAST within 0-104, not \"%s\"\n",
-                     arg.data(), argv[i]);
-        return 2;
-      }
-      if (arg == "--maps")
-        range = *parsed;
-      else
-        strict = *parsed;
+      // --strict takes several ranges, separated by commas.
+      std::string_view list = argv[i];
+      do {
+        const std::size_t comma = arg == "--strict" ? list.find(',') : std::string_view::npos;
+        const std::string part(list.substr(0, comma));
+        const auto parsed = ParseMapRange(part);
+        if (!parsed) {
+          std::fprintf(stderr, "tolvarin-check-world: %s wants FIRST-LAST within 0-104, not \"%s\"\n",
+                       arg.data(), argv[i]);
+          return 2;
+        }
+        if (arg == "--maps")
+          range = *parsed;
+        else
+          strict.push_back(*parsed);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+      } while (!list.empty());
     } else if (arg.starts_with("-") || !dataDir.empty()) {
       return Usage();
     } else {

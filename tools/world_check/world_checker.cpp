@@ -75,7 +75,7 @@ std::optional<MapRange> ParseMapRange(std::string_view text) {
   return MapRange{*first, *last};
 }
 
-CheckReport CheckWorld(const std::string& dataDir, MapRange range, std::optional<MapRange> strict) {
+CheckReport CheckWorld(const std::string& dataDir, MapRange range, const std::vector<MapRange>& strict) {
   CheckReport report;
   std::error_code error;
   if (!std::filesystem::is_directory(dataDir, error)) {
@@ -115,7 +115,7 @@ CheckReport CheckWorld(const std::string& dataDir, MapRange range, std::optional
     CheckShrine(view, m, report.problems);
     if (!font.fault()) CheckSigns(view, m, report.problems);
     report.density.push_back(MeasureDensity(view, m));
-    if (strict && strict->contains(m)) {
+    if (std::any_of(strict.begin(), strict.end(), [m](const MapRange& r) { return r.contains(m); })) {
       CheckDensity(report.density.back(), report.problems);
       strictMaps.push_back(report.density.back());
     }

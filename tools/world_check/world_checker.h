@@ -72,9 +72,9 @@ struct CheckReport {
   std::vector<MapDensity> density;  // every readable map of the range
 };
 
-// The density and filler rules hold on the strict maps only; for the others they
-// are reported in the density figures.
+// The density and filler rules hold on the strict maps only (those of any of the
+// ranges); for the others they are reported in the density figures.
 CheckReport CheckWorld(const std::string& dataDir, MapRange range = {},
-                       std::optional<MapRange> strict = std::nullopt);
+                       const std::vector<MapRange>& strict = {});
 
 }  // namespace tolvarin::worldcheck
