@@ -248,6 +248,9 @@ TEST(WorldCheck, SignsFitTheBannerAndSpeakInTheWorldsWords) {
        "map 3 (10, 20): the sign names \"rows 66\"; say it in the world's words\n"},
       {"The key lies at (40, 12).",
        "map 3 (10, 20): the sign names \"(40, 12)\"; say it in the world's words\n"},
+      {"Its gate (17-18, 23) is sealed.",
+       "map 3 (10, 20): the sign names \"(17-18, 23)\"; say it in the world's words\n"},
+      {"The gate (the old one, 1920) is shut; the roadmap 7 ways.", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
