@@ -439,11 +439,11 @@ def shore_sand(grid, cells):
             grid[y][x] = shore_char(sides)
 
 
-def stamp_landmark(grid, basin, xs, ys, movers, salt):
+def stamp_landmark(grid, basin, xs, ys, movers, turn):
     """One built place in this screen's basin, as near its middle as it fits; the
-    kind follows the screen, so neighbouring screens get different places. A ring
+    kinds take turns, so neighbouring screens get different places. A ring
     of basin round it keeps it clear of every way."""
-    first = int(hash01(xs.start, ys.start, salt) * len(SHAPES))
+    first = turn % len(SHAPES)
     mid_x, mid_y = xs.start + 20, ys.start + 15
     spots = sorted(((x - mid_x) ** 2 + (y - mid_y) ** 2, x, y) for y in ys for x in xs)
     for k in range(len(SHAPES)):
@@ -524,10 +524,12 @@ def build(stem):
     for (x, y), text in SIGNS.get(stem, {}).items():
         assert base[y][x][0] == "?", (stem, x, y)
         grid[y][x] = "?" + text
+    placed = 0
     for bx, by, xs, ys in blocks():
         if walkable_share(grid, xs, ys) < 0.15 or block_has_poi(grid, xs, ys, movers):
             continue
-        stamp_landmark(grid, basin, xs, ys, movers, salt + 20 + 3 * by + bx)
+        if stamp_landmark(grid, basin, xs, ys, movers, salt + placed):
+            placed += 1
     check_ways_kept(base, grid)
     return grid
 
