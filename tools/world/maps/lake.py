@@ -15,8 +15,11 @@ What it does to a skeleton, and why it is safe:
   patches; a cell keeps whether it stops thrown waves, so creatures and weapons
   behave as before.
 - Floors beside the ponds the player can raft on get shore pictures.
-- Every screen (40 x 30 cells) where there is room to walk or swim gets a
-  landmark when it has nothing else.
+- Every screen (40 x 30 cells) where there is room to walk or swim that has
+  nothing else gets a built place out in its basin, ringed by water: a boathouse
+  on stilts, a sunken wreck, a drowned temple, a lighthouse with its pier or a
+  fisher's hut, each of at least eight joined built cells (walls, planks,
+  rubble), as the world checker counts a landmark.
 - The signs are rewritten in the world's own words, short enough for the banner.
 Python 3 standard library only.
 """
