@@ -1,5 +1,6 @@
 // Hexadiemme Lake's own decoration (tile style 3 only): beaches, shores with their
-// edges and corners, reeds, deep water, the jetty-side flagstones and the beacon.
+// edges and corners, reeds, deep water, the jetty-side flagstones, the beacon, the
+// thatch of boathouses and huts, and the ribs of sunken boats.
 // Plain cells to the game; the pictures make the lake read as a lake.
 #include "art/lake_tiles.h"
 
@@ -102,6 +103,32 @@ void PaintBeacon(Image& t) {
   t.Set(8, 8, MakeRgb(255, 255, 210));
 }
 
+// Reed thatch in overlapping courses, each course's lower edge in shadow.
+void PaintThatch(Image& t) {
+  const Rgb straw = MakeRgb(196, 160, 84);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const int course = y % 4;
+      Rgb c = Shade(straw, static_cast<int>(Hash(x, y, 339) % 15) - 7 - course * 6);
+      if (course == 3) c = MakeRgb(120, 92, 44);
+      if ((x + (y / 4) * 3) % 5 == 0 && course < 3) c = Shade(straw, 18);  // single stalks
+      t.Set(x, y, c);
+    }
+}
+
+// Dark timbers of a hull seen through the water: the keel along, the ribs across.
+void PaintWreckRibs(Image& t, const Palette& p) {
+  const Rgb wood = MakeRgb(70, 52, 34), mossy = MakeRgb(64, 82, 48);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Shade(WaterPixel(p, x, y), -22);
+      const bool keel = y == 7 || y == 8;
+      const bool rib = (x % 5 == 1) && (y > 1 && y < 14);
+      if (keel || rib) c = Hash(x, y, 340) % 6 == 0 ? mossy : wood;
+      t.Set(x, y, c);
+    }
+}
+
 }  // namespace
 
 bool PaintLakeTile(Image& t, int code, int style) {
@@ -146,6 +173,12 @@ bool PaintLakeTile(Image& t, int code, int style) {
       return true;
     case kLakeBeacon:
       PaintBeacon(t);
+      return true;
+    case kLakeThatch:
+      PaintThatch(t);
+      return true;
+    case kLakeWreckRibs:
+      PaintWreckRibs(t, p);
       return true;
     default:
       return false;

@@ -20,6 +20,8 @@ enum LakeTile {
   kLakeReeds = 17,
   kLakeFlagstones = 21,
   kLakeBeacon = 22,
+  kLakeThatch = 26,      // a boathouse's or fisher's hut's roof
+  kLakeWreckRibs = 127,  // a sunken boat's ribs under the water
 };
 
 // Paints the lake's picture for `code` in `style`; false when it has none.

@@ -15,8 +15,11 @@ What it does to a skeleton, and why it is safe:
   patches; a cell keeps whether it stops thrown waves, so creatures and weapons
   behave as before.
 - Floors beside the ponds the player can raft on get shore pictures.
-- Every screen (40 x 30 cells) where there is room to walk or swim gets a
-  landmark when it has nothing else.
+- Every screen (40 x 30 cells) where there is room to walk or swim that has
+  nothing else gets a built place out in its basin, ringed by water: a boathouse
+  on stilts, a sunken wreck, a drowned temple, a lighthouse with its pier or a
+  fisher's hut, each of at least eight joined built cells (walls, planks,
+  rubble), as the world checker counts a landmark.
 - The signs are rewritten in the world's own words, short enough for the banner.
 Python 3 standard library only.
 """
@@ -37,15 +40,21 @@ DEEP = "\x10"
 REEDS = "\x11"
 FLAGSTONE = "\x15"
 BEACON = "\x16"
+ROOF = "\x1a"  # a boathouse's or fisher's hut's thatch, seen from above
+WRECK = "\x7f"  # the ribs of a sunken boat under the water
 JETTY = "="
+RUBBLE = "8"
 
 SOLID = set('"#,13?_`+()*PRT/')
 SOLID_FILL = set('"#3')  # solid, lets thrown waves over
 STOPPING_FILL = set("1,")  # solid, stops thrown waves
 FLOORS = set("0.469")
 WATERS = set("2vwxy")
-POI = set("?! <>;{|}UVWopq^YZzXvwxy[\\]\x13\x14\x12\x17\x18\x19\x1b\x1c\x1d\x1e\x1f")
-LANDMARK = set([FLAGSTONE, BEACON, JETTY])
+# What the world checker counts as something on a screen: these cells, and a
+# landmark of LANDMARK_CELLS joined built cells.
+POI = set("?! <>;{|}UVWOPQRSTopq^XYZzvwxy[\\]()*/+-\x12\x13\x14\x17\x18\x19\x1b\x1c\x1d\x1e\x1f")
+BUILT = set("ABCDEFGHIJKLMNabcdefghijklmn=,8+-()*/OPQRST")
+LANDMARK_CELLS = 8
 # Maps whose creatures or the way through throw waves: their boulders stay where
 # they are, in the water too, so every wave stops where it stopped before.
 KEEP_BOULDERS = "CFH"
@@ -315,56 +324,149 @@ def blocks():
 
 
 def block_has_poi(grid, xs, ys, movers):
-    marks = 0
     for y in ys:
         for x in xs:
-            c = grid[y][x]
-            if c[0] in POI or (x, y) in movers:
+            if grid[y][x][0] in POI or (x, y) in movers:
                 return True
-            if c in LANDMARK:
-                marks += 1
-    return marks >= 4
+    built = set((x, y) for y in ys for x in xs if grid[y][x] in BUILT)
+    return any(len(part) >= LANDMARK_CELLS for part in components(built))
 
 
 def walkable_share(grid, xs, ys):
     return sum(is_open(grid[y][x]) for y in ys for x in xs) / 1200.0
 
 
-def stamp_islet(grid, base, basin, xs, ys):
-    """A beacon islet with a jetty, well inside a basin of this screen."""
-    for reach in (3, 2):
-        for cy in range(ys.start + reach + 1, ys.stop - reach - 1):
-            for cx in range(xs.start + reach + 1, xs.stop - reach - 1):
-                square = [(cx + dx, cy + dy) for dy in range(-reach, reach + 2) for dx in range(-reach, reach + 1)]
-                if not all(c in basin for c in square):
-                    continue
-                shape = {}
-                for dy in range(-2, 3):
-                    for dx in range(-2, 3):
-                        if abs(dx) + abs(dy) <= 3:
-                            shape[(cx + dx, cy + dy)] = SAND
-                for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
-                    shape[(cx + dx, cy + dy)] = FLAGSTONE
-                shape[(cx, cy)] = BEACON
-                shape[(cx, cy + reach)] = JETTY
-                shape[(cx, cy + reach + 1)] = JETTY
-                for (x, y), c in shape.items():
-                    if not (STEM in KEEP_BOULDERS and base[y][x] in STOPPING_FILL):
-                        grid[y][x] = c
-                return True
-    return False
+def wall_room(cells, x0, y0, x1, y1, door):
+    """A room of thin walls from (x0, y0) to (x1, y1), flagstones inside, a gap for the door."""
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            top, bottom, left, right = y == y0, y == y1, x == x0, x == x1
+            sides = (top, left, bottom, right)
+            if not any(sides):
+                cells[(x, y)] = FLAGSTONE
+                continue
+            cells[(x, y)] = {
+                (True, False, False, False): "A", (False, True, False, False): "B",
+                (False, False, True, False): "C", (False, False, False, True): "D",
+                (True, True, False, False): "E", (True, False, False, True): "F",
+                (False, True, True, False): "I", (False, False, True, True): "J",
+            }[sides]
+    cells[door] = FLAGSTONE
 
 
-def stamp_ruin(grid, base, xs, ys, movers):
-    """A ring of old flagstones round a beacon stone, on open floor of this screen."""
-    for cy in range(ys.start + 2, ys.stop - 2):
-        for cx in range(xs.start + 2, xs.stop - 2):
-            cells = [(cx + dx, cy + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
-            if all(base[y][x] in FLOORS and (x, y) not in movers for x, y in cells):
-                for x, y in cells:
-                    grid[y][x] = FLAGSTONE
-                grid[cy][cx] = BEACON
+def islet(cells, reach):
+    for dy in range(-reach, reach + 1):
+        for dx in range(-reach - 1, reach + 2):
+            if abs(dx) * 0.8 + abs(dy) <= reach + 0.3:
+                cells[(dx, dy)] = SAND
+
+
+def shape_boathouse():
+    """A boathouse on stilts: its thatch on a deck of planks, a jetty out to the boats."""
+    cells = {}
+    for y in range(-2, 3):
+        for x in range(-3, 4):
+            cells[(x, y)] = JETTY if abs(x) == 3 or abs(y) == 2 else ROOF
+    for y in range(3, 7):
+        cells[(0, y)] = JETTY
+    cells[(-1, 6)] = cells[(1, 6)] = JETTY
+    return cells
+
+
+def shape_wreck():
+    """A sunken boat: the planks of its gunwale, its ribs under the water, the stern broken off."""
+    cells = {}
+    for y in range(-3, 4):
+        for x in range(-7, 8):
+            inside = (x / 6.6) ** 2 + (y / 2.6) ** 2
+            if inside <= 1.0:
+                edge = any((nx / 6.6) ** 2 + (ny / 2.6) ** 2 > 1.0
+                           for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)))
+                cells[(x, y)] = JETTY if edge else WRECK
+    for y in range(-3, 4):
+        if (6, y) in cells:
+            cells[(6, y)] = "2"
+    return cells
+
+
+def shape_temple():
+    """A drowned temple on its islet: walls round a flagstone hall, the beacon at its heart."""
+    cells = {}
+    islet(cells, 5)
+    wall_room(cells, -3, -2, 3, 2, (0, 2))
+    cells[(0, 0)] = BEACON
+    cells[(0, 3)] = cells[(0, 4)] = FLAGSTONE
+    for x, y in ((-5, 0), (5, 1), (-2, -4), (3, 4)):
+        cells[(x, y)] = RUBBLE
+    return cells
+
+
+def shape_lighthouse():
+    """A lighthouse islet with a long pier."""
+    cells = {}
+    islet(cells, 3)
+    for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+        cells[(dx, dy)] = FLAGSTONE
+    cells[(0, 0)] = BEACON
+    for y in range(3, 11):
+        cells[(0, y)] = JETTY
+    cells[(-1, 10)] = cells[(1, 10)] = JETTY
+    cells[(-2, 2)] = cells[(2, -2)] = RUBBLE
+    return cells
+
+
+def shape_fisher():
+    """A fisher's hut on a sand bar, its jetty and drying rack of planks."""
+    cells = {}
+    islet(cells, 3)
+    for x in (-1, 0, 1):
+        for y in (-2, -1):
+            cells[(x, y)] = ROOF
+    cells[(0, 0)] = FLAGSTONE
+    for x in range(2, 9):
+        cells[(x, 1)] = JETTY
+    for y in (-1, 0, 2, 3):
+        cells[(8, y)] = JETTY
+    return cells
+
+
+SHAPES = [shape_boathouse, shape_wreck, shape_temple, shape_lighthouse, shape_fisher]
+
+
+def shore_sand(grid, cells):
+    """The stamped islets' sand shows its shore where the water meets it."""
+    for (x, y), c in cells.items():
+        if c == SAND and grid[y][x] == SAND:
+            sides = [grid[ny][nx] in ("2", DEEP, REEDS)
+                     for nx, ny in ((x, y - 1), (x + 1, y), (x, y + 1), (x - 1, y))]
+            grid[y][x] = shore_char(sides)
+
+
+def stamp_landmark(grid, basin, xs, ys, movers, turn):
+    """One built place in this screen's basin, as near its middle as it fits; the
+    kinds take turns, so neighbouring screens get different places. A ring
+    of basin round it keeps it clear of every way."""
+    first = turn % len(SHAPES)
+    mid_x, mid_y = xs.start + 20, ys.start + 15
+    spots = sorted(((x - mid_x) ** 2 + (y - mid_y) ** 2, x, y) for y in ys for x in xs)
+    for k in range(len(SHAPES)):
+        shape = SHAPES[(first + k) % len(SHAPES)]()
+        for _, cx, cy in spots:
+            cells = dict(((cx + dx, cy + dy), c) for (dx, dy), c in shape.items())
+            if not all(x in xs and y in ys for x, y in cells):
+                continue
+            if not all(n in basin and n not in movers for x, y in cells for n in neighbours8(x, y)):
+                continue
+            # Boulders that stop thrown waves stay where they are, inside the place too.
+            kept = dict(((x, y), grid[y][x]) for x, y in cells)
+            for (x, y), c in cells.items():
+                if kept[(x, y)] != "1":
+                    grid[y][x] = c
+            if block_has_poi(grid, xs, ys, movers):
+                shore_sand(grid, cells)
                 return True
+            for (x, y), c in kept.items():
+                grid[y][x] = c
     return False
 
 
@@ -425,13 +527,12 @@ def build(stem):
     for (x, y), text in SIGNS.get(stem, {}).items():
         assert base[y][x][0] == "?", (stem, x, y)
         grid[y][x] = "?" + text
+    placed = 0
     for bx, by, xs, ys in blocks():
         if walkable_share(grid, xs, ys) < 0.15 or block_has_poi(grid, xs, ys, movers):
             continue
-        # Open ponds take an islet too: it is walkable, so the raft's ways stay the same.
-        ponds = basin | set((x, y) for y in ys for x in xs if base[y][x] == "2" and (x, y) not in movers)
-        if not stamp_islet(grid, base, ponds, xs, ys):
-            stamp_ruin(grid, base, xs, ys, movers)
+        if stamp_landmark(grid, basin, xs, ys, movers, salt + placed):
+            placed += 1
     check_ways_kept(base, grid)
     return grid
 
