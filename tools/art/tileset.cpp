@@ -2,11 +2,13 @@
 
 #include "art/painters.h"
 #include "art/shapes.h"
+#include "art/swamp.h"
 
 namespace tolvarin::art {
 
 Image MakeTile(int code, int style) {
   Image t(kTile, kTile);
+  if (PaintSwampTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');
