@@ -12,7 +12,7 @@ fire, wave, creature and ride behaves exactly as before:
            shore and '8' the rubble of sunken huts: plain walkable ground that does
            not burn;
   dry      '0' turf, '.' path, '4' flowers and '=' boardwalk: walkable and flammable.
-Cliffs ('3') stay where they are and rise out of the deepest thickets of the maps
+Cliffs ('3') stay where they are and rise as outcrops out of the deepest thickets of the maps
 where no fire burns. Everything else (water, holes, signs, pickups, doors, stairs,
 crumbling planks, fire, the event cell) is kept as it is. The pictures of 21, 22, 26
 and '$' in the open-country style are drawn by tools/art/swamp.cpp.
@@ -161,7 +161,7 @@ def reshape_thicket(grid, m, depth):
             # Undergrowth thickens where the thicket meets open ground.
             edge = 0.12 if depth[y][x] == 1 else 0.0
             grid[y][x] = "#" if bushes + edge > 0.6 else '"'
-            if m not in FIRE_MAPS and depth[y][x] >= 4 and noise(seed + 2, x, y, 6.0) > 0.58:
+            if m not in FIRE_MAPS and depth[y][x] >= 5 and noise(seed + 2, x, y, 5.0) > 0.74:
                 grid[y][x] = "3"
 
 
