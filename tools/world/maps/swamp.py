@@ -36,13 +36,24 @@ FIRE_MAPS = {42, 43, 45}
 # boulders buried deep inside them can give way to trees.
 QUIET_MAPS = {40, 41, 48}
 
-# Sunken huts: a ring of rubble where a screen would otherwise show nothing.
-HUT_BLOCKS = {
-    43: [(0, 0)],
+# The sunken village: huts whose walls are a ring of rubble in the marsh, each with
+# a sign in its middle. One per listed screen block (column, row of 40 x 30 cells).
+HUTS = {
+    # Under the pits of the swamp door's shelf, where a sign would stand in the way of
+    # whoever falls: a hut without one.
+    41: [(2, 2, None)],
+    42: [(0, 1, "An empty hut. Scratched on the door: the hall's fire never sleeps.")],
+    43: [
+        (0, 0, "The elder's hut, sunk to the sills. The lake beyond burns when its spirit wakes."),
+        (0, 2, "A fisher's hut. Nobody fishes the burning lake any more."),
+    ],
+    44: [(0, 0, "A hut half under water. Toads sing where the children played.")],
+    47: [(2, 1, "The last hut of the village, by the road to the peaks.")],
 }
 
-# Story and way signs added to the swamp, each on a thicket cell beside the path.
-SIGNS = {}
+# The falls: the holes of a map drop the player onto the same cell of the one below.
+FALLS = {40: 41}
+HOLES = set(";{|}")
 
 
 def mix(*values):
@@ -206,9 +217,10 @@ def reshape_dry(grid, m, source):
                 grid[y][x] = "0"
 
 
-def sink_huts(grid, m):
-    """A ring of rubble round the most open marsh spot of the block: a sunken hut."""
-    for bx, by in HUT_BLOCKS.get(m, []):
+def sink_huts(grid, m, landings):
+    """A ring of rubble round an open marsh spot of the block, and a sign inside.
+    The sign is solid: it must not stand where the pits of the map above drop you."""
+    for bx, by, text in HUTS.get(m, []):
         x0, y0 = bx * 40, by * 30
         best = None
         for y in range(y0 + 2, y0 + 28):
@@ -222,35 +234,42 @@ def sink_huts(grid, m):
         for dy in range(-2, 3):
             for dx in range(-2, 3):
                 ring = max(abs(dx), abs(dy)) == 2
-                gap = dx == 0 and dy == 2  # its doorway
-                if ring and not gap:
+                doorway = dx == 0 and dy == 2
+                if ring and not doorway:
                     grid[cy + dy][cx + dx] = "8"
+        if text is not None:
+            if (cx, cy) in landings:
+                sys.exit(f"map {m}: the hut's sign at {cx}, {cy} would stand where a fall lands")
+            grid[cy][cx] = "?" + text
 
 
-def place_signs(grid, m):
-    for x, y, text in SIGNS.get(m, []):
-        if family(grid[y][x]) != "thicket":
-            sys.exit(f"map {m}: the sign at {x}, {y} would not stand in the thicket")
-        grid[y][x] = "?" + text
-
-
-def reshape(grid, m):
+def reshape(grid, m, landings):
+    # A hut's sign from an earlier run stands on marsh: give the cell back first, so
+    # that a second run finds the same huts.
+    hut_signs = {"?" + text for _, _, text in HUTS.get(m, []) if text}
+    for row in grid:
+        for x, cell in enumerate(row):
+            if cell in hut_signs:
+                row[x] = "%"
     source = [row[:] for row in grid]
     depth = depth_in_solid(source)
     reshape_thicket(grid, m, depth)
     reshape_marsh(grid, m, source)
     reshape_dry(grid, m, source)
-    sink_huts(grid, m)
-    place_signs(grid, m)
+    sink_huts(grid, m, landings)
 
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
-    for i, letter in enumerate(MAPS):
-        path = os.path.join(root, "data", f"coin{letter}.tvm")
-        grid = read_map(path)
-        reshape(grid, FIRST_MAP + i)
-        write_map(path, grid)
+    paths = {FIRST_MAP + i: os.path.join(root, "data", f"coin{letter}.tvm") for i, letter in enumerate(MAPS)}
+    grids = {m: read_map(path) for m, path in paths.items()}
+    landings = {m: set() for m in grids}
+    for above, below in FALLS.items():
+        g = grids[above]
+        landings[below] = {(x, y) for y in range(ROWS) for x in range(COLS) if g[y][x] in HOLES}
+    for m, grid in grids.items():
+        reshape(grid, m, landings[m])
+        write_map(paths[m], grid)
 
 
 if __name__ == "__main__":
