@@ -4,14 +4,17 @@
 #include "art/painters.h"
 #include "art/plains.h"
 #include "art/shapes.h"
+#include "art/swamp.h"
 
 namespace tolvarin::art {
 
 Image MakeTile(int code, int style) {
   Image t(kTile, kTile);
+  // The areas' own decoration first, each in its own style.
   if (PaintPlainsTile(t, code, style)) return t;
-  const char ch = static_cast<char>(code);
+  if (PaintSwampTile(t, code, style)) return t;
   if (PaintLakeTile(t, code, style)) return t;
+  const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');
     return t;
