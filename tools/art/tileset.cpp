@@ -1,5 +1,6 @@
 #include "art/tileset.h"
 
+#include "art/mine_tiles.h"
 #include "art/painters.h"
 #include "art/shapes.h"
 
@@ -8,6 +9,7 @@ namespace tolvarin::art {
 Image MakeTile(int code, int style) {
   Image t(kTile, kTile);
   const char ch = static_cast<char>(code);
+  if (PaintMineTile(t, code, style)) return t;
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');
     return t;
