@@ -238,7 +238,7 @@ def features_19(g):
     sign_beside(g, 93, 85, "The lift is out: ride the bucket up the pit.")
     # The guard post has no way in: its sign faces the gallery below it.
     g[12][93] = BOULDER
-    sign_beside(g, 86, 14, "The guild's guard post. Its watchmen see down their rows and columns.")
+    sign_beside(g, 86, 14, "The guild's guard post. Its watchmen throw along every line they can see.")
     # The ferry over the second pit needs a word too.
     sign_beside(g, 92, 56, "A cradle crosses the pit to the east. Step on when it is beside you.")
     # A flooded stope west of the shaft.
