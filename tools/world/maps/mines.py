@@ -293,6 +293,26 @@ def features_21(g):
     g[30][40] = "!50@"
 
 
+# The ore faces: where the veins crowd the walls (centre and reach of each).
+ORE_FACES = {
+    "A": [(106, 44, 10)],
+    "B": [(72, 48, 9)],
+    "C": [(50, 22, 6)],
+    "D": [],
+}
+
+
+def ore_seams(g, faces, seed):
+    for cx, cy, r in faces:
+        for y in range(cy - r, cy + r + 1):
+            for x in range(cx - r, cx + r + 1):
+                if g[y][x] not in (FLOOR, WORN, DUST, PEBBLES, "6"):
+                    continue
+                at_face = any(solid(g[y + dy][x + dx]) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+                if at_face and hash3(x, y, seed + 9) % 100 < 45:
+                    g[y][x] = ORE
+
+
 FEATURES = {"A": features_18, "B": features_19, "C": features_20, "D": features_21}
 
 
@@ -412,6 +432,7 @@ def build(stem, index):
     redraw_rock(g, seed)
     line_timber(g, seed)
     decorate_floors(g, seed)
+    ore_seams(g, ORE_FACES[stem], seed)
     timber_sets(g)
     write_map(os.path.join(ROOT, "data", "walls%s.tvm" % stem), g)
 
