@@ -1,6 +1,7 @@
 #include "art/tileset.h"
 
 #include "art/lake_tiles.h"
+#include "art/mine_tiles.h"
 #include "art/painters.h"
 #include "art/plains.h"
 #include "art/shapes.h"
@@ -14,6 +15,7 @@ Image MakeTile(int code, int style) {
   if (PaintPlainsTile(t, code, style)) return t;
   if (PaintSwampTile(t, code, style)) return t;
   if (PaintLakeTile(t, code, style)) return t;
+  if (PaintMineTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');
