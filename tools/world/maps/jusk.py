@@ -38,7 +38,7 @@ FLAGSTONES, HEATHER = "8", "&"
 # Landmarks per map letter: (kind, block column, block row). The script finds the
 # open spot nearest the middle of that 40 x 30 screen where the landmark fits.
 LANDMARKS = {
-    "A": [("circle", 2, 0), ("hut", 1, 1), ("cairn", 2, 1), ("pens", 1, 2), ("cairn", 2, 2)],
+    "A": [("circle", 2, 0), ("cairn", 1, 1), ("cairn", 2, 1), ("pens", 1, 2), ("cairn", 2, 2)],
     "B": [("hut", 2, 1), ("circle", 0, 2), ("cairn", 1, 0)],
     "C": [("pens", 0, 1), ("cairn", 2, 1), ("hut", 2, 2), ("cairn", 0, 2)],
     "D": [("circle", 1, 1), ("pens", 0, 2)],
@@ -143,9 +143,9 @@ def circle_stamp():
 STAMPS = {"hut": HUT, "pens": PENS, "cairn": CAIRN, "circle": circle_stamp()}
 
 
-# Walls and standing stones could narrow a way: those landmarks keep a ring of open
+# Walls and standing stones could narrow a way: those landmarks keep two rings of open
 # ground round them. Flagstones are walked on like grass and need none.
-MARGIN = {"hut": 1, "pens": 1, "circle": 1, "cairn": 0}
+MARGIN = {"hut": 2, "pens": 2, "circle": 2, "cairn": 0}
 FALLBACK = {"circle": ["circle", "pens", "hut", "cairn"], "pens": ["pens", "hut", "cairn"],
             "hut": ["hut", "cairn"], "cairn": ["cairn"]}
 
@@ -197,13 +197,15 @@ def place(grid, kind, bx, by):
             for y in range(by * 30, by * 30 + 30 - h + 1)
             for x in range(bx * 40, bx * 40 + 40 - w + 1)
         )
-        for _, y0, x0 in spots:
-            if fits(grid, stamp, x0, y0, MARGIN[choice]):
-                for dy, row in enumerate(stamp):
-                    for dx, c in enumerate(row):
-                        if c != " ":
-                            grid[y0 + dy][x0 + dx] = c
-                return "%s at (%d, %d)" % (choice, x0, y0)
+        # Roomy ground first, so that a hut stands in a meadow rather than in a pass.
+        for margin in sorted({MARGIN[choice] + 2, MARGIN[choice]}, reverse=True):
+            for _, y0, x0 in spots:
+                if fits(grid, stamp, x0, y0, margin):
+                    for dy, row in enumerate(stamp):
+                        for dx, c in enumerate(row):
+                            if c != " ":
+                                grid[y0 + dy][x0 + dx] = c
+                    return "%s at (%d, %d)" % (choice, x0, y0)
     return paved_patch(grid, bx, by)
 
 
@@ -232,11 +234,16 @@ def next_to(grid, x, y, chars):
     return False
 
 
+# Cells whose look is part of a puzzle: the old trees that map 7's signal stone fells.
+KEEP_TREES = {"F": {(86, 82), (86, 83)}}
+
 # Boulders stop thrown stones: near the thrower of map 5 they stay where the plan has them.
 NO_NEW_BOULDERS = {"D": (40, 0, 82, 40)}
 
 
 def dress_solid(grid, x, y, dist, salt, letter):
+    if (x, y) in KEEP_TREES.get(letter, ()):
+        return '"'
     choice = dress_ground(grid, x, y, dist, salt)
     box = NO_NEW_BOULDERS.get(letter)
     if choice == "1" and box and box[0] <= x <= box[2] and box[1] <= y <= box[3]:
