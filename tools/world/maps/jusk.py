@@ -111,6 +111,7 @@ PENS = [  # two hedged sheep pens side by side, each with a gap for a gate
     "b0000db0000d",
     "icc0cjicc0cj",
 ]
+CAIRN_POINTS = "!25@"
 CAIRN = [  # a cairn on a paved hilltop: flagstones round a heap of stones
     " 888 ",
     "88888",
@@ -205,6 +206,8 @@ def place(grid, kind, bx, by):
                         for dx, c in enumerate(row):
                             if c != " ":
                                 grid[y0 + dy][x0 + dx] = c
+                    if choice == "cairn":
+                        grid[y0 + 2][x0 + 1] = CAIRN_POINTS  # a reward for the climb
                     return "%s at (%d, %d)" % (choice, x0, y0)
     return paved_patch(grid, bx, by)
 
