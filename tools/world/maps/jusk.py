@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""Builds the Jusk Hills maps (data/juskA.tvm ... data/juskH.tvm, maps 2 to 9).
+
+Run from the repository root:   python3 tools/world/maps/jusk.py [-v]
+(-v names each landmark and where it went.)
+It rewrites the eight map files the same way every time (no randomness but the
+fixed hashes below); then rebuild so that build/data gets them.
+
+The plan of each map lies in tools/world/maps/jusk/juskX.txt, one line per row,
+120 cells a line, written like a map file (signs and pickups as "?text@" and
+"!item@"). Two characters of the plan are ground to be dressed by this script:
+
+  "   solid ground: woods, scrub, boulder fields and crags, chosen in patches;
+  0   open ground: grass with meadows of flowers, heather and stony patches.
+
+Every other character is kept as it stands: paths ".", cliffs "3", ledges "5",
+water, holes, arrows, doors, signs, pickups and the cells the code relies on.
+Edit a plan to change where one can walk; edit LANDMARKS below to place the
+huts, pens, cairns and stone circles, which are stamped on open ground before
+it is dressed.
+"""
+import math
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+PLANS = os.path.join(ROOT, "tools", "world", "maps", "jusk")
+DATA = os.path.join(ROOT, "data")
+COLS, ROWS = 120, 90
+LETTERS = "ABCDEFGH"  # map 2 + index
+VERBOSE = "-v" in sys.argv[1:]
+
+SOLID_PLAN, OPEN_PLAN = '"', "0"
+# Characters that block every step: what the dressing may treat as solid.
+SOLID = set('"#123')
+FLAGSTONES, HEATHER = "8", "&"
+
+# Landmarks per map letter: (kind, block column, block row). The script finds the
+# open spot nearest the middle of that 40 x 30 screen where the landmark fits.
+LANDMARKS = {
+    "A": [("circle", 2, 0), ("cairn", 1, 1), ("cairn", 2, 1), ("pens", 1, 2), ("cairn", 2, 2)],
+    "B": [("hut", 2, 1), ("circle", 0, 2), ("cairn", 1, 0)],
+    "C": [("pens", 0, 1), ("cairn", 2, 1), ("hut", 2, 2), ("cairn", 0, 2)],
+    "D": [("circle", 1, 1), ("pens", 0, 2)],
+    "E": [("hut", 2, 1), ("cairn", 2, 2)],
+    "F": [("cairn", 1, 1), ("hut", 2, 1), ("pens", 0, 2), ("circle", 1, 2)],
+    "G": [("hut", 0, 1), ("cairn", 1, 2)],
+    "H": [("cairn", 1, 1), ("circle", 2, 1), ("pens", 1, 2), ("hut", 2, 2)],
+}
+
+
+def read_plan(letter):
+    with open(os.path.join(PLANS, "jusk%s.txt" % letter), "rb") as f:
+        lines = f.read().split(b"\n")[:ROWS]
+    grid = []
+    for y, line in enumerate(lines):
+        cells, i = [], 0
+        while i < len(line):
+            c = line[i : i + 1]
+            if c in (b"?", b"!"):
+                j = line.index(b"@", i)
+                cells.append(line[i : j + 1].decode("latin-1"))
+                i = j + 1
+            else:
+                cells.append(c.decode("latin-1"))
+                i += 1
+        if len(cells) != COLS:
+            sys.exit("jusk%s.txt line %d: %d cells, not %d" % (letter, y + 1, len(cells), COLS))
+        grid.append(cells)
+    if len(grid) != ROWS:
+        sys.exit("jusk%s.txt: %d lines, not %d" % (letter, len(grid), ROWS))
+    return grid
+
+
+def write_map(letter, grid):
+    text = "".join("".join(row) + "\r\n" for row in grid)
+    with open(os.path.join(DATA, "jusk%s.tvm" % letter), "wb") as f:
+        f.write(text.encode("latin-1"))
+
+
+def hash01(x, y, salt):
+    h = (x * 374761393 + y * 668265263 + salt * 2246822519) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0
+
+
+def smooth_noise(x, y, scale, salt):
+    """Value noise between 0 and 1 that changes over about `scale` cells."""
+    fx, fy = x / scale, y / scale
+    x0, y0 = int(math.floor(fx)), int(math.floor(fy))
+    tx, ty = fx - x0, fy - y0
+    tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
+    a = hash01(x0, y0, salt) * (1 - tx) + hash01(x0 + 1, y0, salt) * tx
+    b = hash01(x0, y0 + 1, salt) * (1 - tx) + hash01(x0 + 1, y0 + 1, salt) * tx
+    return a * (1 - ty) + b * ty
+
+
+# ---- landmarks: stamped as rows of text; " " leaves the plan's cell ---------------
+
+HUT = [  # a shepherd's hut of drystone walls on a flagstone floor, its door to the south
+    "EAAAAAF",
+    "B88888D",
+    "B88888D",
+    "B88888D",
+    "ICC8CCJ",
+]
+PENS = [  # two hedged sheep pens side by side, each with a gap for a gate
+    "eaaaafeaaaaf",
+    "b0000db0000d",
+    "b0000db0000d",
+    "b0000db0000d",
+    "icc0cjicc0cj",
+]
+CAIRN_POINTS = "!25@"
+CAIRN = [  # a cairn on a paved hilltop: flagstones round a heap of stones
+    " 888 ",
+    "88888",
+    "881&8",
+    "88888",
+    " 888 ",
+]
+
+
+def circle_stamp():
+    """A ring of standing stones round a paved floor with a heather heart."""
+    size, mid = 11, 5
+    rows = []
+    for y in range(size):
+        row = ""
+        for x in range(size):
+            d = math.hypot(x - mid, y - mid)
+            if d <= 1.2:
+                row += HEATHER
+            elif d <= 3.9:
+                row += FLAGSTONES
+            elif 4.6 <= d <= 5.4 and (x - mid) * (y - mid) == 0 or (abs(x - mid) == abs(y - mid) == 4):
+                row += "1"
+            else:
+                row += " "
+        rows.append(row)
+    return rows
+
+
+STAMPS = {"hut": HUT, "pens": PENS, "cairn": CAIRN, "circle": circle_stamp()}
+
+
+# Walls and standing stones could narrow a way: those landmarks keep two rings of open
+# ground round them. Flagstones are walked on like grass and need none.
+MARGIN = {"hut": 2, "pens": 2, "circle": 2, "cairn": 0}
+FALLBACK = {"circle": ["circle", "pens", "hut", "cairn"], "pens": ["pens", "hut", "cairn"],
+            "hut": ["hut", "cairn"], "cairn": ["cairn"]}
+
+
+def fits(grid, stamp, x0, y0, margin):
+    """The stamp (and a ring of `margin` cells round it) lies on open plan ground only."""
+    h, w = len(stamp), len(stamp[0])
+    if x0 < 2 or y0 < 2 or x0 + w > COLS - 2 or y0 + h > ROWS - 2:
+        return False
+    for y in range(y0 - margin, y0 + h + margin):
+        for x in range(x0 - margin, x0 + w + margin):
+            inside = 0 <= y - y0 < h and 0 <= x - x0 < w
+            if (not inside or stamp[y - y0][x - x0] != " ") and grid[y][x] != OPEN_PLAN:
+                return False
+    return True
+
+
+def paved_patch(grid, bx, by):
+    """Flagstones on the open ground nearest the screen's middle: a small paved yard."""
+    mx, my = bx * 40 + 20, by * 30 + 15
+    starts = sorted(
+        (abs(x - mx) + abs(y - my), x, y)
+        for y in range(by * 30 + 1, by * 30 + 29)
+        for x in range(bx * 40 + 1, bx * 40 + 39)
+        if grid[y][x] == OPEN_PLAN
+    )
+    for _, sx, sy in starts:
+        patch, todo = [], [(sx, sy)]
+        while todo and len(patch) < 10:
+            x, y = todo.pop(0)
+            if (x, y) in patch or grid[y][x] != OPEN_PLAN:
+                continue
+            patch.append((x, y))
+            todo += [(x + 1, y), (x, y + 1), (x - 1, y), (x, y - 1)]
+        if len(patch) == 10:
+            for x, y in patch:
+                grid[y][x] = FLAGSTONES
+            return "paved yard"
+    return None
+
+
+def place(grid, kind, bx, by):
+    for choice in FALLBACK[kind]:
+        stamp = STAMPS[choice]
+        h, w = len(stamp), len(stamp[0])
+        mx, my = bx * 40 + 20, by * 30 + 15
+        spots = sorted(
+            (abs(x + w / 2 - mx) + abs(y + h / 2 - my), y, x)
+            for y in range(by * 30, by * 30 + 30 - h + 1)
+            for x in range(bx * 40, bx * 40 + 40 - w + 1)
+        )
+        # Roomy ground first, so that a hut stands in a meadow rather than in a pass.
+        for margin in sorted({MARGIN[choice] + 2, MARGIN[choice]}, reverse=True):
+            for _, y0, x0 in spots:
+                if fits(grid, stamp, x0, y0, margin):
+                    for dy, row in enumerate(stamp):
+                        for dx, c in enumerate(row):
+                            if c != " ":
+                                grid[y0 + dy][x0 + dx] = c
+                    if choice == "cairn":
+                        grid[y0 + 2][x0 + 1] = CAIRN_POINTS  # a reward for the climb
+                    return "%s at (%d, %d)" % (choice, x0, y0)
+    return paved_patch(grid, bx, by)
+
+
+# ---- dressing the ground -----------------------------------------------------------
+
+
+def distance_to_open(grid):
+    """Steps from each plan-solid cell to the nearest cell that is not plan-solid (at most 4)."""
+    far = 4
+    dist = [[0 if grid[y][x] != SOLID_PLAN else far for x in range(COLS)] for y in range(ROWS)]
+    for _ in range(far):
+        for y in range(ROWS):
+            for x in range(COLS):
+                if dist[y][x] == 0:
+                    continue
+                for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
+                    if 0 <= nx < COLS and 0 <= ny < ROWS and dist[ny][nx] + 1 < dist[y][x]:
+                        dist[y][x] = dist[ny][nx] + 1
+    return dist
+
+
+def next_to(grid, x, y, chars):
+    for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
+        if 0 <= nx < COLS and 0 <= ny < ROWS and grid[ny][nx] in chars:
+            return True
+    return False
+
+
+# Cells whose look is part of a puzzle: the old trees that map 7's signal stone fells.
+KEEP_TREES = {"F": {(86, 82), (86, 83)}}
+
+# Boulders stop thrown stones: near the thrower of map 5 they stay where the plan has them.
+NO_NEW_BOULDERS = {"D": (40, 0, 82, 40)}
+
+
+def dress_solid(grid, x, y, dist, salt, letter):
+    if (x, y) in KEEP_TREES.get(letter, ()):
+        return '"'
+    choice = dress_ground(grid, x, y, dist, salt)
+    box = NO_NEW_BOULDERS.get(letter)
+    if choice == "1" and box and box[0] <= x <= box[2] and box[1] <= y <= box[3]:
+        return "#"
+    return choice
+
+
+def dress_ground(grid, x, y, dist, salt):
+    # Two scales, so the patches have ragged outlines rather than the lattice's straight ones.
+    region = 0.7 * smooth_noise(x, y, 16, salt) + 0.3 * smooth_noise(x, y, 5, salt + 6)
+    detail = smooth_noise(x, y, 5, salt + 1)
+    grain = hash01(x, y, salt + 2)
+    if next_to(grid, x, y, ".") and dist[y][x] == 1:
+        return "#"  # lanes run between hedges
+    if region > 0.66:  # a stony rise: boulders at its foot, crags inside
+        if dist[y][x] <= 1:
+            return "1" if detail > 0.35 or grain < 0.3 else "#"
+        return "3" if detail > 0.45 else "1"
+    if region > 0.45:  # scrub: thickets of bushes with trees standing in them
+        return "#" if detail < 0.55 else '"'
+    # woods, with a fringe of bushes where the trees thin out
+    if dist[y][x] == 1 and detail > 0.62:
+        return "#"
+    return '"'
+
+
+def dress_open(x, y, salt):
+    meadow = 0.7 * smooth_noise(x, y, 11, salt + 3) + 0.3 * smooth_noise(x, y, 4, salt + 7)
+    detail = smooth_noise(x, y, 4, salt + 4)
+    grain = hash01(x, y, salt + 5)
+    if meadow > 0.7:  # a meadow in flower
+        return "4" if detail > 0.35 or grain < 0.25 else "0"
+    if meadow < 0.24:  # heather on the high pasture
+        return HEATHER if detail > 0.3 else "0"
+    if 0.48 < meadow < 0.52 and grain < 0.5:  # a worn, stony strip between the two
+        return "7"
+    return "4" if grain < 0.04 else "0"
+
+
+def build(letter):
+    grid = read_plan(letter)
+    for kind, bx, by in LANDMARKS.get(letter, []):
+        placed = place(grid, kind, bx, by)
+        if not placed:
+            sys.exit("jusk%s: no open ground for a landmark in block (%d, %d)" % (letter, bx, by))
+        if VERBOSE:
+            print("jusk%s block (%d, %d): %s" % (letter, bx, by, placed))
+    dist = distance_to_open(grid)
+    salt = 101 + LETTERS.index(letter) * 17
+    out = [row[:] for row in grid]
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] == SOLID_PLAN:
+                out[y][x] = dress_solid(grid, x, y, dist, salt, letter)
+            elif grid[y][x] == OPEN_PLAN:
+                out[y][x] = dress_open(x, y, salt)
+    write_map(letter, out)
+
+
+def main():
+    for letter in LETTERS:
+        build(letter)
+
+
+if __name__ == "__main__":
+    main()
