@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "art/area_sheet.h"
 #include "art/sprites.h"
 #include "art/tileset.h"
 #include "art/title.h"
@@ -234,6 +236,23 @@ TEST(TitleStrip, EightDifferentFramesOfTheDialogPicture) {
   ASSERT_EQ(strip.height, tolvarin::art::kTitleHeight * tolvarin::art::kTitleFrames);
   for (int f = 1; f < tolvarin::art::kTitleFrames; ++f)
     EXPECT_NE(strip.Crop(0, f * 40, 180, 40).pixels, strip.Crop(0, (f - 1) * 40, 180, 40).pixels) << f;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AreaSheet, ShowsTheCellsOfTheMapsAndNotTheirTexts) {
+  using tolvarin::art::CodesInMapText;
+  // A sign's and a pickup's texts are not cells; "?" and "!" themselves are.
+  EXPECT_EQ(CodesInMapText("00?Zebra@1\r\n0!25@\r\n"), (std::set<int>{'0', '1', '?', '!'}));
+  EXPECT_EQ(CodesInMapText("0?never closed"), (std::set<int>{'0', '?'}));
+  const tolvarin::art::Image few = tolvarin::art::MakeAreaSheet("Plains", 0, {'0', '1'});
+  std::set<int> many;
+  for (int c = 32; c < 96; ++c) many.insert(c);
+  const tolvarin::art::Image more = tolvarin::art::MakeAreaSheet("Plains", 0, many);
+  EXPECT_EQ(few.width, more.width);
+  EXPECT_GT(more.height, few.height) << "64 pictures need more rows than 2";
 }
 
 }  // namespace
