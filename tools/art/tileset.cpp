@@ -1,5 +1,6 @@
 #include "art/tileset.h"
 
+#include "art/grier_tiles.h"
 #include "art/lake_tiles.h"
 #include "art/mine_tiles.h"
 #include "art/painters.h"
@@ -16,6 +17,7 @@ Image MakeTile(int code, int style) {
   if (PaintSwampTile(t, code, style)) return t;
   if (PaintLakeTile(t, code, style)) return t;
   if (PaintMineTile(t, code, style)) return t;
+  if (PaintGrierTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');
