@@ -2,8 +2,9 @@
 """Reshapes the maps of Port Grier (data/grierA.tvm ... grierH.tvm, maps 10-17).
 
 Run from the repository root:  python3 tools/world/maps/grier.py
-It rewrites the eight files in place (CR LF line ends, the same bytes on every run;
-running it twice changes nothing).
+It reads the harbour's skeletons (tools/world/maps/grier_base/grier?.base, the maps
+as first laid out: every way, door, stair and item the game's tables fix) and writes
+the eight map files, the same bytes on every run (CR LF line ends).
 
 The pass only swaps a cell for another of the same rule family, so every way, door,
 stair, hazard, creature and fire behaves as before:
@@ -16,6 +17,11 @@ stair, hazard, creature and fire behaves as before:
                             throws; the cellar's floors stay, its fires spread on them;
   vault floors (map 17)     '0' and the cellar's own 14 barrels and 15 flagstones,
                             where no fire burns.
+Every load turns about one snow cell ("0") in twenty into "6" by the game's random
+stream, so a map keeps as many "0" cells as its skeleton had: for each snow cell
+that became a harbour floor, a clearing of snow opens deep inside a grove, where
+no way leads (these maps have no holes, falls or creatures), and the stream that
+later areas' puzzles draw from stays the same.
 Screens left without anything to find get a plank landing ('=') on their snow or
 road, a floor as good as either to walk on. The pictures of 14-17 (style 1) and 14-15 (style 2) are drawn by
 tools/art/grier_tiles.cpp. Python 3 standard library only.
@@ -224,18 +230,51 @@ def add_landings(grid, floors):
                         grid[y + j][x + i] = "="
 
 
+def count_snow(grid):
+    return sum(row.count("0") for row in grid)
+
+
+def open_clearings(grid, m, wanted, solids):
+    """Turns `wanted` deep grove cells into snow, the most open first, in clumps."""
+    if wanted <= 0:
+        return
+    # Cells three steps from anything but the groves are out of every way's reach.
+    near_open = distance_to(grid, {c for row in grid for c in row} - solids, 3)
+    deep = [(x, y) for y in range(1, ROWS - 1) for x in range(1, COLS - 1) if near_open[y][x] > 3]
+    deep.sort(key=lambda p: (-noise(m * 7 + 8, p[0], p[1], 5), p[1], p[0]))
+    # A screen the player barely sees stays below the share of open ground that
+    # would make it count as a screen to visit.
+    room = {}
+    for by in range(3):
+        for bx in range(3):
+            open_cells = sum(grid[y][x] not in solids for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+            room[bx, by] = 10**6 if open_cells >= 180 else max(0, 160 - open_cells)
+    for x, y in deep:
+        if wanted == 0:
+            break
+        if room[x // 40, y // 30] > 0:
+            room[x // 40, y // 30] -= 1
+            grid[y][x] = "0"
+            wanted -= 1
+    if wanted:
+        sys.exit(f"map {m}: {wanted} clearing cells found no room")
+
+
 def main():
     for i, stem in enumerate(MAPS):
         m = FIRST_MAP + i
         path = os.path.join(ROOT, "data", f"grier{stem}.tvm")
-        grid = read_map(path)
+        grid = read_map(os.path.join(HERE, "grier_base", f"grier{stem}.base"))
+        snow = count_snow(grid)
         if m in TOWN_MAPS:
             add_landings(grid, TOWN_FLOOR | {"."})
             reshape_town(grid, m)
+            open_clearings(grid, m, snow - count_snow(grid), TOWN_SOLID | {"3"})
         elif m == 16:
             reshape_cellar_rock(grid, m)
         else:
             reshape_vault(grid, m)
+            open_clearings(grid, m, snow - count_snow(grid), CELLAR_ROCK)
         write_map(path, grid)
 
 
