@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Reshapes the maps of Port Grier (data/grierA.tvm ... grierH.tvm, maps 10-17).
+
+Run from the repository root:  python3 tools/world/maps/grier.py
+It reads the harbour's skeletons (tools/world/maps/grier_base/grier?.base, the maps
+as first laid out: every way, door, stair and item the game's tables fix) and writes
+the eight map files, the same bytes on every run (CR LF line ends).
+
+The pass only swaps a cell for another of the same rule family, so every way, door,
+stair, hazard, creature and fire behaves as before:
+  town solids (maps 10-15)  '"' pine, '#' bush, '1' boulder: solid; no fire and no
+                            creature lives on these maps, so their kinds may mix;
+  town floors (maps 10-15)  '0' snow and the harbour's own floors 14 trodden snow,
+                            15 swept cobbles, 16 fish racks, 17 ice: plain walkable;
+  cellar rock (map 16)      '1' boulder and '3' rock face, neither burns nor lets a
+                            wave through differently from the other where nothing
+                            throws; the cellar's floors stay, its fires spread on them;
+  vault floors (map 17)     '0' and the cellar's own 14 barrels and 15 flagstones,
+                            where no fire burns.
+Every load turns about one snow cell ("0") in twenty into "6" by the game's random
+stream, so a map keeps as many "0" cells as its skeleton had: for each snow cell
+that became a harbour floor, a clearing of snow opens deep inside a grove, where
+no way leads (these maps have no holes, falls or creatures), and the stream that
+later areas' puzzles draw from stays the same.
+Screens left without anything to find get a plank landing ('=') on their snow or
+road, a floor as good as either to walk on. The pictures of 14-17 (style 1) and 14-15 (style 2) are drawn by
+tools/art/grier_tiles.cpp. Python 3 standard library only.
+"""
+import os
+import sys
+
+MAPS = "ABCDEFGH"  # maps 10 .. 17
+FIRST_MAP = 10
+COLS, ROWS = 120, 90
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+
+TRODDEN, COBBLES, FISH_RACK, ICE = "\x0e", "\x0f", "\x10", "\x11"  # style 1
+BARREL, FLAGSTONE = "\x0e", "\x0f"  # style 2
+TOWN_MAPS = range(10, 16)
+TOWN_SOLID = set('"#1')
+TOWN_FLOOR = {"0", TRODDEN, COBBLES, FISH_RACK, ICE}
+CELLAR_ROCK = set("13")
+VAULT_FLOOR = {"0", BARREL, FLAGSTONE}
+WATER = "2"
+# Built cells: walls, doors, planks; the squares round them are cobbled.
+BUILT = set("ABCDEFGHIJKLMNabcdefghijklmn=+-()*/")
+# What makes a screen worth its walk, besides built landmarks (counted apart).
+POINTS = set("?! <>;{|}UVWOPQRST()+-*/^") | {chr(c) for c in range(19, 32)}
+WALKABLE_FLOOR = {"0", ".", "4", "6", "=", "8", "%", "7"} | TOWN_FLOOR | VAULT_FLOOR
+
+
+def mix(*values):
+    """A small integer hash, the same on every run and every Python."""
+    h = 2166136261
+    for v in values:
+        h ^= v & 0xFFFFFFFF
+        h = (h * 16777619) & 0xFFFFFFFF
+        h ^= h >> 13
+    return h
+
+
+def noise(seed, x, y, scale):
+    """Smooth value noise in [0, 1): patches about `scale` cells across."""
+    gx, gy = x / scale, y / scale
+    x0, y0 = int(gx), int(gy)
+    fx, fy = gx - x0, gy - y0
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+
+    def corner(cx, cy):
+        return (mix(seed, cx, cy) & 0xFFFF) / 65536.0
+
+    top = corner(x0, y0) * (1 - fx) + corner(x0 + 1, y0) * fx
+    bottom = corner(x0, y0 + 1) * (1 - fx) + corner(x0 + 1, y0 + 1) * fx
+    return top * (1 - fy) + bottom * fy
+
+
+def read_map(path):
+    rows = []
+    with open(path, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    for line in lines[:ROWS]:
+        s = line.decode("latin-1")
+        cells, i = [], 0
+        while i < len(s) and len(cells) < COLS:
+            if s[i] in "?!":
+                end = s.index("@", i + 1)
+                cells.append(s[i:end])
+                i = end + 1
+            else:
+                cells.append(s[i])
+                i += 1
+        if len(cells) != COLS:
+            sys.exit(f"{path}: a row of {len(cells)} cells")
+        rows.append(cells)
+    return rows
+
+
+def write_map(path, grid):
+    out = ["".join(c if len(c) == 1 else c + "@" for c in row) for row in grid]
+    with open(path, "wb") as f:
+        f.write(("\r\n".join(out) + "\r\n").encode("latin-1"))
+
+
+def distance_to(grid, chars, limit):
+    """Steps (8-way) from each cell to the nearest cell of `chars`, up to `limit`."""
+    dist = [[limit + 1] * COLS for _ in range(ROWS)]
+    frontier = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] in chars]
+    for x, y in frontier:
+        dist[y][x] = 0
+    for d in range(1, limit + 1):
+        nxt = []
+        for x, y in frontier:
+            for dy in (-1, 0, 1):
+                for dx in (-1, 0, 1):
+                    nx, ny = x + dx, y + dy
+                    if 0 <= nx < COLS and 0 <= ny < ROWS and dist[ny][nx] > d:
+                        dist[ny][nx] = d
+                        nxt.append((nx, ny))
+        frontier = nxt
+    return dist
+
+
+def reshape_town(grid, m):
+    # Built cells and water never change here, so the distances are the same on
+    # every run and the pass is idempotent.
+    near_built = distance_to(grid, BUILT, 2)
+    near_water = distance_to(grid, WATER, 5)
+    near_road = distance_to(grid, ".", 1)
+    for y in range(ROWS):
+        for x in range(COLS):
+            c = grid[y][x]
+            if c in TOWN_SOLID:
+                n = noise(m * 7 + 1, x, y, 5)
+                rocky = noise(m * 7 + 2, x, y, 7)
+                if rocky > 0.78:
+                    grid[y][x] = "1"  # outcrops of boulders in the pinewoods
+                elif n < 0.3:
+                    grid[y][x] = "#"  # thickets of juniper
+                else:
+                    grid[y][x] = '"'
+            elif c in TOWN_FLOOR:
+                if near_built[y][x] <= 2:
+                    grid[y][x] = COBBLES
+                elif 2 <= near_water[y][x] <= 5 and y % 3 == 0 and x % 5 < 3:
+                    grid[y][x] = FISH_RACK  # racks in rows behind the quays
+                elif near_road[y][x] == 1:
+                    grid[y][x] = TRODDEN
+                elif noise(m * 7 + 3, x, y, 4) > 0.8:
+                    grid[y][x] = ICE  # frozen puddles
+                elif noise(m * 7 + 4, x, y, 6) > 0.72:
+                    grid[y][x] = TRODDEN
+                else:
+                    grid[y][x] = "0"
+
+
+def reshape_cellar_rock(grid, m):
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] in CELLAR_ROCK:
+                grid[y][x] = "3" if noise(m * 7 + 5, x, y, 6) > 0.55 else "1"
+
+
+def reshape_vault(grid, m):
+    floors = {"0"} | VAULT_FLOOR
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in VAULT_FLOOR:
+                continue
+            against_rock = any(
+                grid[y + dy][x + dx] in CELLAR_ROCK
+                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                if 0 <= x + dx < COLS and 0 <= y + dy < ROWS
+            )
+            open_ground = sum(
+                grid[y + dy][x + dx] in floors
+                for dx in (-1, 0, 1)
+                for dy in (-1, 0, 1)
+                if 0 <= x + dx < COLS and 0 <= y + dy < ROWS
+            )
+            if against_rock and noise(m * 7 + 6, x, y, 3) > 0.62 and open_ground >= 6:
+                grid[y][x] = BARREL  # barrels stacked along the walls
+            elif noise(m * 7 + 7, x, y, 8) > 0.6:
+                grid[y][x] = FLAGSTONE
+            else:
+                grid[y][x] = "0"
+
+
+def block_has_point(grid, bx, by):
+    """A sign, door, stair or the like, or 8 built cells joined side by side."""
+    xs, ys = range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
+    seen = set()
+    for y in ys:
+        for x in xs:
+            if grid[y][x][0] in POINTS:
+                return True
+            if grid[y][x] not in BUILT or (x, y) in seen:
+                continue
+            seen.add((x, y))
+            todo, size = [(x, y)], 0
+            while todo:
+                cx, cy = todo.pop()
+                size += 1
+                for nx, ny in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
+                    if nx in xs and ny in ys and (nx, ny) not in seen and grid[ny][nx] in BUILT:
+                        seen.add((nx, ny))
+                        todo.append((nx, ny))
+            if size >= 8:
+                return True
+    return False
+
+
+def add_landings(grid, floors):
+    """A plank landing on every screen that would offer nothing else."""
+    for by in range(3):
+        for bx in range(3):
+            if block_has_point(grid, bx, by):
+                continue
+            cells = [
+                (x, y)
+                for y in range(by * 30 + 1, by * 30 + 26)
+                for x in range(bx * 40 + 1, bx * 40 + 35)
+                if all(grid[y + j][x + i] in floors for j in range(3) for i in range(4))
+            ]
+            if cells:
+                cx, cy = bx * 40 + 20, by * 30 + 15
+                x, y = min(cells, key=lambda p: (abs(p[0] - cx) + abs(p[1] - cy), p))
+                for j in range(3):
+                    for i in range(4):
+                        grid[y + j][x + i] = "="
+
+
+def count_snow(grid):
+    return sum(row.count("0") for row in grid)
+
+
+def open_clearings(grid, m, wanted, solids):
+    """Turns `wanted` deep grove cells into snow, the most open first, in clumps."""
+    if wanted <= 0:
+        return
+    # Cells three steps from anything but the groves are out of every way's reach.
+    near_open = distance_to(grid, {c for row in grid for c in row} - solids, 3)
+    deep = [(x, y) for y in range(1, ROWS - 1) for x in range(1, COLS - 1) if near_open[y][x] > 3]
+    deep.sort(key=lambda p: (-noise(m * 7 + 8, p[0], p[1], 5), p[1], p[0]))
+    # A screen the player barely sees stays below the share of open ground that
+    # would make it count as a screen to visit.
+    room = {}
+    for by in range(3):
+        for bx in range(3):
+            open_cells = sum(grid[y][x] not in solids for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+            room[bx, by] = 10**6 if open_cells >= 180 else max(0, 160 - open_cells)
+    for x, y in deep:
+        if wanted == 0:
+            break
+        if room[x // 40, y // 30] > 0:
+            room[x // 40, y // 30] -= 1
+            grid[y][x] = "0"
+            wanted -= 1
+    if wanted:
+        sys.exit(f"map {m}: {wanted} clearing cells found no room")
+
+
+def main():
+    for i, stem in enumerate(MAPS):
+        m = FIRST_MAP + i
+        path = os.path.join(ROOT, "data", f"grier{stem}.tvm")
+        grid = read_map(os.path.join(HERE, "grier_base", f"grier{stem}.base"))
+        snow = count_snow(grid)
+        if m in TOWN_MAPS:
+            add_landings(grid, TOWN_FLOOR | {"."})
+            reshape_town(grid, m)
+            open_clearings(grid, m, snow - count_snow(grid), TOWN_SOLID | {"3"})
+        elif m == 16:
+            reshape_cellar_rock(grid, m)
+        else:
+            reshape_vault(grid, m)
+            open_clearings(grid, m, snow - count_snow(grid), CELLAR_ROCK)
+        write_map(path, grid)
+
+
+if __name__ == "__main__":
+    main()
