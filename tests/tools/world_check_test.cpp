@@ -13,6 +13,7 @@
 #include "sim/rides_hazards.h"
 #include "support/fixture_world.h"
 #include "support/recording_platform.h"
+#include "tools/world_check/banner_width.h"
 #include "tools/world_check/world_checker.h"
 
 namespace tolvarin::worldcheck {
@@ -225,6 +226,163 @@ TEST(WorldCheck, MapRangesAreReadFromTheCommandLine) {
   }
 }
 
+// A row of "4" with a sign at column 10.
+std::string SignRow(const std::string& text) {
+  return std::string(10, '4') + "?" + text + "@" + std::string(109, '4');
+}
+
+TEST(WorldCheck, SignsFitTheBannerAndSpeakInTheWorldsWords) {
+  struct Case {
+    const char* text;
+    std::string expected;  // the report, "" for a sign that keeps the rules
+  };
+  const std::string wide(80, 'W');  // 80 W of 12 pixels
+  const std::vector<Case> cases = {
+      {"The ferry leaves from the jetty to the south-east.", ""},
+      {"Rows of hedges: the maze. Map makers were here, and columns stand in the hall.", ""},
+      {"South: the beach of map 38.",
+       "map 3 (10, 20): the sign names \"map 38\"; say it in the world's words\n"},
+      {"The lift of Column 104 crosses the pit.",
+       "map 3 (10, 20): the sign names \"Column 104\"; say it in the world's words\n"},
+      {"Spirits walk rows 66 and 70.",
+       "map 3 (10, 20): the sign names \"rows 66\"; say it in the world's words\n"},
+      {"The key lies at (40, 12).",
+       "map 3 (10, 20): the sign names \"(40, 12)\"; say it in the world's words\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FixtureWorld world;
+    MakeClean(world);
+    world.setLine(3, 20, SignRow(c.text));
+    EXPECT_EQ(Joined(Check(world)), c.expected);
+  }
+
+  FixtureWorld world;
+  MakeClean(world);
+  world.setLine(3, 20, SignRow(wide));
+  const std::string report = Joined(Check(world));
+  EXPECT_EQ(report.rfind("map 3 (10, 20): the sign is ", 0), 0u) << report;
+  const int width = BannerFont().widthOf(wide);
+  ASSERT_GT(width, kBannerStripWidth);
+  EXPECT_NE(report.find(std::to_string(width - kBannerStripWidth) + " pixels wider than the banner strip (" +
+                        std::to_string(width) + " of 600)"),
+            std::string::npos)
+      << report;
+}
+
+// Map 3 has no creature, ride or hazard: two floors in stripes (half the map
+// each) and a teleporter cell in the middle of every block.
+void MakeFull(FixtureWorld& world, int map) {
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 120; ++x) world.set(map, x, y, y % 2 ? '0' : '4');
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) world.set(map, column * 40 + 20, row * 30 + 15, 'o');
+}
+
+void FillBlock(FixtureWorld& world, int map, int column, int row, char c) {
+  for (int y = row * 30; y < row * 30 + 30; ++y)
+    for (int x = column * 40; x < column * 40 + 40; ++x) world.set(map, x, y, c);
+}
+
+TEST(WorldCheck, EveryScreenOfAStrictMapHoldsSomething) {
+  const std::string overall = "of the 9 counted blocks of the strict maps hold nothing";
+  struct Case {
+    const char* name;
+    std::function<void(FixtureWorld&)> change;
+    int empty;  // blocks of map 3 that hold nothing
+  };
+  const std::vector<Case> cases = {
+      {"a point in every block", [](FixtureWorld&) {}, 0},
+      {"one block bare", [](FixtureWorld& w) { w.set(3, 20, 15, '4'); }, 1},
+      {"a bare block of rock does not count",
+       [](FixtureWorld& w) {
+         FillBlock(w, 3, 0, 0, '1');
+         for (int x = 0; x < 179; ++x) w.set(3, x % 40, x / 40, '4');  // 179 of 1200: under 15 %
+       },
+       0},
+      {"eight joined wall cells are a landmark",
+       [](FixtureWorld& w) {
+         w.set(3, 20, 15, '4');
+         for (int x = 10; x < 18; ++x) w.set(3, x, 5, x % 2 ? 'G' : 'a');
+       },
+       0},
+      {"seven are not",
+       [](FixtureWorld& w) {
+         w.set(3, 20, 15, '4');
+         for (int x = 10; x < 17; ++x) w.set(3, x, 5, 'G');
+       },
+       1},
+      {"nor are scattered ones",
+       [](FixtureWorld& w) {
+         w.set(3, 20, 15, '4');
+         for (int x = 10; x < 26; x += 2) w.set(3, x, 5, 'G');
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world;
+    MakeClean(world);
+    MakeFull(world, 3);
+    c.change(world);
+    const CheckReport report = CheckWorld(world.write(), {}, MapRange{3, 3});
+    ASSERT_EQ(report.density.size(), 105u);
+    EXPECT_EQ(report.density[3].emptyBlocks.size(), static_cast<std::size_t>(c.empty));
+    // One empty block of nine is within a map's limit but over 5 % of all.
+    EXPECT_EQ(Joined(report).find(overall) != std::string::npos, c.empty > 0) << Joined(report);
+  }
+}
+
+TEST(WorldCheck, CreaturesRidesAndHazardsFillTheirBlocks) {
+  FixtureWorld world;
+  MakeClean(world);
+  const CheckReport report = CheckWorld(world.write());
+  auto empty = [&](int map, int column, int row) {
+    const auto& blocks = report.density[static_cast<std::size_t>(map)].emptyBlocks;
+    return std::any_of(blocks.begin(), blocks.end(),
+                       [&](const EmptyBlock& b) { return b.column == column && b.row == row; });
+  };
+  EXPECT_FALSE(empty(17, 0, 2));  // creature 9 starts at (21, 63)
+  EXPECT_TRUE(empty(17, 2, 2));
+  EXPECT_FALSE(empty(0, 1, 2));   // the ferry over the river, row 87
+  EXPECT_FALSE(empty(29, 2, 0));  // the hazard that waits in column 94 until the player comes
+  EXPECT_TRUE(empty(29, 2, 1));   // ...and turns back before row 30
+}
+
+TEST(WorldCheck, StrictMapsKeepTheDensityAndFillerLimitsTheOthersReportThem) {
+  FixtureWorld world;
+  MakeClean(world);
+  MakeFull(world, 2);
+  MakeFull(world, 3);
+  for (int y = 0; y < 90; y += 2)
+    for (int x = 0; x < 120; x += 2) world.set(2, x, y, '0');  // "0" on three cells in four
+  for (int column = 0; column < 3; ++column) world.set(3, column * 40 + 20, 15, '4');  // the top row bare
+  const std::string dir = world.write();
+
+  const CheckReport loose = CheckWorld(dir);
+  EXPECT_EQ(Joined(loose), "");
+  ASSERT_EQ(loose.density.size(), 105u);
+  EXPECT_EQ(FormatDensity(loose.density[3]),
+            (std::vector<std::string>{"map 3: 9 counted blocks, 3 empty; commonest \"4\" 50.0 %",
+                                      "map 3: empty block (0, 0), cells (0-39, 0-29)",
+                                      "map 3: empty block (1, 0), cells (40-79, 0-29)",
+                                      "map 3: empty block (2, 0), cells (80-119, 0-29)"}));
+
+  const std::string strict = Joined(CheckWorld(dir, {}, MapRange{2, 3}));
+  // The loader turns about one "0" in twenty into "6": the share is of the map as loaded.
+  EXPECT_EQ(strict.rfind("map 2: 7", 0), 0u) << strict;
+  EXPECT_NE(strict.find(
+                " % of the map is \"0\" (at most 70 % of one tile)\n"
+                "map 3: 3 of its 9 counted blocks hold nothing (at most 2): block (0, 0), cells (0-39, "
+                "0-29); block (1, 0), cells (40-79, 0-29); block (2, 0), cells (80-119, 0-29)\n"
+                "world: 3 of the 18 counted blocks of the strict maps hold nothing (16.7 %; at most 5 %)\n"),
+            std::string::npos)
+      << strict;
+  // The strict maps outside the checked range are not checked.
+  EXPECT_EQ(Joined(CheckWorld(dir, MapRange{3, 3}, MapRange{0, 104})).rfind("map 3: 3 of its 9", 0), 0u);
+  EXPECT_EQ(Joined(CheckWorld(dir, MapRange{5, 9}, MapRange{2, 3})), "");
+}
+
 int RunTool(const std::string& arguments) {
   const int status =
       std::system((std::string(TOLVARIN_CHECK_WORLD_EXE) + " " + arguments + " >/dev/null 2>&1").c_str());
@@ -241,6 +399,8 @@ TEST(WorldCheck, TheToolSaysByItsExitStatusWhatItFound) {
   EXPECT_EQ(RunTool(dir + " --maps 9-2"), 2);
   EXPECT_EQ(RunTool(dir + " --maps"), 2);
   EXPECT_EQ(RunTool(dir + " --colour"), 2);
+  EXPECT_EQ(RunTool(dir + " --strict 3-1"), 2);
+  EXPECT_EQ(RunTool(dir + " --strict 3-6"), 1);  // every screen of the plain world is empty
   EXPECT_EQ(RunTool(dir + "/no-such-folder"), 3);
   world.set(3, 1, 40, '1');
   world.write();

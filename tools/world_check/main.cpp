@@ -1,7 +1,10 @@
-// tolvarin-check-world DATA_DIR [--maps FIRST-LAST]: one line for every broken rule.
-// Exit status 0 when nothing is wrong, 1 when something is, 2 for a bad command line,
-// 3 when the data cannot be read.
+// tolvarin-check-world DATA_DIR [--maps FIRST-LAST] [--strict FIRST-LAST]: one line
+// for every broken rule, then the density report (counted and empty blocks and the
+// commonest tile of every map). The density and filler rules fail only the maps
+// named by --strict (default: none). Exit status 0 when nothing is wrong, 1 when
+// something is, 2 for a bad command line, 3 when the data cannot be read.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +15,7 @@ using namespace tolvarin::worldcheck;
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: tolvarin-check-world DATA_DIR [--maps FIRST-LAST]\n");
+  std::fprintf(stderr, "usage: tolvarin-check-world DATA_DIR [--maps FIRST-LAST] [--strict FIRST-LAST]\n");
   return 2;
 }
 
@@ -21,17 +24,21 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string dataDir;
   MapRange range;
+  std::optional<MapRange> strict;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--maps") {
+    if (arg == "--maps" || arg == "--strict") {
       if (++i >= argc) return Usage();
       const auto parsed = ParseMapRange(argv[i]);
       if (!parsed) {
-        std::fprintf(stderr, "tolvarin-check-world: --maps wants FIRST-LAST within 0-104, not \"%s\"\n",
-                     argv[i]);
+        std::fprintf(stderr, "tolvarin-check-world: %s wants FIRST-LAST within 0-104, not \"%s\"\n",
+                     arg.data(), argv[i]);
         return 2;
       }
-      range = *parsed;
+      if (arg == "--maps")
+        range = *parsed;
+      else
+        strict = *parsed;
     } else if (arg.starts_with("-") || !dataDir.empty()) {
       return Usage();
     } else {
@@ -40,13 +47,20 @@ int main(int argc, char** argv) {
   }
   if (dataDir.empty()) return Usage();
 
-  const CheckReport report = CheckWorld(dataDir, range);
+  const CheckReport report = CheckWorld(dataDir, range, strict);
   for (const Problem& p : report.problems) std::printf("%s\n", FormatProblem(p).c_str());
   if (!report.readable) {
     std::fprintf(stderr, "tolvarin-check-world: cannot read the world in %s\n", dataDir.c_str());
     return 3;
   }
-  std::fprintf(stderr, "tolvarin-check-world: maps %d-%d: %zu problem%s\n", range.first, range.last,
-               report.problems.size(), report.problems.size() == 1 ? "" : "s");
+  int counted = 0, empty = 0;
+  for (const MapDensity& d : report.density) {
+    for (const std::string& line : FormatDensity(d)) std::printf("density: %s\n", line.c_str());
+    counted += d.countedBlocks;
+    empty += static_cast<int>(d.emptyBlocks.size());
+  }
+  std::fprintf(stderr, "tolvarin-check-world: maps %d-%d: %zu problem%s; %d of %d counted blocks empty\n",
+               range.first, range.last, report.problems.size(), report.problems.size() == 1 ? "" : "s", empty,
+               counted);
   return report.problems.empty() ? 0 : 1;
 }

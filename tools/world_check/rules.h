@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/game.h"
+#include "tools/world_check/banner_width.h"
 #include "tools/world_check/world_checker.h"
 #include "world/tile_grid.h"
 
@@ -15,7 +16,8 @@ struct WorldView {
   const TileGrid& tiles;
   const std::array<bool, kMapCount>& loaded;
   MapRange range;
-  const Game& game;  // the ride paths are asked of a game
+  Game& game;  // the ride and hazard paths are asked of a game
+  const BannerFont& font;
 };
 
 using Problems = std::vector<Problem>;
@@ -29,5 +31,13 @@ void CheckRides(const WorldView& world, int map, Problems& out);
 void CheckCreatures(const WorldView& world, int map, Problems& out);
 // Map 104: the flags' mark cells and the two altars.
 void CheckShrine(const WorldView& world, int map, Problems& out);
+// Signs: fit the banner strip, no map numbers, coordinates, columns or rows.
+void CheckSigns(const WorldView& world, int map, Problems& out);
+// The blocks of a map that count, the empty ones, and the commonest tile kind.
+MapDensity MeasureDensity(const WorldView& world, int map);
+// A strict map: at most two empty blocks, no tile kind over 70 % of the map.
+void CheckDensity(const MapDensity& density, Problems& out);
+// All strict maps together: at most 5 % of their counted blocks empty.
+void CheckOverallDensity(const std::vector<MapDensity>& maps, Problems& out);
 
 }  // namespace tolvarin::worldcheck

@@ -75,7 +75,7 @@ std::optional<MapRange> ParseMapRange(std::string_view text) {
   return MapRange{*first, *last};
 }
 
-CheckReport CheckWorld(const std::string& dataDir, MapRange range) {
+CheckReport CheckWorld(const std::string& dataDir, MapRange range, std::optional<MapRange> strict) {
   CheckReport report;
   std::error_code error;
   if (!std::filesystem::is_directory(dataDir, error)) {
@@ -101,7 +101,11 @@ CheckReport CheckWorld(const std::string& dataDir, MapRange range) {
     }
   }
 
-  const WorldView view{tiles, loaded, range, loader->game};
+  const BannerFont font;
+  if (font.fault())
+    report.problems.push_back({-1, -1, -1, Say(*font.fault(), "; the signs cannot be measured")});
+  const WorldView view{tiles, loaded, range, loader->game, font};
+  std::vector<MapDensity> strictMaps;
   for (int m = range.first; m <= range.last; ++m) {
     if (!loaded[m]) continue;
     CheckEdges(view, m, report.problems);
@@ -109,7 +113,14 @@ CheckReport CheckWorld(const std::string& dataDir, MapRange range) {
     CheckRides(view, m, report.problems);
     CheckCreatures(view, m, report.problems);
     CheckShrine(view, m, report.problems);
+    if (!font.fault()) CheckSigns(view, m, report.problems);
+    report.density.push_back(MeasureDensity(view, m));
+    if (strict && strict->contains(m)) {
+      CheckDensity(report.density.back(), report.problems);
+      strictMaps.push_back(report.density.back());
+    }
   }
+  CheckOverallDensity(strictMaps, report.problems);
   return report;
 }
 

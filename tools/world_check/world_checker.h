@@ -2,7 +2,9 @@
 // The world checker: reads a data folder as the game does and reports every rule a
 // map maker can break that a program can test: files the loader refuses, edges and
 // map changes that land in a wall, rides without a gap or a landing, creatures
-// standing on cells that block them, and the shrine's cells.
+// standing on cells that block them, the shrine's cells, signs that do not fit the
+// banner or speak of numbers, and (on the strict maps) screens with nothing on them
+// and maps of one tile.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,12 +34,47 @@ struct MapRange {
 // "FIRST-LAST" (or a single map number) within 0..104; nothing for anything else.
 std::optional<MapRange> ParseMapRange(std::string_view text);
 
+// A map is seen in blocks of one screen each, 3 across and 3 down.
+inline constexpr int kBlockCols = 40;
+inline constexpr int kBlockRows = 30;
+// A block counts when at least this share of its cells can be walked on.
+inline constexpr int kCountedWalkablePercent = 15;
+// A built landmark: at least this many joined built cells inside the block.
+inline constexpr int kLandmarkCells = 8;
+// The limits on the strict maps.
+inline constexpr int kMaxEmptyBlocksPerMap = 2;
+inline constexpr int kMaxEmptyBlocksPercent = 5;
+inline constexpr int kMaxOneTilePercent = 70;
+
+struct EmptyBlock {
+  int column = 0;  // 0..2, left to right
+  int row = 0;     // 0..2, top to bottom
+};
+
+// How full a map is: its counted blocks, the empty ones among them, and its
+// commonest tile kind.
+struct MapDensity {
+  int map = -1;
+  int countedBlocks = 0;
+  std::vector<EmptyBlock> emptyBlocks;
+  char commonest = 0;
+  int commonestCells = 0;  // of kRows * kCols
+};
+
+// "map N: 7 counted blocks, 1 empty; commonest "4" 58.2 %", then one line for each
+// empty block with its cell range.
+std::vector<std::string> FormatDensity(const MapDensity& density);
+
 struct CheckReport {
   // False when a map file could not be opened or read: the rules were not checked.
   bool readable = true;
-  std::vector<Problem> problems;  // in the order of the maps, then of the rules
+  std::vector<Problem> problems;    // in the order of the maps, then of the rules
+  std::vector<MapDensity> density;  // every readable map of the range
 };
 
-CheckReport CheckWorld(const std::string& dataDir, MapRange range = {});
+// The density and filler rules hold on the strict maps only; for the others they
+// are reported in the density figures.
+CheckReport CheckWorld(const std::string& dataDir, MapRange range = {},
+                       std::optional<MapRange> strict = std::nullopt);
 
 }  // namespace tolvarin::worldcheck
