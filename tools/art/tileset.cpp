@@ -1,5 +1,6 @@
 #include "art/tileset.h"
 
+#include "art/mountain.h"
 #include "art/painters.h"
 #include "art/shapes.h"
 
@@ -7,6 +8,7 @@ namespace tolvarin::art {
 
 Image MakeTile(int code, int style) {
   Image t(kTile, kTile);
+  if (PaintMountainTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');
