@@ -237,6 +237,13 @@ def ring_components(grid, x, y):
 def reshape(m, grid, near):
     """Bays into the solid ground and spurs into the open, a cell at a time, each one
     checked to keep the open ground around it joined exactly as before."""
+    # Lone rocks in the open are cleared first; the open ground round each one is
+    # already joined, so clearing it joins nothing new.
+    for y in range(1, H - 1):
+        for x in range(1, W - 1):
+            if grid[y][x] == SOLID and not near[y][x] and ring_components(grid, x, y) == 1 and \
+                    sum(1 for dx, dy in DIRS if walkable(grid[y + dy][x + dx])) >= 3:
+                grid[y][x] = OPEN
     for rnd in range(3):
         for y in range(1, H - 1):
             for x in range(1, W - 1):
@@ -247,20 +254,19 @@ def reshape(m, grid, near):
                 if hash01(x, y, m, rnd) > 0.55:
                     continue
                 open_sides = [(dx, dy) for dx, dy in DIRS if walkable(grid[y + dy][x + dx])]
-                if c == SOLID and side < 0.42 and len(open_sides) == 1:
-                    # A bay: the only open cells around lie on the side it opens to.
+                ring_open = sum(1 for rx, ry in RING if walkable(grid[y + ry][x + rx]))
+                if c == SOLID and side < 0.42 and len(open_sides) == 1 and ring_open == 3:
+                    # A bay: the three open cells around lie on the side it opens to.
                     dx, dy = open_sides[0]
-                    ok = True
-                    for rx, ry in RING:
-                        if walkable(grid[y + ry][x + rx]) and not (rx == dx or ry == dy):
-                            ok = False
+                    ok = all(rx == dx or ry == dy for rx, ry in RING if walkable(grid[y + ry][x + rx]))
                     if ok and all(grid[y + ry][x + rx] in (SOLID, OPEN) for rx, ry in RING):
                         grid[y][x] = OPEN
-                elif c == OPEN and side > 0.58 and 2 <= len(open_sides) <= 3:
-                    # A spur of rock: only where the open ground is wide and stays joined.
+                elif c == OPEN and side > 0.58 and 2 <= len(open_sides) <= 3 and ring_open <= 5:
+                    # The rock reaches out where it already half surrounds the cell, only
+                    # where the open ground is wide and stays joined.
                     wide = sum(1 for yy in range(y - 2, y + 3) for xx in range(x - 2, x + 3)
                                if inside(xx, yy) and walkable(grid[yy][xx]))
-                    if wide >= 17 and ring_components(grid, x, y) == 1 and \
+                    if wide >= 15 and ring_components(grid, x, y) == 1 and \
                             all(grid[y + ry][x + rx] in (SOLID, OPEN, "1") for rx, ry in RING):
                         grid[y][x] = SOLID
 
@@ -276,9 +282,9 @@ def solid_kind(m, x, y, grid, dist):
     n = noise(x, y, 9.0, 100 + m) * 0.8 + noise(x, y, 3.0, 150 + m) * 0.2
     # Trees thin out towards the top of each map, where the mountain rises.
     t = wooded * (0.55 + 0.45 * y / H)
-    if n > 1 - t:
+    if wooded and n > 0.75 - 0.45 * t:
         return '"'
-    if n > 1 - t - 0.06 and dist <= 2:
+    if wooded and n > 0.69 - 0.45 * t and dist <= 2:
         return "#"
     return "3"
 
@@ -339,7 +345,7 @@ def dress(m, grid):
                 grid[y][x] = SCREE
             elif noise(x, y, 6.0, 210 + m) > 0.7:
                 grid[y][x] = DRIFT if not cave else SCREE
-            elif noise(x, y, 5.0, 220 + m) > 0.72:
+            elif noise(x, y, 3.0, 220 + m) > 0.85:
                 grid[y][x] = "."
             elif MAPS[m][1] >= 0.3 and noise(x, y, 4.0, 230 + m) > 0.78:
                 grid[y][x] = "4"
