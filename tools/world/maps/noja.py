@@ -13,7 +13,7 @@ there. This script then draws the ground from the layout, the same way on every 
   fixed stands near, without ever joining or cutting off any open ground;
 - solid ground becomes rock, pine groves with bushes on their fringes, and in the ice
   caves rock with boulder fields;
-- open ground gets cliff feet along the rock, drifts, scree and packed snow in patches,
+- open ground gets cliff feet along the rock, drifts, scree and tufts in patches,
   footprints along the trails;
 - the holes of the crevasses get the crevasse picture, the thin ice over the caves its
   own picture;
@@ -255,11 +255,10 @@ def reshape(m, grid, near):
                     continue
                 open_sides = [(dx, dy) for dx, dy in DIRS if walkable(grid[y + dy][x + dx])]
                 ring_open = sum(1 for rx, ry in RING if walkable(grid[y + ry][x + rx]))
-                if c == SOLID and side < 0.42 and len(open_sides) == 1 and ring_open == 3:
-                    # A bay: the three open cells around lie on the side it opens to.
-                    dx, dy = open_sides[0]
-                    ok = all(rx == dx or ry == dy for rx, ry in RING if walkable(grid[y + ry][x + rx]))
-                    if ok and all(grid[y + ry][x + rx] in (SOLID, OPEN) for rx, ry in RING):
+                if c == SOLID and side < 0.42 and open_sides and ring_open >= 3:
+                    # A bay: the open cells round it are joined already, so it joins nothing new.
+                    if ring_components(grid, x, y) == 1 and \
+                            all(grid[y + ry][x + rx] in (SOLID, OPEN, "1") for rx, ry in RING):
                         grid[y][x] = OPEN
                 elif c == OPEN and side > 0.58 and 2 <= len(open_sides) <= 3 and ring_open <= 5:
                     # The rock reaches out where it already half surrounds the cell, only
@@ -275,7 +274,8 @@ def solid_kind(m, x, y, grid, dist):
     wooded, cave = MAPS[m][1], MAPS[m][2]
     # Boulder fields deep in the rock, where no open ground is near: in the caves
     # and on the bare heights.
-    if dist >= 3 and noise(x, y, 6.0, 300 + m) > (0.55 if cave or wooded < 0.3 else 0.75):
+    # (Not beside the boulder field of map 23, which must stand out as the puzzle.)
+    if m != 23 and dist >= 3 and noise(x, y, 6.0, 300 + m) > (0.55 if cave or wooded < 0.3 else 0.75):
         return "1"
     if cave:
         return "3"
@@ -343,10 +343,8 @@ def dress(m, grid):
             elif dist_to_rock(grid, x, y) <= 2 and noise(x, y, 4.0, 200 + m) > 0.55 and \
                     hash01(x, y, m, 8) < 0.6:
                 grid[y][x] = SCREE
-            elif noise(x, y, 6.0, 210 + m) > 0.7:
+            elif noise(x, y, 6.0, 210 + m) > 0.74 and hash01(x, y, m, 9) < 0.6:
                 grid[y][x] = DRIFT if not cave else SCREE
-            elif noise(x, y, 3.0, 220 + m) > 0.85:
-                grid[y][x] = "."
             elif MAPS[m][1] >= 0.3 and noise(x, y, 4.0, 230 + m) > 0.78:
                 grid[y][x] = "4"
 
