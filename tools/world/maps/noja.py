@@ -65,10 +65,8 @@ MOVING = {
 
 # The words of the landmarks' signs, used in order on each map.
 HUT_SIGNS = {
-    22: ["A woodcutters' hut at the foot of Nojabroq. The climb begins at the cracked ice.",
-         "Pines grow no higher than this. Above them, only rock and snow."],
-    23: ["A shepherds' shelter. Beyond the boulder field the ridge runs east to the pass.",
-         "The boulders were never still. The star stones set them rolling."],
+    22: ["A woodcutters' hut at the foot of Nojabroq. The climb begins at the cracked ice."],
+    23: ["A shepherds' shelter. Beyond the boulder field the ridge runs east to the pass."],
     24: ["A miners' store, long empty. The stairs in the west climb to the pass.",
          "The ice caves run deep. Drips freeze before they reach the floor."],
     25: ["A climbers' hut on the glacier pass. Rest here before the spirits' gap.",
@@ -78,7 +76,7 @@ HUT_SIGNS = {
     27: ["A hut below the cliffs. The ice round the stairs breaks to the Shock Wave.",
          "Old climbers carved steps here. The ice has taken most of them."],
     28: ["A herders' hut on the high snowfield. The blue hut lies west, the summit north.",
-         "The wind never stops up here. The snow lies in long drifts."],
+         "A shelter from the wind, which never stops up here."],
     29: ["A lookout hut on the eastern crags. Mind the gully when the snow slides.",
          "From here the lake shines far below, to the south-east."],
     30: ["A hut on the eastern slope. The door down to the lake is to the south-east.",
@@ -87,18 +85,24 @@ HUT_SIGNS = {
          "The summit. Every stone here was carried up by a climber."],
 }
 
-# The words of a sign that stands on its own.
+# The words of the signs that stand on their own, used in order on each map.
 LONE_SIGNS = {
-    22: "The ridge path runs east along the crest. Pines shelter it from the wind.",
-    23: "Snow and stones. The way on is the ridge to the east.",
-    24: "Icicles hang from the cave roof. The stairs to the pass are in the far west.",
-    25: "The glacier pass. Crevasses and spirits: watch before you walk.",
-    26: "The upper slopes. The glacier's crevasses lie to the east.",
-    27: "The cliffs of Nojabroq. The stairs up lie behind the ice to the east.",
-    28: "The high snowfield. The summit path climbs north from here.",
-    29: "The eastern crags. The gully roars when the snow comes down.",
-    30: "The eastern slope. The lake door is to the south-east.",
-    31: "The summit ridge. Nothing stands higher in all the world.",
+    22: ["The ridge path runs east along the crest. Pines shelter it from the wind."],
+    23: ["Deep old snow. The stairs down to the foot of the mountain lie south.",
+         "The boulder field lies north-west. If no way opens, step on its star stone again.",
+         "Points lie in a nook to the south. The ridge to the pass leaves to the north.",
+         "A cairn marks the shepherds' way. The pass is east along the ridge."],
+    24: ["Icicles hang from the cave roof. The stairs to the pass are in the far west."],
+    25: ["The pass runs north to the sled that crosses the crevasse.",
+         "Below the glacier the crags fall away. Nothing lives up here but the spirits."],
+    26: ["The upper slopes. The glacier's crevasses lie to the east."],
+    27: ["The cliffs of Nojabroq. The stairs up lie behind the ice to the east."],
+    28: ["Drifts hide the herders' old tracks. The summit path climbs north.",
+         "The stairs to the eastern crags are in the north, past the snowfield.",
+         "Wind-packed snow. The blue hut stands in the west of the snowfield."],
+    29: ["The eastern crags. The gully roars when the snow comes down."],
+    30: ["The last pines of Nojabroq. The lake lies below."],
+    31: ["The summit ridge. Nothing stands higher in all the world."],
 }
 
 # Sign texts to say better than the layout does: map -> {(x, y): text}.
@@ -454,11 +458,11 @@ OPEN_KINDS = set("0.4" + DRIFT + CLIFF_ABOVE + CLIFF_BELOW + CLIFF_LEFT + CLIFF_
 
 def landmarks(m, grid, texts, near):
     words = list(HUT_SIGNS[m])
+    lone = list(LONE_SIGNS[m])
     for by in range(3):
         for bx in range(3):
             if not block_counts(grid, bx, by) or block_has_point(grid, bx, by):
                 continue
-            text = words.pop(0) if words else LONE_SIGNS[m]
             for w, h in ((5, 3), (4, 2)):
                 site = hut_site(grid, near, bx, by, w, h)
                 if site:
@@ -470,7 +474,7 @@ def landmarks(m, grid, texts, near):
                     for i in range(w):
                         grid[y + h][x + i] = "="
                     grid[y + h - 1][x + w // 2] = "?"
-                    texts[(x + w // 2, y + h - 1)] = "?" + text
+                    texts[(x + w // 2, y + h - 1)] = "?" + (words.pop(0) if words else lone[-1])
                     break
             else:
                 site = cairn_site(grid, near, bx, by)
@@ -483,7 +487,7 @@ def landmarks(m, grid, texts, near):
                 if site:
                     _, x, y = site
                     grid[y][x] = "?"
-                    texts[(x, y)] = "?" + (LONE_SIGNS[m] if not words else text)
+                    texts[(x, y)] = "?" + (lone.pop(0) if len(lone) > 1 else lone[0])
                 else:
                     print("map %d: no room for a landmark in block (%d, %d)" % (m, bx, by))
 
