@@ -248,7 +248,7 @@ def reshape(m, grid, near):
             if grid[y][x] == SOLID and not near[y][x] and ring_components(grid, x, y) == 1 and \
                     sum(1 for dx, dy in DIRS if walkable(grid[y + dy][x + dx])) >= 3:
                 grid[y][x] = OPEN
-    for rnd in range(3):
+    for rnd in range(6):
         for y in range(1, H - 1):
             for x in range(1, W - 1):
                 if near[y][x]:
