@@ -79,25 +79,29 @@ void PaintFootprints(Image& t, int style) {
   }
 }
 
-// Ice too thin to bear anyone: darker where the water shows through, broken into plates.
+// Ice too thin to bear anyone: greyer than sound ice, and cracked right across. The cracks
+// meet the cell's sides at the same points on opposite sides, so a sheet of it reads as one
+// broken plate.
 void PaintThinIce(Image& t, int style) {
   const Palette& p = StylePalette(style);
-  const Rgb ice = Mix(MakeRgb(176, 210, 232), p.waterDark, 70);
+  const Rgb ice = Mix(MakeRgb(200, 226, 240), p.waterDark, 50);
   for (int y = 0; y < kTile; ++y)
-    for (int x = 0; x < kTile; ++x)
-      t.Set(x, y, Shade(ice, static_cast<int>(Hash(x, y, 320 + style) % 9) - 4));
-  const Rgb crack = p.waterLight;
-  const Rgb water = Mix(p.waterDark, MakeRgb(10, 20, 40), 120);
-  t.Line(8, 7, 1, 2, crack);
-  t.Line(8, 7, 14, 1, crack);
-  t.Line(8, 7, 15, 11, crack);
-  t.Line(8, 7, 3, 14, crack);
-  t.Line(8, 7, 9, 15, crack);
-  t.Line(4, 4, 3, 9, crack);
-  t.Line(12, 4, 13, 8, crack);
-  t.FillRect(7, 6, 3, 3, water);
-  t.Set(6, 7, water);
-  t.Set(8, 9, water);
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Shade(ice, static_cast<int>(Hash(x, y, 320 + style) % 7) - 3);
+      if ((x + y) % 13 == 0) c = MakeRgb(246, 250, 255);
+      t.Set(x, y, c);
+    }
+  const Rgb crack = Mix(p.waterDark, MakeRgb(20, 40, 70), 90);
+  const Rgb lip = MakeRgb(250, 252, 255);
+  t.Line(0, 5, 7, 8, crack);
+  t.Line(7, 8, 15, 5, crack);
+  t.Line(10, 0, 7, 8, crack);
+  t.Line(7, 8, 10, 15, crack);
+  t.Line(3, 6, 2, 12, crack);
+  t.Line(12, 6, 13, 1, crack);
+  // The raised edges of the broken plates catch the light.
+  t.Line(0, 4, 7, 7, lip);
+  t.Line(11, 0, 8, 7, lip);
 }
 
 }  // namespace
