@@ -4,6 +4,7 @@
 #include "art/jusk_hills.h"
 #include "art/lake_tiles.h"
 #include "art/mine_tiles.h"
+#include "art/mountain.h"
 #include "art/painters.h"
 #include "art/plains.h"
 #include "art/shapes.h"
@@ -20,6 +21,7 @@ Image MakeTile(int code, int style) {
   if (PaintMineTile(t, code, style)) return t;
   if (PaintJuskHillsTile(t, code, style)) return t;
   if (PaintGrierTile(t, code, style)) return t;
+  if (PaintMountainTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');

@@ -1,0 +1,521 @@
+#!/usr/bin/env python3
+"""Dresses Nojabroq Mountain (maps 22-31, data/nojaA.tvm ... data/nojaJ.tvm).
+
+Run from the top of the repository:  python3 tools/world/maps/noja.py
+
+The layouts in tools/world/maps/noja/*.layout hold each map's structure in the map
+file format: "3" for any solid ground, "0" for any open ground, "9" for the trodden
+trails, and every cell with a rule of its own (stairs, doors, holes, ice, boulders,
+signs, pickups, ...) as it stands in the game. Change the way through the mountain
+there. This script then draws the ground from the layout, the same way on every run:
+
+- the outlines of the open ground bend in and out (bays and spurs) where nothing
+  fixed stands near, without ever joining or cutting off any open ground;
+- solid ground becomes rock, pine groves with bushes on their fringes, and in the ice
+  caves rock with boulder fields;
+- open ground gets cliff feet along the rock, drifts, scree and tufts in patches,
+  footprints along the trails;
+- the holes of the crevasses get the crevasse picture, the thin ice over the caves its
+  own picture;
+- every screen (block of 40 x 30 cells) that has open ground but nothing to find gets a
+  landmark: a climbers' hut of logs with a plank porch and a sign, or a cairn.
+
+Only the Python standard library is used; the maps are written with CR LF line ends.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+W, H = 120, 90
+
+# The mountain's own ornaments (plain floor in the rules; pictures in tools/art/mountain.cpp).
+DRIFT, CLIFF_ABOVE, CLIFF_BELOW, CLIFF_LEFT, CLIFF_RIGHT, SCREE, FOOTPRINTS = (
+    "\x04", "\x05", "\x06", "\x07", "\x08", "\x0b", "\x0c")
+THIN_ICE = "{"
+CREVASSE = "|"
+
+# Per map: letter, how wooded its solid ground is (0 none .. 1 mostly trees), whether
+# it is a cave, and the cells the walkthrough walks to (kept clear of reshaping).
+MAPS = {
+    22: ("A", 0.45, False, [(60, 18), (60, 19), (106, 68), (119, 50), (60, 10)]),
+    23: ("B", 0.35, False, [(33, 17), (59, 28), (100, 65), (119, 15), (0, 50)]),
+    24: ("C", 0.0, True, [(48, 41), (40, 60), (4, 12), (7, 16), (58, 23)]),
+    25: ("D", 0.3, False, [(24, 15), (40, 43), (6, 16), (60, 37), (74, 39), (78, 38),
+                           (72, 12), (58, 12), (40, 7)]),
+    26: ("E", 0.3, False, [(92, 38), (92, 56), (74, 70), (66, 70), (100, 69), (40, 6)]),
+    27: ("F", 0.25, False, [(10, 78), (56, 72), (55, 72), (46, 70), (100, 70)]),
+    28: ("G", 0.2, False, [(45, 33), (33, 17), (33, 25), (60, 0), (70, 11), (45, 70)]),
+    29: ("H", 0.2, False, [(93, 20), (96, 28), (115, 25), (110, 69), (70, 10)]),
+    30: ("I", 0.4, False, [(70, 45), (101, 80), (110, 70)]),
+    31: ("J", 0.1, False, [(70, 9), (94, 70), (60, 89)]),
+}
+
+# Where spirits sweep, sleds run and the boulder field shuffles: rectangles
+# (x0, y0, x1, y1) left exactly as laid out.
+MOVING = {
+    23: [(32, 15, 61, 42)],
+    25: [(53, 27, 57, 47), (16, 26, 20, 55), (92, 26, 96, 55), (16, 26, 96, 30), (16, 51, 96, 55),
+         (13, 8, 21, 22), (10, 10, 73, 14)],
+    28: [(37, 37, 54, 41)],
+    29: [(90, 0, 98, 89)],
+    31: [(38, 56, 42, 74), (104, 64, 108, 78)],
+}
+
+# The words of the landmarks' signs, used in order on each map.
+HUT_SIGNS = {
+    22: ["A woodcutters' hut at the foot of Nojabroq. The climb begins at the cracked ice."],
+    23: ["A shepherds' shelter. Beyond the boulder field the ridge runs east to the pass."],
+    24: ["A miners' store, long empty. The stairs in the west climb to the pass.",
+         "The ice caves run deep. Drips freeze before they reach the floor."],
+    25: ["A climbers' hut on the glacier pass. Rest here before the spirits' gap.",
+         "The pass. Its sled waits on the crevasse's eastern lip."],
+    26: ["A hut for the glacier crossing. Take your boots: the crevasses are wide.",
+         "A rope store. The glacier moves, and the crevasses with it."],
+    27: ["A hut below the cliffs. The ice round the stairs breaks to the Shock Wave.",
+         "Old climbers carved steps here. The ice has taken most of them."],
+    28: ["A herders' hut on the high snowfield. The blue hut lies west, the summit north.",
+         "A shelter from the wind, which never stops up here."],
+    29: ["A lookout hut on the eastern crags. Mind the gully when the snow slides.",
+         "From here the lake shines far below, to the south-east."],
+    30: ["A hut on the eastern slope. The door down to the lake is to the south-east.",
+         "The last pines of Nojabroq. The lake lies below."],
+    31: ["A cairn-keepers' hut, the highest roof in the world. The flag lies south-east.",
+         "The summit. Every stone here was carried up by a climber."],
+}
+
+# The words of the signs that stand on their own, used in order on each map.
+LONE_SIGNS = {
+    22: ["The ridge path runs east along the crest. Pines shelter it from the wind."],
+    23: ["Deep old snow. The stairs down to the foot of the mountain lie south.",
+         "The boulder field lies north-west. If no way opens, step on its star stone again.",
+         "Points lie in a nook to the south. The ridge to the pass leaves to the north.",
+         "A cairn marks the shepherds' way. The pass is east along the ridge."],
+    24: ["Icicles hang from the cave roof. The stairs to the pass are in the far west."],
+    25: ["The pass runs north to the sled that crosses the crevasse.",
+         "Below the glacier the crags fall away. Nothing lives up here but the spirits."],
+    26: ["The upper slopes. The glacier's crevasses lie to the east."],
+    27: ["The cliffs of Nojabroq. The stairs up lie behind the ice to the east."],
+    28: ["Drifts hide the herders' old tracks. The summit path climbs north.",
+         "The stairs to the eastern crags are in the north, past the snowfield.",
+         "Wind-packed snow. The blue hut stands in the west of the snowfield."],
+    29: ["The eastern crags. The gully roars when the snow comes down."],
+    30: ["The last pines of Nojabroq. The lake lies below."],
+    31: ["The summit ridge. Nothing stands higher in all the world."],
+}
+
+# Sign texts to say better than the layout does: map -> {(x, y): text}.
+SIGN_TEXTS = {
+    25: {(40, 42): "Thin ice! It gives way to a cave below, where something blue glints."},
+}
+
+
+def read_map(path):
+    """Cells as one-character strings; signs and pickups keep their text in texts."""
+    raw = open(path, "rb").read().decode("latin-1")
+    lines = raw.split("\r\n")
+    grid, texts = [], {}
+    for y in range(H):
+        line, row, i = lines[y], [], 0
+        while i < len(line):
+            c = line[i]
+            if c in "?!":
+                j = line.index("@", i + 1)
+                texts[(len(row), y)] = line[i:j]
+                i = j + 1
+            else:
+                i += 1
+            row.append(c)
+        if len(row) != W:
+            sys.exit("%s: row %d has %d cells" % (path, y, len(row)))
+        grid.append(row)
+    return grid, texts
+
+
+def write_map(path, grid, texts):
+    out = []
+    for y in range(H):
+        cells = []
+        for x in range(W):
+            cells.append(texts[(x, y)] + "@" if (x, y) in texts else grid[y][x])
+        out.append("".join(cells))
+    with open(path, "wb") as f:
+        f.write(("\r\n".join(out) + "\r\n").encode("latin-1"))
+
+
+def hash01(*args):
+    """A fixed hash of integers to [0, 1)."""
+    h = 2166136261
+    for a in args:
+        h = ((h ^ (a & 0xFFFFFFFF)) * 16777619) & 0xFFFFFFFF
+        h ^= h >> 13
+        h = (h * 0x5BD1E995) & 0xFFFFFFFF
+        h ^= h >> 15
+    return h / 4294967296.0
+
+
+def noise(x, y, scale, salt):
+    """Smooth value noise in [0, 1): patches about scale cells across."""
+    fx, fy = x / scale, y / scale
+    ix, iy = int(fx), int(fy)
+    tx, ty = fx - ix, fy - iy
+    tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
+    a, b = hash01(ix, iy, salt), hash01(ix + 1, iy, salt)
+    c, d = hash01(ix, iy + 1, salt), hash01(ix + 1, iy + 1, salt)
+    return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty
+
+
+SOLID = "3"
+OPEN = "0"
+TRAIL = "9"
+DIRS = [(-1, 0), (0, -1), (1, 0), (0, 1)]
+RING = [(-1, -1), (0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0)]
+
+
+def inside(x, y):
+    return 0 <= x < W and 0 <= y < H
+
+
+def walkable(c):
+    # Everything but plain solid ground and boulders counts, so that no reshaping can
+    # join or part anything the rules might let the player cross.
+    return c not in (SOLID, "1")
+
+
+# A hole on the map above drops the player onto the same cell of the map below.
+FALLS_ONTO = {24: [25, 26], 25: [26], 28: [29]}
+
+
+def fixed_mask(m, grid, layouts):
+    """Cells the reshaping must leave alone: near anything with a rule, the walkthrough's
+    cells, the landings below the holes of the map above, the edges and the paths of
+    moving things."""
+    near = [[False] * W for _ in range(H)]
+    marks = []
+    for above in FALLS_ONTO.get(m, []):
+        upper = layouts[above]
+        marks += [(x, y) for y in range(H) for x in range(W) if upper[y][x] == ";"]
+    for y in range(H):
+        for x in range(W):
+            if grid[y][x] not in (SOLID, OPEN, TRAIL, "1"):
+                marks.append((x, y))
+    marks += MAPS[m][3]
+    for x, y in marks:
+        for yy in range(y - 3, y + 4):
+            for xx in range(x - 3, x + 4):
+                if inside(xx, yy):
+                    near[yy][xx] = True
+    for y in range(H):
+        for x in range(W):
+            if x < 4 or y < 4 or x >= W - 4 or y >= H - 4:
+                near[y][x] = True
+    for x0, y0, x1, y1 in MOVING.get(m, []):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if inside(x, y):
+                    near[y][x] = True
+    return near
+
+
+def ring_components(grid, x, y):
+    """How many separate runs of open cells round the cell hold a side neighbour: with
+    one, the open ground around stays joined when the cell is filled."""
+    cells = [walkable(grid[y + dy][x + dx]) for dx, dy in RING]
+    if all(cells):
+        return 1
+    start = cells.index(False)
+    count, in_run, has_side = 0, False, False
+    for k in range(1, 9):
+        i = (start + k) % 8
+        if cells[i]:
+            in_run = True
+            has_side = has_side or i % 2 == 1
+        else:
+            if in_run and has_side:
+                count += 1
+            in_run, has_side = False, False
+    return count
+
+
+def reshape(m, grid, near):
+    """Bays into the solid ground and spurs into the open, a cell at a time, each one
+    checked to keep the open ground around it joined exactly as before."""
+    # Lone rocks in the open are cleared first; the open ground round each one is
+    # already joined, so clearing it joins nothing new.
+    for y in range(1, H - 1):
+        for x in range(1, W - 1):
+            if grid[y][x] == SOLID and not near[y][x] and ring_components(grid, x, y) == 1 and \
+                    sum(1 for dx, dy in DIRS if walkable(grid[y + dy][x + dx])) >= 3:
+                grid[y][x] = OPEN
+    for rnd in range(6):
+        for y in range(1, H - 1):
+            for x in range(1, W - 1):
+                if near[y][x]:
+                    continue
+                c = grid[y][x]
+                side = noise(x, y, 7.0, m * 10 + 1)
+                if hash01(x, y, m, rnd) > 0.55:
+                    continue
+                open_sides = [(dx, dy) for dx, dy in DIRS if walkable(grid[y + dy][x + dx])]
+                ring_open = sum(1 for rx, ry in RING if walkable(grid[y + ry][x + rx]))
+                if c == SOLID and side < 0.42 and open_sides and ring_open >= 3:
+                    # A bay: the open cells round it are joined already, so it joins nothing new.
+                    if ring_components(grid, x, y) == 1 and \
+                            all(grid[y + ry][x + rx] in (SOLID, OPEN, "1") for rx, ry in RING):
+                        grid[y][x] = OPEN
+                elif c == OPEN and side > 0.58 and 2 <= len(open_sides) <= 3 and ring_open <= 5:
+                    # The rock reaches out where it already half surrounds the cell, only
+                    # where the open ground is wide and stays joined.
+                    wide = sum(1 for yy in range(y - 2, y + 3) for xx in range(x - 2, x + 3)
+                               if inside(xx, yy) and walkable(grid[yy][xx]))
+                    if wide >= 15 and ring_components(grid, x, y) == 1 and \
+                            all(grid[y + ry][x + rx] in (SOLID, OPEN, "1") for rx, ry in RING):
+                        grid[y][x] = SOLID
+
+
+def solid_kind(m, x, y, grid, dist):
+    wooded, cave = MAPS[m][1], MAPS[m][2]
+    # Boulder fields deep in the rock, where no open ground is near: in the caves
+    # and on the bare heights.
+    # (Not beside the boulder field of map 23, which must stand out as the puzzle.)
+    if m != 23 and dist >= 3 and noise(x, y, 6.0, 300 + m) > (0.55 if cave or wooded < 0.3 else 0.75):
+        return "1"
+    if cave:
+        return "3"
+    n = noise(x, y, 9.0, 100 + m) * 0.8 + noise(x, y, 3.0, 150 + m) * 0.2
+    # Trees thin out towards the top of each map, where the mountain rises.
+    t = wooded * (0.55 + 0.45 * y / H)
+    if wooded and n > 0.75 - 0.45 * t:
+        return '"'
+    if wooded and n > 0.69 - 0.45 * t and dist <= 2:
+        return "#"
+    return "3"
+
+
+def distance_to_open(grid):
+    dist = [[99] * W for _ in range(H)]
+    frontier = []
+    for y in range(H):
+        for x in range(W):
+            if walkable(grid[y][x]):
+                dist[y][x] = 0
+                frontier.append((x, y))
+    d = 0
+    while frontier:
+        d += 1
+        nxt = []
+        for x, y in frontier:
+            for dx, dy in DIRS:
+                xx, yy = x + dx, y + dy
+                if inside(xx, yy) and dist[yy][xx] > d:
+                    dist[yy][xx] = d
+                    nxt.append((xx, yy))
+        frontier = nxt
+    return dist
+
+
+def dress(m, grid):
+    dist = distance_to_open(grid)
+    for y in range(H):
+        for x in range(W):
+            if grid[y][x] == SOLID:
+                grid[y][x] = solid_kind(m, x, y, grid, dist[y][x])
+    cave = MAPS[m][2]
+    for y in range(H):
+        for x in range(W):
+            c = grid[y][x]
+            if c == TRAIL:
+                if hash01(x, y, m, 7) < 0.18:
+                    grid[y][x] = FOOTPRINTS
+                continue
+            if c != OPEN:
+                continue
+
+            def rock(dx, dy):
+                xx, yy = x + dx, y + dy
+                return inside(xx, yy) and grid[yy][xx] == "3"
+
+            if rock(0, -1):
+                grid[y][x] = CLIFF_ABOVE
+            elif rock(0, 1):
+                grid[y][x] = CLIFF_BELOW
+            elif rock(-1, 0):
+                grid[y][x] = CLIFF_LEFT
+            elif rock(1, 0):
+                grid[y][x] = CLIFF_RIGHT
+            elif dist_to_rock(grid, x, y) <= 2 and noise(x, y, 4.0, 200 + m) > 0.55 and \
+                    hash01(x, y, m, 8) < 0.6:
+                grid[y][x] = SCREE
+            elif noise(x, y, 6.0, 210 + m) > 0.74 and hash01(x, y, m, 9) < 0.6:
+                grid[y][x] = DRIFT if not cave else SCREE
+            elif MAPS[m][1] >= 0.3 and noise(x, y, 4.0, 230 + m) > 0.78:
+                grid[y][x] = "4"
+
+
+def dist_to_rock(grid, x, y):
+    best = 9
+    for yy in range(y - 2, y + 3):
+        for xx in range(x - 2, x + 3):
+            if inside(xx, yy) and grid[yy][xx] in "31":
+                best = min(best, max(abs(xx - x), abs(yy - y)))
+    return best
+
+
+def holes(m, grid):
+    for y in range(H):
+        for x in range(W):
+            if grid[y][x] != ";":
+                continue
+            if m == 25 and 36 <= x <= 44 and 44 <= y <= 48:
+                grid[y][x] = THIN_ICE
+            elif m in (26, 29):
+                grid[y][x] = CREVASSE
+
+
+# What makes a screen worth a look, as the world checker counts it.
+POINTS = set(" ?!<>;{|}UVWOPQRSTopq^XYZz[\\]+-()*/vwxy") | {chr(c) for c in (18, 19, 20, 23, 24, 25,
+                                                                             27, 28, 29, 30, 31)}
+BUILT = set("ABCDEFGHIJKLMNabcdefghijklmn+-()*/OPQRST=,8")
+BLOCKING = set("1235BEHIKLMbehiklmr+,()*PRT/vwxy?\"#_`;{|}")
+
+
+def block_has_point(grid, bx, by):
+    cells = [(x, y) for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40)]
+    if any(grid[y][x] in POINTS for x, y in cells):
+        return True
+    seen = set()
+    for x, y in cells:
+        if grid[y][x] in BUILT and (x, y) not in seen:
+            size, todo = 0, [(x, y)]
+            seen.add((x, y))
+            while todo:
+                cx, cy = todo.pop()
+                size += 1
+                for dx, dy in DIRS:
+                    n = (cx + dx, cy + dy)
+                    if bx * 40 <= n[0] < bx * 40 + 40 and by * 30 <= n[1] < by * 30 + 30 and \
+                            n not in seen and grid[n[1]][n[0]] in BUILT:
+                        seen.add(n)
+                        todo.append(n)
+            if size >= 8:
+                return True
+    return False
+
+
+def block_counts(grid, bx, by):
+    open_cells = sum(1 for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40)
+                     if grid[y][x] not in BLOCKING)
+    return open_cells >= 0.15 * 1200
+
+
+def hut_site(grid, near, bx, by, w, h):
+    """A w x h stretch of plain solid ground with open ground along its south side, as
+    near the middle of the block as there is one."""
+    best = None
+    for y in range(by * 30, by * 30 + 30 - h):
+        for x in range(bx * 40, bx * 40 + 40 - w + 1):
+            if not all(grid[y + j][x + i] in '3"#1' for j in range(h) for i in range(w)):
+                continue
+            if not all(grid[y + h][x + i] in OPEN_KINDS and not near[y + h][x + i] for i in range(w)):
+                continue
+            d = abs(x + w // 2 - (bx * 40 + 20)) + abs(y - (by * 30 + 15))
+            if best is None or d < best[0]:
+                best = (d, x, y)
+    return best
+
+
+def cairn_site(grid, near, bx, by):
+    best = None
+    for y in range(by * 30, by * 30 + 28):
+        for x in range(bx * 40, bx * 40 + 38):
+            if not all(grid[y + j][x + i] in OPEN_KINDS and not near[y + j][x + i]
+                       for j in range(3) for i in range(3)):
+                continue
+            d = abs(x + 1 - (bx * 40 + 20)) + abs(y + 1 - (by * 30 + 15))
+            if best is None or d < best[0]:
+                best = (d, x, y)
+    return best
+
+
+def sign_site(grid, bx, by):
+    """Solid ground beside open ground, for a sign on its own."""
+    best = None
+    for y in range(by * 30, by * 30 + 30):
+        for x in range(bx * 40, bx * 40 + 40):
+            if grid[y][x] not in '3"#' or not (0 < y < H - 1):
+                continue
+            if grid[y + 1][x] not in OPEN_KINDS | {TRAIL, FOOTPRINTS}:
+                continue
+            d = abs(x - (bx * 40 + 20)) + abs(y - (by * 30 + 15))
+            if best is None or d < best[0]:
+                best = (d, x, y)
+    return best
+
+
+OPEN_KINDS = set("0.4" + DRIFT + CLIFF_ABOVE + CLIFF_BELOW + CLIFF_LEFT + CLIFF_RIGHT + SCREE)
+
+
+def landmarks(m, grid, texts, near):
+    words = list(HUT_SIGNS[m])
+    lone = list(LONE_SIGNS[m])
+    for by in range(3):
+        for bx in range(3):
+            if not block_counts(grid, bx, by) or block_has_point(grid, bx, by):
+                continue
+            for w, h in ((5, 3), (4, 2)):
+                site = hut_site(grid, near, bx, by, w, h)
+                if site:
+                    # The hut of logs, its plank porch on the snow and its sign by the door.
+                    _, x, y = site
+                    for j in range(h):
+                        for i in range(w):
+                            grid[y + j][x + i] = ","
+                    for i in range(w):
+                        grid[y + h][x + i] = "="
+                    grid[y + h - 1][x + w // 2] = "?"
+                    texts[(x + w // 2, y + h - 1)] = "?" + (words.pop(0) if words else lone[-1])
+                    break
+            else:
+                site = cairn_site(grid, near, bx, by)
+                if site:
+                    _, x, y = site
+                    for j in range(3):
+                        for i in range(3):
+                            grid[y + j][x + i] = "8"
+                site = sign_site(grid, bx, by)
+                if site:
+                    _, x, y = site
+                    grid[y][x] = "?"
+                    texts[(x, y)] = "?" + (lone.pop(0) if len(lone) > 1 else lone[0])
+                else:
+                    print("map %d: no room for a landmark in block (%d, %d)" % (m, bx, by))
+
+
+def layout_path(m):
+    return os.path.join(HERE, "noja", "noja%s.layout" % MAPS[m][0])
+
+
+def build(m):
+    letter = MAPS[m][0]
+    grid, texts = read_map(layout_path(m))
+    layouts = {k: read_map(layout_path(k))[0] for k in FALLS_ONTO.get(m, [])}
+    near = fixed_mask(m, grid, layouts)
+    reshape(m, grid, near)
+    dress(m, grid)
+    holes(m, grid)
+    landmarks(m, grid, texts, near)
+    for (x, y), text in SIGN_TEXTS.get(m, {}).items():
+        if grid[y][x] != "?":
+            sys.exit("map %d: no sign at (%d, %d)" % (m, x, y))
+        texts[(x, y)] = "?" + text
+    write_map(os.path.join(ROOT, "data", "noja%s.tvm" % letter), grid, texts)
+
+
+def main():
+    for m in sorted(MAPS):
+        build(m)
+
+
+if __name__ == "__main__":
+    main()
