@@ -10,7 +10,7 @@ cmake --build build -j"$(nproc)"
 # Every shipped map keeps the rules of the world; the rebuilt maps keep the
 # density and filler rules too (the others are reported until they are rebuilt).
 # The density report is kept in build/world-density.txt.
-strict=0-21,32-48
+strict=0-48
 if ! build/tools/world_check/tolvarin-check-world build/data --strict "$strict" >build/world-density.txt; then
   grep -v '^density:' build/world-density.txt
   exit 1
