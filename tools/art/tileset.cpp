@@ -9,6 +9,7 @@
 #include "art/plains.h"
 #include "art/shapes.h"
 #include "art/swamp.h"
+#include "art/warm_lands.h"
 
 namespace tolvarin::art {
 
@@ -22,6 +23,7 @@ Image MakeTile(int code, int style) {
   if (PaintJuskHillsTile(t, code, style)) return t;
   if (PaintGrierTile(t, code, style)) return t;
   if (PaintMountainTile(t, code, style)) return t;
+  if (PaintWarmLandsTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');

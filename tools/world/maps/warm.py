@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Gives the two warm-lands areas looks of their own: the Bundirec Grassland
+(data/bunA.tvm ... bunG.tvm) and the Nickel Desert Island Towers (nicA ... nicL).
+
+Run from the repository root:  python3 tools/world/maps/warm.py
+It rewrites the nineteen files in place (CR LF line ends, the same bytes on every run;
+running it twice changes nothing).
+
+Only plain ground changes: sand "0" and the small flowers "4" (walkable, flammable)
+become decoration codes that are walkable too and have no rule of their own. No fire
+is lit in these maps, so the ground not burning any more changes no play. Everything
+else (trees, bushes, boulders, cliffs, pits, water, paths, "9", signs, pickups,
+doors, stairs, the event cells) stays as it is.
+
+The grassland: dry grass with tussocks and patches of cracked clay, a dry riverbed
+winding across each map (pebbles with silt banks) and the oasis's green round water.
+The towers: each storey has its own floor; a mosaic hall in the middle of each
+screen, dark footing stones along the walls, cracked slabs round the pits and sand
+blown in. The pictures are drawn by tools/art/warm_lands.cpp.
+"""
+import math
+import os
+import sys
+
+COLS, ROWS = 120, 90
+GROUND = set("04")
+
+DRY_GRASS, TUSSOCK, CRACKED, PEBBLES, SILT, OASIS, DAMP = "\x04", "\x05", "\x06", "\x07", "\x08", "\x0b", "\x0c"
+FLAGS, TERRACOTTA, MOSAIC, WALL_BASE, DRIFTED, CRACKED_FLAGS, CHEQUER, DRIFT = (
+    "\x0e", "\x0f", "\x10", "\x11", "\x15", "\x16", "\x1a", "\x7f")
+# Storey by storey the towers' floors change, so each map reads as its own level.
+STOREY_FLOORS = [FLAGS, TERRACOTTA, CHEQUER]
+
+
+def mix(*values):
+    """A small integer hash, the same on every run and every Python."""
+    h = 2166136261
+    for v in values:
+        h ^= v & 0xFFFFFFFF
+        h = (h * 16777619) & 0xFFFFFFFF
+        h ^= h >> 13
+    return h
+
+
+def noise(seed, x, y, scale):
+    """Smooth value noise in [0, 1): patches about `scale` cells across."""
+    gx, gy = x / scale, y / scale
+    x0, y0 = int(gx), int(gy)
+    fx, fy = gx - x0, gy - y0
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+
+    def corner(cx, cy):
+        return (mix(seed, cx, cy) & 0xFFFF) / 65536.0
+
+    top = corner(x0, y0) * (1 - fx) + corner(x0 + 1, y0) * fx
+    bottom = corner(x0, y0 + 1) * (1 - fx) + corner(x0 + 1, y0 + 1) * fx
+    return top * (1 - fy) + bottom * fy
+
+
+def read_map(path):
+    rows = []
+    with open(path, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    for line in lines[:ROWS]:
+        s = line.decode("latin-1")
+        cells, i = [], 0
+        while i < len(s) and len(cells) < COLS:
+            if s[i] in "?!":
+                end = s.index("@", i + 1)
+                cells.append(s[i:end])
+                i = end + 1
+            else:
+                cells.append(s[i])
+                i += 1
+        if len(cells) != COLS:
+            sys.exit(f"{path}: a row of {len(cells)} cells")
+        rows.append(cells)
+    return rows
+
+
+def write_map(path, grid):
+    out = ["".join(c if len(c) == 1 else c + "@" for c in row) for row in grid]
+    with open(path, "wb") as f:
+        f.write(("\r\n".join(out) + "\r\n").encode("latin-1"))
+
+
+def distance_to(grid, chars, limit):
+    """Steps (8 ways) from each cell to the nearest cell holding one of chars."""
+    inf = limit + 1
+    dist = [[inf] * COLS for _ in range(ROWS)]
+    frontier = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] in chars]
+    for x, y in frontier:
+        dist[y][x] = 0
+    d = 0
+    while frontier and d < limit:
+        d += 1
+        nxt = []
+        for x, y in frontier:
+            for dy in (-1, 0, 1):
+                for dx in (-1, 0, 1):
+                    nx, ny = x + dx, y + dy
+                    if 0 <= nx < COLS and 0 <= ny < ROWS and dist[ny][nx] > d:
+                        dist[ny][nx] = d
+                        nxt.append((nx, ny))
+        frontier = nxt
+    return dist
+
+
+def grassland(grid, m, ground):
+    seed = m * 131
+    water = distance_to(grid, "2", 4)
+    # The riverbed: a sine-wave band across the map, its course different per map.
+    phase = (mix(seed, 1) % 628) / 100.0
+    middle = 20 + mix(seed, 2) % 50
+    for y in range(ROWS):
+        for x in range(COLS):
+            if not ground[y][x]:
+                continue
+            course = middle + 9 * math.sin(x / 13.0 + phase) + 4 * math.sin(x / 5.0 + 2 * phase)
+            off = abs(y - course)
+            if water[y][x] == 1:
+                cell = DAMP
+            elif water[y][x] <= 4:
+                cell = OASIS
+            elif off < 1.6:
+                cell = PEBBLES
+            elif off < 2.8:
+                cell = SILT
+            elif noise(seed + 3, x, y, 6.0) > 0.74:
+                cell = CRACKED
+            elif noise(seed + 4, x, y, 5.0) > 0.62 and mix(seed + 5, x, y) % 3 == 0:
+                cell = TUSSOCK
+            else:
+                cell = DRY_GRASS
+            grid[y][x] = cell
+
+
+def towers(grid, m, ground):
+    seed = m * 137
+    floor = STOREY_FLOORS[m % len(STOREY_FLOORS)]
+    walls = distance_to(grid, "3", 1)
+    pits = distance_to(grid, "}{;", 1)
+    for y in range(ROWS):
+        for x in range(COLS):
+            if not ground[y][x]:
+                continue
+            bx, by = x % 40, y % 30
+            hall = 10 <= bx <= 29 and 8 <= by <= 21
+            hall_rim = hall and (bx in (10, 29) or by in (8, 21))
+            drift = noise(seed + 1, x, y, 7.0)
+            if walls[y][x] == 1:
+                cell = WALL_BASE
+            elif pits[y][x] == 1:
+                cell = CRACKED_FLAGS
+            elif hall_rim:
+                cell = WALL_BASE
+            elif hall:
+                cell = MOSAIC
+            elif drift > 0.80:
+                cell = DRIFT
+            elif drift > 0.72:
+                cell = DRIFTED
+            else:
+                cell = floor
+            grid[y][x] = cell
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+    areas = [("bun", "ABCDEFG", 64, grassland), ("nic", "ABCDEFGHIJKL", 83, towers)]
+    for stem, letters, first, reshape in areas:
+        for i, letter in enumerate(letters):
+            path = os.path.join(root, "data", f"{stem}{letter}.tvm")
+            grid = read_map(path)
+            # A second run finds every earlier decoration code back as ground.
+            ours = {DRY_GRASS, TUSSOCK, CRACKED, PEBBLES, SILT, OASIS, DAMP, FLAGS, TERRACOTTA, MOSAIC,
+                    WALL_BASE, DRIFTED, CRACKED_FLAGS, CHEQUER, DRIFT}
+            ground = [[c in GROUND or c in ours for c in row] for row in grid]
+            reshape(grid, first + i, ground)
+            write_map(path, grid)
+
+
+if __name__ == "__main__":
+    main()
