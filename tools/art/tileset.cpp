@@ -1,5 +1,6 @@
 #include "art/tileset.h"
 
+#include "art/cave_tiles.h"
 #include "art/jusk_hills.h"
 #include "art/lake_tiles.h"
 #include "art/mine_tiles.h"
@@ -18,6 +19,7 @@ Image MakeTile(int code, int style) {
   if (PaintLakeTile(t, code, style)) return t;
   if (PaintMineTile(t, code, style)) return t;
   if (PaintJuskHillsTile(t, code, style)) return t;
+  if (PaintCaveTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');
