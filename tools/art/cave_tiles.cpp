@@ -55,8 +55,8 @@ void PaintFlowstone(Image& t) {
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       const int wave = (y + (x * 3 + Jitter(x / 4, y / 4, 310, 3)) / 5) % 5;
-      Rgb c = wave == 0 ? kFlowLight : (wave == 4 ? kFlowDark : kFlow);
-      t.Set(x, y, Shade(c, Jitter(x, y, 311, 9) - 4));
+      const Rgb c = wave == 0 ? kFlowLight : (wave == 4 ? kFlowDark : kFlow);
+      t.Set(x, y, Shade(Mix(FloorPixel(kUnderground, x, y), c, 130), Jitter(x, y, 311, 9) - 4));
     }
 }
 
@@ -68,7 +68,7 @@ void PaintPearls(Image& t) {
     for (int x = 2; x < 14; ++x) {
       const int d = (x - 8) * (x - 8) + (y - 8) * (y - 8);
       if (d < 30)
-        t.Set(x, y, Mix(p.water, p.waterLight, 60));
+        t.Set(x, y, Mix(p.waterLight, MakeRgb(170, 210, 205), 120));
       else if (d < 40)
         t.Set(x, y, kFlowLight);  // the rim
     }

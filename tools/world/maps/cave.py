@@ -130,15 +130,21 @@ def choose(grid, m, x, y, water):
     if y > 1 and grid[y - 2][x] in CLIFF and above in FLOOR and noise(seed + 2, x, y, 3.0) > 0.6:
         return "8"
     walls = walls_round(grid, x, y)
-    # Crystals grow in the hollows where the rock closes round on three sides or more.
-    if walls >= 3 and noise(seed + 3, x, y, 6.0) > 0.52:
+    # Crystals grow in the hollows where the rock closes round, and in runs along
+    # some stretches of wall.
+    if walls >= 5 or (walls >= 3 and noise(seed + 3, x, y, 6.0) > 0.68):
         return CRYSTALS
-    flow = noise(seed + 4, x, y, 9.0)
-    if walls == 0 and flow > 0.8:
-        return PEARLS
-    if flow > 0.6:
+    flow = noise(seed + 4, x, y, 8.0)
+    if flow > 0.66:
+        # Rimstone pools two cells across, here and there on the sheet.
+        if walls == 0 and flow > 0.7 and x % 3 != 2 and y % 3 != 2 and mix(seed + 5, x // 3, y // 3) % 4 == 0:
+            return PEARLS
         return FLOWSTONE
-    if walls == 0 and noise(seed + 5, x, y, 5.0) > 0.7 and mix(seed + 6, x, y) % 4 == 0:
+    # Stumps stand in small groups round a drip point, one per block of 7 x 7.
+    bx, by = x // 7, y // 7
+    h = mix(seed + 6, bx, by)
+    cx, cy = bx * 7 + 1 + h % 5, by * 7 + 1 + (h >> 8) % 5
+    if walls == 0 and (h >> 16) % 3 == 0 and (x - cx) ** 2 + (y - cy) ** 2 <= 2 and mix(seed + 7, x, y) % 3 != 0:
         return STALAGMITE
     return "%"
 
