@@ -130,9 +130,14 @@ def choose(grid, m, x, y, water):
     if y > 1 and grid[y - 2][x] in CLIFF and above in FLOOR and noise(seed + 2, x, y, 3.0) > 0.6:
         return "8"
     walls = walls_round(grid, x, y)
-    # Crystals grow in the hollows where the rock closes round, and in runs along
-    # some stretches of wall.
-    if walls >= 5 or (walls >= 3 and noise(seed + 3, x, y, 6.0) > 0.68):
+    # Crystals grow in pockets of the rock (dead ends and inner corners) and in short
+    # runs along some stretches of wall, but not down the length of a narrow passage.
+    rock = [grid[ny][nx] in ROCK for nx, ny in ((x - 1, y), (x, y - 1), (x + 1, y), (x, y + 1)) if 0 <= nx < COLS and 0 <= ny < ROWS]
+    passage = len(rock) == 4 and ((rock[0] and rock[2]) or (rock[1] and rock[3]))
+    crystal = noise(seed + 3, x, y, 6.0)
+    if sum(rock) >= 3 or (not passage and sum(rock) == 2 and crystal > 0.45):
+        return CRYSTALS
+    if not passage and walls >= 3 and crystal > 0.75:
         return CRYSTALS
     flow = noise(seed + 4, x, y, 8.0)
     if flow > 0.66:
