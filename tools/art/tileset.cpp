@@ -1,5 +1,6 @@
 #include "art/tileset.h"
 
+#include "art/cave_tiles.h"
 #include "art/grier_tiles.h"
 #include "art/jusk_hills.h"
 #include "art/lake_tiles.h"
@@ -24,6 +25,7 @@ Image MakeTile(int code, int style) {
   if (PaintGrierTile(t, code, style)) return t;
   if (PaintMountainTile(t, code, style)) return t;
   if (PaintWarmLandsTile(t, code, style)) return t;
+  if (PaintCaveTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');

@@ -1,0 +1,152 @@
+// The Amazing Cavern's ground: crystal clusters, flowstone sheets, pools of cave
+// pearls, glowing moss, the worn stumps of stalagmites and wet stone along the water.
+// Every picture starts from the cavern's grey floor so the patches join up.
+#include "art/cave_tiles.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "art/painters.h"
+#include "art/palette.h"
+
+namespace tolvarin::art {
+namespace {
+
+constexpr int kUnderground = 2;
+
+const Rgb kCrystal = MakeRgb(150, 110, 230);
+const Rgb kCrystalLight = MakeRgb(220, 200, 255);
+const Rgb kCrystalDark = MakeRgb(78, 50, 130);
+const Rgb kFlow = MakeRgb(190, 162, 120);
+const Rgb kFlowLight = MakeRgb(226, 204, 164);
+const Rgb kFlowDark = MakeRgb(138, 112, 80);
+const Rgb kMoss = MakeRgb(50, 130, 96);
+const Rgb kMossGlow = MakeRgb(130, 240, 190);
+
+int Jitter(int x, int y, uint32_t salt, int range) {
+  return static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), salt) % range);
+}
+
+// One crystal: a pointed prism from its foot up to its tip, lit on the left face.
+void Prism(Image& t, int footX, int footY, int height, int lean) {
+  const int tipX = footX + lean, tipY = footY - height;
+  for (int side = -1; side <= 1; ++side) {
+    const Rgb c = side < 0 ? kCrystalLight : (side == 0 ? kCrystal : kCrystalDark);
+    t.Line(footX + side, footY, tipX + side / 2, tipY + 1, c);
+  }
+  t.Set(tipX, tipY, kCrystalLight);
+}
+
+// A cluster of violet crystals growing out of a dark socket in the floor.
+void PaintCrystals(Image& t) {
+  PaintAsh(t, kUnderground);
+  for (int y = 11; y < 15; ++y)
+    for (int x = 3; x < 14; ++x)
+      if ((x - 8) * (x - 8) + (y - 13) * (y - 13) * 4 < 26) t.Set(x, y, MakeRgb(44, 40, 40));
+  Prism(t, 5, 13, 6, -2);
+  Prism(t, 11, 13, 5, 2);
+  Prism(t, 8, 13, 10, 0);
+  t.Set(2, 4, kCrystalLight);  // glints thrown on the rock round it
+  t.Set(13, 3, kCrystal);
+}
+
+// Flowstone: sheets of pale calcite poured over the floor in rippled terraces.
+void PaintFlowstone(Image& t) {
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const int wave = (y + (x * 3 + Jitter(x / 4, y / 4, 310, 3)) / 5) % 5;
+      const Rgb c = wave == 0 ? kFlowLight : (wave == 4 ? kFlowDark : kFlow);
+      t.Set(x, y, Shade(Mix(FloorPixel(kUnderground, x, y), c, 130), Jitter(x, y, 311, 9) - 4));
+    }
+}
+
+// A rimstone pool on the flowstone with round white pearls in its shallow water.
+void PaintPearls(Image& t) {
+  const Palette& p = StylePalette(kUnderground);
+  PaintFlowstone(t);
+  for (int y = 2; y < 14; ++y)
+    for (int x = 2; x < 14; ++x) {
+      const int d = (x - 8) * (x - 8) + (y - 8) * (y - 8);
+      if (d < 30)
+        t.Set(x, y, Mix(p.waterLight, MakeRgb(170, 210, 205), 120));
+      else if (d < 40)
+        t.Set(x, y, kFlowLight);  // the rim
+    }
+  static constexpr int kPearls[][2] = {{6, 7}, {9, 6}, {8, 9}, {11, 9}, {5, 10}};
+  for (const auto& [x, y] : kPearls) {
+    t.Set(x, y, MakeRgb(236, 232, 220));
+    t.Set(x + 1, y, MakeRgb(200, 196, 186));
+    t.Set(x, y + 1, MakeRgb(180, 176, 168));
+    t.Set(x + 1, y + 1, MakeRgb(150, 146, 140));
+  }
+}
+
+// Moss that glows in the damp near the water: soft tufts with bright points.
+void PaintGlowMoss(Image& t) {
+  PaintAsh(t, kUnderground);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const int n = Jitter(x / 2, y / 2, 320, 10);
+      if (n < 7) t.Set(x, y, Shade(kMoss, Jitter(x, y, 321, 21) - 10));
+      if (Jitter(x, y, 322, 19) == 0) t.Set(x, y, kMossGlow);
+    }
+  t.Set(4, 5, MakeRgb(220, 255, 236));
+  t.Set(11, 11, MakeRgb(220, 255, 236));
+}
+
+// The worn stump of a stalagmite, ringed by the drip that built it.
+void PaintStalagmite(Image& t) {
+  const Palette& p = StylePalette(kUnderground);
+  PaintAsh(t, kUnderground);
+  t.Ring(8, 9, 6, Shade(p.floorLight, -10));
+  t.Disc(8, 9, 4, p.stoneDark);
+  t.Disc(8, 8, 4, p.stone);
+  t.Disc(7, 7, 2, p.stoneLight);
+  t.Disc(8, 7, 1, kFlowLight);  // the wet tip where the drop falls
+  t.Set(9, 2, MakeRgb(160, 200, 230));
+}
+
+// Dark wet stone where the cave floor meets the water, with a sheen and puddles.
+void PaintWetStone(Image& t) {
+  const Palette& p = StylePalette(kUnderground);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Mix(FloorPixel(kUnderground, x, y), MakeRgb(40, 44, 52), 150);
+      if (Jitter(x / 3, y / 3, 330, 5) == 0) c = Mix(c, p.waterLight, 90);
+      if (Jitter(x, y, 331, 29) == 0) c = MakeRgb(170, 190, 210);
+      t.Set(x, y, c);
+    }
+  t.Disc(4, 11, 2, p.water);
+  t.Set(3, 10, p.waterLight);
+  t.Disc(11, 5, 1, p.water);
+}
+
+}  // namespace
+
+bool PaintCaveTile(Image& t, int code, int style) {
+  if (style != kUnderground) return false;
+  switch (code) {
+    case kCaveCrystals:
+      PaintCrystals(t);
+      return true;
+    case kCaveFlowstone:
+      PaintFlowstone(t);
+      return true;
+    case kCavePearls:
+      PaintPearls(t);
+      return true;
+    case kCaveGlowMoss:
+      PaintGlowMoss(t);
+      return true;
+    case kCaveStalagmite:
+      PaintStalagmite(t);
+      return true;
+    case kCaveWetStone:
+      PaintWetStone(t);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace tolvarin::art
