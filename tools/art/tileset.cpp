@@ -4,6 +4,7 @@
 #include "art/lake_tiles.h"
 #include "art/mine_tiles.h"
 #include "art/painters.h"
+#include "art/peaks.h"
 #include "art/plains.h"
 #include "art/shapes.h"
 #include "art/swamp.h"
@@ -18,6 +19,7 @@ Image MakeTile(int code, int style) {
   if (PaintLakeTile(t, code, style)) return t;
   if (PaintMineTile(t, code, style)) return t;
   if (PaintJuskHillsTile(t, code, style)) return t;
+  if (PaintPeaksTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');
