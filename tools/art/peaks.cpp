@@ -60,7 +60,8 @@ void PaintDrift(Image& t) {
       static constexpr int kLift[16] = {0, 0, 1, 1, 2, 2, 2, 1, 1, 0, 0, -1, -1, -1, 0, 0};
       const int y = base + kLift[(x + ridge * 5) % 16];
       t.Set(x, y, p.floorLight);
-      t.Set(x, y + 1, Mix(p.floor, p.floorDark, 150));
+      t.Set(x, y + 1, Mix(p.floor, p.floorDark, 200));
+      t.Set(x, y + 2, Mix(p.floor, p.floorDark, 90));
       if ((x + ridge) % 5 != 0) t.Set(x, y - 1, Mix(p.floorLight, p.floor, 128));
     }
   }

@@ -8,7 +8,8 @@ running it twice changes nothing), then rebuild so that build/data gets them.
 The layout stays exactly as it is: only open snow "0" changes, and only for a
 picture of the same rules or, where nothing can burn it, for one of the Peaks' own
 plain pictures (tools/art/peaks.cpp, cold-highlands style):
-  21  scree below the crags and round the boulders that stand in the open;
+  21  scree below the crags, shingle along the tarns and stones round the boulders
+      that stand in the open;
   22  wind-combed drifts out in the middle of the wider hollows;
   26  the trodden trail down the middle of every narrow pass;
   127 a cairn beside the trail where a pass opens into a hollow.
@@ -183,12 +184,14 @@ def dress(grid, m):
             below_crag = at(source, x, y - 1) in CRAG
             two_below = at(source, x, y - 2) in CRAG and at(source, x, y - 1) == ground
             beside_crag = at(source, x - 1, y) in CRAG or at(source, x + 1, y) in CRAG
+            by_water = any(at(source, x + dx, y + dy) == "2" for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)))
             by_boulder = any(at(source, x + dx, y + dy) == "1" for dx, dy in ((-1, 0), (1, 0), (0, 1)))
             if (
                 below_crag and n > 0.25
                 or two_below and n > 0.55
                 or beside_crag and n > 0.6
                 or by_boulder and n > 0.45
+                or by_water and n > 0.2
             ):
                 grid[y][x] = scree
                 continue
