@@ -7,6 +7,7 @@
 #include "art/mine_tiles.h"
 #include "art/mountain.h"
 #include "art/painters.h"
+#include "art/peaks.h"
 #include "art/plains.h"
 #include "art/shapes.h"
 #include "art/swamp.h"
@@ -26,6 +27,7 @@ Image MakeTile(int code, int style) {
   if (PaintMountainTile(t, code, style)) return t;
   if (PaintWarmLandsTile(t, code, style)) return t;
   if (PaintCaveTile(t, code, style)) return t;
+  if (PaintPeaksTile(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');

@@ -1,0 +1,128 @@
+// The Peaks' open ground: scree fallen from the crags, wind-combed drifts, the
+// trodden ice of the old trails and the cairns that mark them. Every picture starts
+// from the style's own snow so the patches join the plain ground without a seam.
+#include "art/peaks.h"
+
+#include "art/painters.h"
+#include "art/palette.h"
+
+namespace tolvarin::art {
+namespace {
+
+constexpr int kHighlands = 1;
+
+int Jitter(int x, int y, uint32_t salt, int range) {
+  return static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), salt) % range);
+}
+
+void PaintSnow(Image& t) {
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) t.Set(x, y, FloorPixel(kHighlands, x, y));
+}
+
+// One angular stone: a lit top edge, a dark underside and a blue shadow on the snow.
+void Stone(Image& t, int x, int y, int w, int h, const Palette& p) {
+  for (int dx = 1; dx <= w; ++dx) t.Set(x + dx, y + h, p.floorDark);
+  for (int dy = 0; dy < h; ++dy)
+    for (int dx = 0; dx < w; ++dx) {
+      const bool corner = (dx == 0 || dx == w - 1) && (dy == 0 || dy == h - 1) && w > 2 && h > 2;
+      if (corner) continue;
+      Rgb c = dy == 0 ? p.stoneLight : (dy == h - 1 ? p.stoneDark : p.stone);
+      t.Set(x + dx, y + dy, Shade(c, Jitter(x + dx, y + dy, 310, 9) - 4));
+    }
+}
+
+// Loose grey stones on thin snow, bigger ones lower down where they rolled to.
+void PaintScree(Image& t) {
+  const Palette& p = StylePalette(kHighlands);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Mix(FloorPixel(kHighlands, x, y), p.floorDark, 70);
+      if (Jitter(x, y, 300, 9) == 0) c = p.stone;  // grit between the stones
+      t.Set(x, y, c);
+    }
+  static constexpr int kStones[][4] = {{1, 1, 2, 2}, {6, 2, 3, 2},  {11, 1, 2, 2},
+                                       {3, 5, 2, 2}, {9, 6, 3, 2},  {13, 5, 2, 2},
+                                       {0, 9, 3, 3}, {5, 10, 4, 3}, {11, 10, 4, 3}};
+  for (const auto& s : kStones) Stone(t, s[0], s[1], s[2], s[3], p);
+  t.Set(15, 14, p.stoneDark);
+  t.Set(2, 14, p.stone);
+}
+
+// Snow the wind has combed into long curved ridges, each with a shadow on its lee.
+void PaintDrift(Image& t) {
+  const Palette& p = StylePalette(kHighlands);
+  PaintSnow(t);
+  for (int ridge = 0; ridge < 3; ++ridge) {
+    const int base = 3 + ridge * 5;
+    for (int x = 0; x < kTile; ++x) {
+      // A gentle wave that lines up with the next cell's at x = 0 and x = 16.
+      static constexpr int kLift[16] = {0, 0, 1, 1, 2, 2, 2, 1, 1, 0, 0, -1, -1, -1, 0, 0};
+      const int y = base + kLift[(x + ridge * 5) % 16];
+      t.Set(x, y, p.floorLight);
+      t.Set(x, y + 1, Mix(p.floor, p.floorDark, 200));
+      t.Set(x, y + 2, Mix(p.floor, p.floorDark, 90));
+      if ((x + ridge) % 5 != 0) t.Set(x, y - 1, Mix(p.floorLight, p.floor, 128));
+    }
+  }
+}
+
+// Snow trodden to blue-grey ice by feet and hooves, with the prints of the last walker.
+void PaintTrail(Image& t) {
+  const Palette& p = StylePalette(kHighlands);
+  const Rgb packed = Mix(Mix(p.floor, p.floorDark, 150), p.water, 40);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Shade(packed, Jitter(x, y, 320, 7) - 3);
+      if ((x + 2 * y) % 13 == 0) c = Mix(packed, p.floorLight, 150);  // glaze catching the light
+      if (x == 0 || x == kTile - 1 || y == 0 || y == kTile - 1) c = Mix(c, FloorPixel(kHighlands, x, y), 128);
+      t.Set(x, y, c);
+    }
+  static constexpr int kPrints[][2] = {{4, 2}, {10, 6}, {4, 10}, {10, 13}};
+  for (const auto& f : kPrints) {
+    const Rgb dent = Mix(packed, p.stoneDark, 90);
+    t.Set(f[0], f[1], dent);
+    t.Set(f[0] + 1, f[1], dent);
+    t.Set(f[0], f[1] + 1, dent);
+    t.Set(f[0] + 1, f[1] + 1, dent);
+    t.Set(f[0] + 1, f[1] - 1, Mix(packed, p.stoneDark, 50));
+  }
+}
+
+// A knee-high cairn of flat stones on the snow, a cap of snow on its top stone.
+void PaintCairn(Image& t) {
+  const Palette& p = StylePalette(kHighlands);
+  PaintSnow(t);
+  for (int x = 3; x <= 13; ++x) t.Set(x, 14, Mix(p.floorDark, p.water, 40));  // its shadow
+  Stone(t, 3, 11, 10, 3, p);
+  Stone(t, 4, 8, 8, 3, p);
+  Stone(t, 5, 5, 6, 3, p);
+  Stone(t, 6, 3, 4, 2, p);
+  t.Line(6, 2, 9, 2, p.floorLight);
+  t.Set(5, 5, p.floorLight);
+  t.Set(11, 8, p.floorLight);
+}
+
+}  // namespace
+
+bool PaintPeaksTile(Image& t, int code, int style) {
+  if (style != kHighlands) return false;
+  switch (code) {
+    case kPeaksScree:
+      PaintScree(t);
+      return true;
+    case kPeaksDrift:
+      PaintDrift(t);
+      return true;
+    case kPeaksTrail:
+      PaintTrail(t);
+      return true;
+    case kPeaksCairn:
+      PaintCairn(t);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace tolvarin::art
