@@ -22,6 +22,8 @@ The pictures are drawn by tools/art/cave_tiles.cpp.
 import os
 import sys
 
+from maplib import mix, neighbours, noise
+
 MAPS = "ABCDEFGH"  # maps 95 .. 102
 FIRST_MAP = 95
 COLS, ROWS = 120, 90
@@ -31,31 +33,6 @@ FLOOR = {"%", "8", CRYSTALS, FLOWSTONE, PEARLS, MOSS, STALAGMITE, WET}
 WATER = set("2")
 ROCK = set("1")
 CLIFF = set("3")
-
-
-def mix(*values):
-    """A small integer hash, the same on every run and every Python."""
-    h = 2166136261
-    for v in values:
-        h ^= v & 0xFFFFFFFF
-        h = (h * 16777619) & 0xFFFFFFFF
-        h ^= h >> 13
-    return h
-
-
-def noise(seed, x, y, scale):
-    """Smooth value noise in [0, 1): patches about `scale` cells across."""
-    gx, gy = x / scale, y / scale
-    x0, y0 = int(gx), int(gy)
-    fx, fy = gx - x0, gy - y0
-    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-
-    def corner(cx, cy):
-        return (mix(seed, cx, cy) & 0xFFFF) / 65536.0
-
-    top = corner(x0, y0) * (1 - fx) + corner(x0 + 1, y0) * fx
-    bottom = corner(x0, y0 + 1) * (1 - fx) + corner(x0 + 1, y0 + 1) * fx
-    return top * (1 - fy) + bottom * fy
 
 
 def read_map(path):
@@ -83,15 +60,6 @@ def write_map(path, grid, rest):
     out = ["".join(c if len(c) == 1 else c + "@" for c in row).encode("latin-1") for row in grid]
     with open(path, "wb") as f:
         f.write(b"\r\n".join(out + rest))
-
-
-def neighbours(x, y, diagonal=True):
-    for dy in (-1, 0, 1):
-        for dx in (-1, 0, 1):
-            if (dx or dy) and (diagonal or not (dx and dy)):
-                nx, ny = x + dx, y + dy
-                if 0 <= nx < COLS and 0 <= ny < ROWS:
-                    yield nx, ny
 
 
 def steps_from(grid, chars, limit):

@@ -26,6 +26,8 @@ the scree below the crags is laid on the ice.
 import os
 import sys
 
+from maplib import mix, noise
+
 LETTERS = "ABCDEFGHIJKLMNO"
 FIRST_MAP = 49
 COLS, ROWS = 120, 90
@@ -43,31 +45,6 @@ FIRE_MAPS = {52, 56, 62}
 # Where the scree goes on the ice rather than on the snow.
 ICE_FLOOR_MAPS = {56}
 NARROW = 5  # a pass is at most this wide
-
-
-def mix(*values):
-    """A small integer hash, the same on every run and every Python."""
-    h = 2166136261
-    for v in values:
-        h ^= v & 0xFFFFFFFF
-        h = (h * 16777619) & 0xFFFFFFFF
-        h ^= h >> 13
-    return h
-
-
-def noise(seed, x, y, scale):
-    """Smooth value noise in [0, 1): patches about `scale` cells across."""
-    gx, gy = x / scale, y / scale
-    x0, y0 = int(gx), int(gy)
-    fx, fy = gx - x0, gy - y0
-    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-
-    def corner(cx, cy):
-        return (mix(seed, cx, cy) & 0xFFFF) / 65536.0
-
-    top = corner(x0, y0) * (1 - fx) + corner(x0 + 1, y0) * fx
-    bottom = corner(x0, y0 + 1) * (1 - fx) + corner(x0 + 1, y0 + 1) * fx
-    return top * (1 - fy) + bottom * fy
 
 
 def read_map(path):
