@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     counted += d.countedBlocks;
     empty += static_cast<int>(d.emptyBlocks.size());
   }
+  // The report first, then the summary, also when both go to one terminal.
+  std::fflush(stdout);
   std::fprintf(stderr, "tolvarin-check-world: maps %d-%d: %zu problem%s; %d of %d counted blocks empty\n",
                range.first, range.last, report.problems.size(), report.problems.size() == 1 ? "" : "s", empty,
                counted);
