@@ -11,7 +11,6 @@
 
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/pixel_scaler.h"
-#include "platform/sdl/present_pacer.h"
 #include "platform/sdl/problem_log.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_keys.h"
@@ -168,48 +167,48 @@ TEST(SdlFramePacer, SleepsToTheDeadlineKeepsTheRateAndResyncsWhenFarBehind) {
 TEST(SdlFramePacer, SixtyTurnsTakeOneSecondOfSleepWhenTurnsCostNothing) {
   FramePacer pacer(60);
   int64_t now = 5000000;
-  EXPECT_EQ(pacer.turnEnded(now), 0);  // the first turn starts the schedule
+  EXPECT_EQ(pacer.beat(now), 0);  // the first turn starts the schedule
   const int64_t start = now;
-  for (int turn = 0; turn < 60; ++turn) now += pacer.turnEnded(now);
+  for (int turn = 0; turn < 60; ++turn) now += pacer.beat(now);
   EXPECT_NEAR(static_cast<double>(now - start), 1000000.0, 100.0);
   // Turns that take 10 ms of work each still run 60 to the second.
   const int64_t workStart = now;
   for (int turn = 0; turn < 60; ++turn) {
     now += 10000;
-    now += pacer.turnEnded(now);
+    now += pacer.beat(now);
   }
   EXPECT_NEAR(static_cast<double>(now - workStart), 1000000.0, 100.0);
 }
 
-TEST(SdlPresentPacer, EachFrameGetsARefreshOfItsOwn) {
-  constexpr int64_t kRefresh = PresentPacer::kRefreshUs;
-  PresentPacer pacer;
+TEST(SdlFramePacer, EachFrameGetsARefreshOfItsOwn) {
+  constexpr int64_t kRefresh = 1000000 / 60;
+  FramePacer pacer(60, FramePacer::kFrameLagUs);
   int64_t now = 7000000;
-  EXPECT_EQ(pacer.framePresented(now), 0) << "nothing is on the screen yet";
+  EXPECT_EQ(pacer.beat(now), 0) << "nothing is on the screen yet";
   const int64_t first = now;
   // 45 frames drawn at once, as a scroll between maps draws them: one refresh each.
-  for (int frame = 0; frame < 45; ++frame) now += pacer.framePresented(now);
+  for (int frame = 0; frame < 45; ++frame) now += pacer.beat(now);
   EXPECT_EQ(now - first, 45 * kRefresh);
   // Frames of a turn that does 10 ms of work keep to the refreshes too.
   const int64_t workStart = now;
   for (int frame = 0; frame < 60; ++frame) {
     now += 10000;
-    now += pacer.framePresented(now);
+    now += pacer.beat(now);
   }
   EXPECT_EQ(now - workStart, 60 * kRefresh);
 }
 
-TEST(SdlPresentPacer, ALateFrameWaitsForNothingAndTheRefreshesFollowIt) {
-  constexpr int64_t kRefresh = PresentPacer::kRefreshUs;
-  PresentPacer pacer;
-  EXPECT_EQ(pacer.framePresented(0), 0);
+TEST(SdlFramePacer, ALateFrameWaitsForNothingAndTheRefreshesFollowIt) {
+  constexpr int64_t kRefresh = 1000000 / 60;
+  FramePacer pacer(60, FramePacer::kFrameLagUs);
+  EXPECT_EQ(pacer.beat(0), 0);
   // Overslept a hair: shown on its refresh, and the next keeps to the old ones.
-  EXPECT_EQ(pacer.framePresented(kRefresh + 1500), 0);
-  EXPECT_EQ(pacer.framePresented(kRefresh + 2000), kRefresh - 2000);
+  EXPECT_EQ(pacer.beat(kRefresh + 1500), 0);
+  EXPECT_EQ(pacer.beat(kRefresh + 2000), kRefresh - 2000);
   // After a one-second banner the next frame goes at once and starts them afresh.
   const int64_t later = 2 * kRefresh + 1000000;
-  EXPECT_EQ(pacer.framePresented(later), 0);
-  EXPECT_EQ(pacer.framePresented(later + 100), kRefresh - 100);
+  EXPECT_EQ(pacer.beat(later), 0);
+  EXPECT_EQ(pacer.beat(later + 100), kRefresh - 100);
 }
 
 TEST(SdlProblemLog, KeepsEachProblemOnALineOfItsOwnInTheStateFolder) {

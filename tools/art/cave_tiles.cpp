@@ -23,10 +23,6 @@ const Rgb kFlowDark = MakeRgb(138, 112, 80);
 const Rgb kMoss = MakeRgb(50, 130, 96);
 const Rgb kMossGlow = MakeRgb(130, 240, 190);
 
-int Jitter(int x, int y, uint32_t salt, int range) {
-  return static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), salt) % range);
-}
-
 // One crystal: a pointed prism from its foot up to its tip, lit on the left face.
 void Prism(Image& t, int footX, int footY, int height, int lean) {
   const int tipX = footX + lean, tipY = footY - height;

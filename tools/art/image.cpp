@@ -80,4 +80,8 @@ uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
   return h;
 }
 
+int Jitter(int x, int y, uint32_t salt, int range) {
+  return static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), salt) % range);
+}
+
 }  // namespace tolvarin::art

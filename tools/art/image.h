@@ -55,5 +55,7 @@ struct Image {
 
 // A fixed-seed hash: the same arguments give the same value on every run and machine.
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c = 0);
+// A fixed-seed whole number in 0..range-1 for the pixel (x, y): texture grain.
+int Jitter(int x, int y, uint32_t salt, int range);
 
 }  // namespace tolvarin::art

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kHighlands = 1;
 
-int Jitter(int x, int y, uint32_t salt, int range) {
-  return static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), salt) % range);
-}
-
 void PaintSnow(Image& t) {
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) t.Set(x, y, FloorPixel(kHighlands, x, y));

@@ -16,10 +16,6 @@ const Rgb kMud = MakeRgb(58, 52, 38);
 const Rgb kMudDark = MakeRgb(36, 32, 24);
 const Rgb kMudLight = MakeRgb(92, 82, 58);
 
-int Jitter(int x, int y, uint32_t salt, int range) {
-  return static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), salt) % range);
-}
-
 void PaintMudBase(Image& t, uint32_t salt) {
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {

@@ -15,19 +15,21 @@
 
 namespace tolvarin::art {
 
+namespace {
+
+// Each area's own decoration, drawn in its own style; an area's painter answers
+// false for the codes and styles that are not its own.
+constexpr bool (*kAreaPainters[])(Image&, int, int) = {
+    PaintPlainsTile, PaintSwampTile,    PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
+    PaintGrierTile,  PaintMountainTile, PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
+};
+
+}  // namespace
+
 Image MakeTile(int code, int style) {
   Image t(kTile, kTile);
-  // The areas' own decoration first, each in its own style.
-  if (PaintPlainsTile(t, code, style)) return t;
-  if (PaintSwampTile(t, code, style)) return t;
-  if (PaintLakeTile(t, code, style)) return t;
-  if (PaintMineTile(t, code, style)) return t;
-  if (PaintJuskHillsTile(t, code, style)) return t;
-  if (PaintGrierTile(t, code, style)) return t;
-  if (PaintMountainTile(t, code, style)) return t;
-  if (PaintWarmLandsTile(t, code, style)) return t;
-  if (PaintCaveTile(t, code, style)) return t;
-  if (PaintPeaksTile(t, code, style)) return t;
+  for (const auto paint : kAreaPainters)
+    if (paint(t, code, style)) return t;
   const char ch = static_cast<char>(code);
   if ((ch >= 'A' && ch <= 'N') || (ch >= 'a' && ch <= 'n')) {
     PaintWall(t, style, WallSides(ch), ch >= 'a');

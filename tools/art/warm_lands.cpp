@@ -20,10 +20,6 @@ const Rgb kGravel = MakeRgb(150, 136, 116);
 const Rgb kSandstone = MakeRgb(206, 178, 130);
 const Rgb kMortar = MakeRgb(128, 100, 66);
 
-int Jitter(int x, int y, uint32_t salt, int range) {
-  return static_cast<int>(Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), salt) % range);
-}
-
 void Speckle(Image& t, Rgb base, uint32_t salt, int spread) {
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) t.Set(x, y, Shade(base, Jitter(x, y, salt, spread) - spread / 2));

@@ -1,6 +1,13 @@
 #include "platform/sdl/frame_pacer.h"
 
 namespace tolvarin {
+namespace {
+
+int64_t PeriodOf(int perSecond) {
+  return 1000000 / (perSecond > 0 ? perSecond : 60);
+}
+
+}  // namespace
 
 PaceStep PaceTurn(int64_t nowUs, int64_t deadlineUs, int64_t periodUs, int64_t maxLagUs) {
   if (nowUs < deadlineUs) return {deadlineUs - nowUs, deadlineUs + periodUs};
@@ -8,17 +15,18 @@ PaceStep PaceTurn(int64_t nowUs, int64_t deadlineUs, int64_t periodUs, int64_t m
   return {0, deadlineUs + periodUs};
 }
 
-FramePacer::FramePacer(int turnsPerSecond)
-    : periodUs_(1000000 / (turnsPerSecond > 0 ? turnsPerSecond : 60)) {}
+FramePacer::FramePacer(int perSecond) : FramePacer(perSecond, kTurnLagPeriods * PeriodOf(perSecond)) {}
 
-int64_t FramePacer::turnEnded(int64_t nowUs) {
+FramePacer::FramePacer(int perSecond, int64_t maxLagUs)
+    : periodUs_(PeriodOf(perSecond)), maxLagUs_(maxLagUs) {}
+
+int64_t FramePacer::beat(int64_t nowUs) {
   if (!started_) {
-    // The first turn sets the schedule going; it has nothing to wait for.
     started_ = true;
     deadlineUs_ = nowUs + periodUs_;
     return 0;
   }
-  const PaceStep step = PaceTurn(nowUs, deadlineUs_, periodUs_, 3 * periodUs_);
+  const PaceStep step = PaceTurn(nowUs, deadlineUs_, periodUs_, maxLagUs_);
   deadlineUs_ = step.nextDeadlineUs;
   return step.sleepUs;
 }

@@ -342,7 +342,7 @@ void SdlPlatform::turnBegins(int turn) {
 
 void SdlPlatform::turnEnds(int) {
   pumpEvents();
-  const int64_t sleepUs = pacer_.turnEnded(nowUs());
+  const int64_t sleepUs = pacer_.beat(nowUs());
   if (sleepUs > 0) SDL_Delay(static_cast<Uint32>((sleepUs + 999) / 1000));
 }
 
@@ -462,7 +462,7 @@ void SdlPlatform::present(const Surface& frame, const GammaRamp& ramp) {
   if (!window_ || !frame.valid()) return;
   // Every frame waits for a refresh of its own, an unchanged one too: a flip
   // would, and the still steps of a scroll count in its time.
-  if (const int64_t waitUs = presentPacer_.framePresented(nowUs()); waitUs > 0)
+  if (const int64_t waitUs = presentPacer_.beat(nowUs()); waitUs > 0)
     std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
   ApplyRamp(frame, ramp, scratch_);
   // An unchanged frame is already on the screen: most turns of a player

@@ -15,7 +15,6 @@
 #include "platform/platform.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/gamepads.h"
-#include "platform/sdl/present_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 
 struct SDL_Window;
@@ -149,7 +148,7 @@ class SdlPlatform : public Platform {
   std::function<PadSnapshot()> padSource_;
   Gamepads pads_;
   FramePacer pacer_;
-  PresentPacer presentPacer_;
+  FramePacer presentPacer_{60, FramePacer::kFrameLagUs};
   // A disabled window (a scroll between maps) drops what is typed or clicked.
   bool windowEnabled_ = true;
   SdlAudio audio_;  // music, effects and the beep; opens its device on first use
