@@ -21,9 +21,11 @@ constexpr Replacement kRising[] = {{"2C", kTileC}, {"2B", kTileB}, {"2A", kTileA
 
 // Every cell of the map holding exactly from becomes to, row by row.
 void ReplaceAll(TileGrid& tiles, int16_t map, std::string_view from, std::string_view to) {
+  const auto lead = static_cast<unsigned char>(from[0]);
+  if (tiles.count(map, lead) == 0) return;
   for (int y = 0; y < kRows; ++y)
     for (int x = 0; x < kCols; ++x)
-      if (tiles.text(map, y, x) == from) tiles.set(map, y, x, to);
+      if (tiles.first(map, y, x) == lead && tiles.text(map, y, x) == from) tiles.set(map, y, x, to);
 }
 
 // The last replacement made, kept with the cycle's counter.

@@ -25,8 +25,11 @@ int SpreadFire(Game& game, int16_t map) {
 
   // The fires in reading order. The search answers (0, 0) when there are no more,
   // which is also why a fire in the very first cell of a map never spreads.
-  TilePos fire = FindCell(game, "^", map, TilePos{0, 0}, 0, 0);
+  // A map without fire has nothing to spread (the common case, every hundredth turn).
+  TilePos fire = tiles.count(map, '^') == 0 ? TilePos{0, 0} : FindCell(game, "^", map, TilePos{0, 0}, 0, 0);
+  bool marked = false;
   while (fire.X != 0 || fire.Y != 0) {
+    marked = true;
     const int x = static_cast<int>(fire.X);
     const int y = static_cast<int>(fire.Y);
     if (x > 0) MarkIfFlammable(tiles, map, x - 1, y);
@@ -36,9 +39,10 @@ int SpreadFire(Game& game, int16_t map) {
     fire = FindCell(game, "^", map, fire, static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
 
-  for (int x = 0; x < kCols; ++x)
-    for (int y = 0; y < kRows; ++y)
-      if (IsFireMark(tiles, map, x, y)) tiles.setChar(map, y, x, '^');
+  if (marked)
+    for (int x = 0; x < kCols; ++x)
+      for (int y = 0; y < kRows; ++y)
+        if (IsFireMark(tiles, map, x, y)) tiles.setChar(map, y, x, '^');
 
   if (!InsideGrid(game.Player)) return 0;
   const int px = static_cast<int>(game.Player.X);

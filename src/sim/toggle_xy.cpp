@@ -1,4 +1,3 @@
-#include "player/swap_text.h"
 #include "shell/game.h"
 #include "sim/timed_tiles.h"
 
@@ -6,8 +5,18 @@ namespace tolvarin {
 
 void ToggleXY(Game& game, int16_t map) {
   if (!TileGrid::validMap(map)) return;
+  TileGrid& tiles = game.Tiles;
+  // Most maps have no alternating cells; this runs every thirtieth turn.
+  if (tiles.count(map, 'X') == 0 && tiles.count(map, 'Y') == 0) return;
   for (int x = 0; x < kCols; ++x)
-    for (int y = 0; y < kRows; ++y) SwapText(game.Tiles, map, y, x, "X", "Y", true);
+    for (int y = 0; y < kRows; ++y) {
+      if (!tiles.isSingle(map, y, x)) continue;
+      const unsigned char c = tiles.first(map, y, x);
+      if (c == 'X')
+        tiles.setChar(map, y, x, 'Y');
+      else if (c == 'Y')
+        tiles.setChar(map, y, x, 'X');
+    }
 }
 
 }  // namespace tolvarin

@@ -7,7 +7,31 @@ namespace tolvarin {
 
 TileGrid::TileGrid()
     : chars_(static_cast<std::size_t>(kMapCount) * kRows * kCols, 0),
-      kind_(static_cast<std::size_t>(kMapCount) * kRows * kCols, kEmpty) {}
+      kind_(static_cast<std::size_t>(kMapCount) * kRows * kCols, kEmpty),
+      counts_(static_cast<std::size_t>(kMapCount) * 256, 0),
+      countsKept_(kMapCount, 1) {}
+
+int TileGrid::count(int map, unsigned char first) const {
+  if (!countsKept_[map]) {
+    int* counts = &counts_[countIndex(map, 0)];
+    std::fill(counts, counts + 256, 0);
+    const std::size_t begin = index(map, 0, 0);
+    for (std::size_t i = begin; i < begin + static_cast<std::size_t>(kRows) * kCols; ++i)
+      if (kind_[i] != kEmpty) ++counts[chars_[i]];
+    countsKept_[map] = 1;
+  }
+  return counts_[countIndex(map, first)];
+}
+
+void TileGrid::uncount(std::size_t i) {
+  const std::size_t map = i / (static_cast<std::size_t>(kRows) * kCols);
+  if (countsKept_[map] && kind_[i] != kEmpty) --counts_[map * 256 + chars_[i]];
+}
+
+void TileGrid::recount(std::size_t i) {
+  const std::size_t map = i / (static_cast<std::size_t>(kRows) * kCols);
+  if (countsKept_[map] && kind_[i] != kEmpty) ++counts_[map * 256 + chars_[i]];
+}
 
 std::string_view TileGrid::text(int map, int y, int x) const {
   const std::size_t i = index(map, y, x);
@@ -27,6 +51,7 @@ void TileGrid::set(int map, int y, int x, std::string_view text) {
     return;
   }
   const std::size_t i = index(map, y, x);
+  uncount(i);
   if (text.empty()) {
     if (kind_[i] == kLong) longTexts_.erase(i);
     kind_[i] = kEmpty;
@@ -36,13 +61,16 @@ void TileGrid::set(int map, int y, int x, std::string_view text) {
   longTexts_[i] = std::string(text);
   kind_[i] = kLong;
   chars_[i] = static_cast<unsigned char>(text[0]);
+  recount(i);
 }
 
 void TileGrid::setChar(int map, int y, int x, char c) {
   const std::size_t i = index(map, y, x);
+  uncount(i);
   if (kind_[i] == kLong) longTexts_.erase(i);
   kind_[i] = kSingle;
   chars_[i] = static_cast<unsigned char>(c);
+  recount(i);
 }
 
 void TileGrid::setChars(int map, int y, int x, const unsigned char* chars, int n) {
@@ -51,6 +79,7 @@ void TileGrid::setChars(int map, int y, int x, const unsigned char* chars, int n
   if (std::memchr(kinds, kLong, static_cast<std::size_t>(n)) != nullptr)
     for (int k = 0; k < n; ++k)
       if (kinds[k] == kLong) longTexts_.erase(i + static_cast<std::size_t>(k));
+  countsKept_[static_cast<std::size_t>(map)] = 0;
   std::memcpy(&chars_[i], chars, static_cast<std::size_t>(n));
   std::memset(kinds, kSingle, static_cast<std::size_t>(n));
 }
@@ -64,7 +93,7 @@ std::vector<TileGrid::LongCell> TileGrid::longCells(int map) const {
 }
 
 std::size_t TileGrid::memoryBytes() const {
-  std::size_t bytes = chars_.capacity() + kind_.capacity();
+  std::size_t bytes = chars_.capacity() + kind_.capacity() + counts_.capacity() * sizeof(int) + countsKept_.capacity();
   for (const auto& [key, value] : longTexts_) bytes += sizeof(key) + sizeof(value) + value.capacity() + 32;
   return bytes;
 }

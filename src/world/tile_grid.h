@@ -39,6 +39,12 @@ class TileGrid {
   };
   std::vector<LongCell> longCells(int map) const;
 
+  // How many cells of a map have this first character (signs and pickups count
+  // under theirs), kept up to date by every change; lets the timed rules skip a map
+  // that holds none of their cells.
+  // A map's counts are made on first asking after a bulk write, so loading costs nothing.
+  int count(int map, unsigned char first) const;
+
   std::size_t memoryBytes() const;
 
  private:
@@ -47,9 +53,18 @@ class TileGrid {
     return (static_cast<std::size_t>(map) * kRows + static_cast<std::size_t>(y)) * kCols +
            static_cast<std::size_t>(x);
   }
+  static std::size_t countIndex(int map, unsigned char first) {
+    return static_cast<std::size_t>(map) * 256 + first;
+  }
+  // The cell at i stops or starts counting under its present first character.
+  void uncount(std::size_t i);
+  void recount(std::size_t i);
+
   std::vector<unsigned char> chars_;
   std::vector<uint8_t> kind_;
   std::unordered_map<std::size_t, std::string> longTexts_;
+  mutable std::vector<int> counts_;
+  mutable std::vector<uint8_t> countsKept_;  // per map: counts_ agree with the cells
 };
 
 }  // namespace tolvarin
