@@ -93,7 +93,8 @@ std::vector<TileGrid::LongCell> TileGrid::longCells(int map) const {
 }
 
 std::size_t TileGrid::memoryBytes() const {
-  std::size_t bytes = chars_.capacity() + kind_.capacity() + counts_.capacity() * sizeof(int) + countsKept_.capacity();
+  std::size_t bytes =
+      chars_.capacity() + kind_.capacity() + counts_.capacity() * sizeof(int) + countsKept_.capacity();
   for (const auto& [key, value] : longTexts_) bytes += sizeof(key) + sizeof(value) + value.capacity() + 32;
   return bytes;
 }

@@ -1,10 +1,10 @@
 // The per-map character counts must agree with the cells after any mix of changes,
 // or the timed rules would skip a map that holds their cells.
+#include "world/tile_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "world/tile_grid.h"
 
 namespace tolvarin {
 namespace {
@@ -40,7 +40,8 @@ TEST(TileGrid, CountsFollowEveryKindOfChange) {
     step.apply(grid);
     for (const int map : {7, 8})
       for (const unsigned char c : {'X', 'Y', '0', '2', '?'})
-        EXPECT_EQ(grid.count(map, c), Recount(grid, map, c)) << step.what << ", map " << map << ", '" << c << "'";
+        EXPECT_EQ(grid.count(map, c), Recount(grid, map, c))
+            << step.what << ", map " << map << ", '" << c << "'";
   }
 }
 
