@@ -4,9 +4,11 @@
 #include <random>
 #include <string>
 
+#include "platform/media/regular_file.h"
 #include "shell/game.h"
 #include "support/fixture_world.h"
 #include "support/recording_platform.h"
+#include "world/area_table.h"
 #include "world/world_loader.h"
 
 namespace {
@@ -63,8 +65,28 @@ void BM_LoadWorldReload(benchmark::State& state) {
   LoadWorldBench(state, true);
 }
 
+// The floor under loading: only reading the bytes of the same 105 files. The
+// loads above are judged as a ratio to this, which cancels the machine's speed.
+void BM_ReadWorldBytes(benchmark::State& state) {
+  const std::string dir = BenchWorld().dir();
+  std::string file;
+  file.reserve(1 << 15);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    for (int m = 0; m < 105; ++m) {
+      const std::string path = dir + "/" + tolvarin::MapFileName(m);
+      if (!tolvarin::ReadRegularFile(path, 1024 * 1024, file).empty()) state.SkipWithError("unreadable map");
+      bytes = file.size();
+      benchmark::DoNotOptimize(file.data());
+    }
+    benchmark::ClobberMemory();
+  }
+  state.counters["last_file_bytes"] = static_cast<double>(bytes);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadWorldBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWorldFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWorldReload)->Unit(benchmark::kMillisecond);
 
