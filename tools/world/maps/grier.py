@@ -88,7 +88,7 @@ def reshape_town(grid, m):
                 rocky = noise(m * 7 + 2, x, y, 7)
                 if rocky > 0.78:
                     grid[y][x] = "1"  # outcrops of boulders in the pinewoods
-                elif n < 0.32:
+                elif n < 0.36:
                     grid[y][x] = "#"  # thickets of juniper
                 else:
                     grid[y][x] = '"'

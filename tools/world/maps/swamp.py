@@ -124,7 +124,7 @@ def reshape_thicket(grid, m, depth):
                 bushes += 0.1 + 0.1 * noise(seed + 6, x, y, 4.0)
             elif depth[y][x] == 2:
                 bushes += 0.06 * noise(seed + 6, x, y, 4.0)
-            grid[y][x] = "#" if bushes > 0.6 else '"'
+            grid[y][x] = "#" if bushes > 0.57 else '"'
             if m not in FIRE_MAPS and depth[y][x] >= 5 and noise(seed + 2, x, y, 5.0) > 0.74:
                 grid[y][x] = "3"
 
