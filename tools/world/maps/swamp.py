@@ -159,6 +159,8 @@ def reshape_marsh(grid, m, source):
             cell = "%"
             if by_water:
                 cell = bank_char(source, x, y)
+            elif touches(source, x, y, WATER):
+                cell = REEDS  # a clump in the bend, where two banks meet at a corner
             elif mud > 0.64:
                 cell = MUD
             elif reeds > 0.66 or (by_solid and reeds > 0.45):
