@@ -71,14 +71,11 @@ void PaintSand(Image& t) {
   for (int x = 8; x < 14; ++x) t.Set(x, 4 + (x % 3 == 0), MakeRgb(200, 180, 130));
 }
 
+// The lake's deep middle: the same ripples as the shallows, only darker, so a deep
+// patch shades into the water round it instead of standing out as a dark block.
 void PaintDeepWater(Image& t, const Palette& p) {
-  const Rgb deep = Shade(p.waterDark, -18);
   for (int y = 0; y < kTile; ++y)
-    for (int x = 0; x < kTile; ++x) {
-      Rgb c = Shade(deep, static_cast<int>(Hash(x, y, 335) % 5) - 2);
-      if ((x + 2 * y) % 11 == 0 && y % 5 == 2) c = Shade(p.water, 10);
-      t.Set(x, y, c);
-    }
+    for (int x = 0; x < kTile; ++x) t.Set(x, y, Mix(WaterPixel(p, x, y), p.waterDark, 150));
 }
 
 void PaintReeds(Image& t, const Palette& p) {
