@@ -15,6 +15,9 @@ What it does to a skeleton, and why it is safe:
   patches; a cell keeps whether it stops thrown waves, so creatures and weapons
   behave as before.
 - Floors beside the ponds the player can raft on get shore pictures.
+- Last, the basins' sand is shaped: each sand cell shows the water on its sides
+  (round corners where two meet), bars one cell wide grow a second row or turn to
+  reeds with the spits, so no beach ends in a square.
 - Every screen (40 x 30 cells) where there is room to walk or swim that has
   nothing else gets a built place out in its basin, ringed by water: a boathouse
   on stilts, a sunken wreck, a drowned temple, a lighthouse with its pier or a
