@@ -12,15 +12,18 @@ namespace {
 constexpr int kTownStyle = 1;
 constexpr int kCellarStyle = 2;
 
+// Snow packed grey by feet, in soft patches with no band or edge of its own, so a
+// square or a lane of it tiles into one worn stretch; boot prints here and there.
 void PaintTrodden(Image& t) {
-  PaintFloor(t, kTownStyle);
-  const Rgb rut = MakeRgb(170, 180, 196), slush = MakeRgb(198, 204, 214);
-  for (int y = 0; y < kTile; ++y)  // a band of grey slush worn across the snow
-    for (int x = 4; x < 12; ++x) t.Set(x, y, Shade(slush, static_cast<int>(Hash(x, y, 1401) % 9) - 4));
-  for (int y = 1; y < kTile; y += 5) {  // boot prints, left and right in turn
-    const int x = (y / 5) % 2 == 0 ? 5 : 9;
-    t.FillRect(x, y, 2, 3, rut);
-  }
+  const Rgb snow = MakeRgb(214, 220, 230), slush = MakeRgb(190, 198, 210), rut = MakeRgb(168, 178, 194);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Shade(slush, static_cast<int>(Hash(x, y, 1401) % 9) - 4);
+      if (Hash(x / 3, y / 2, 1402) % 4 == 0) c = Shade(snow, static_cast<int>(Hash(x, y, 1403) % 7) - 3);
+      t.Set(x, y, c);
+    }
+  static constexpr int kPrints[4][2] = {{3, 2}, {10, 5}, {5, 10}, {12, 12}};
+  for (const auto& print : kPrints) t.FillRect(print[0], print[1], 2, 3, rut);
 }
 
 void PaintCobbles(Image& t) {
@@ -37,21 +40,27 @@ void PaintCobbles(Image& t) {
     }
 }
 
+// A drying frame seen from above: its pole runs the whole width, so a row of racks
+// joins into one long frame; fish hang from it, their shadow on the snow beneath.
 void PaintFishRack(Image& t) {
   const Palette& p = StylePalette(kTownStyle);
   PaintFloor(t, kTownStyle);
-  t.FillRect(1, 2, 2, 13, p.woodDark);  // the two posts and the pole between them
-  t.FillRect(13, 2, 2, 13, p.woodDark);
-  t.FillRect(1, 2, 14, 2, p.wood);
-  const Rgb fish = MakeRgb(176, 186, 196), belly = MakeRgb(226, 222, 200);
-  for (int k = 0; k < 4; ++k) {  // fish hung by their tails
-    const int x = 4 + k * 2 + (k / 2);
-    t.Line(x, 4, x, 10, fish);
-    t.Set(x, 8, belly);
-    t.Set(x - 1, 11, fish);
-    t.Set(x + 1, 11, fish);
+  const Rgb shadow = MakeRgb(178, 190, 208);
+  for (int x = 0; x < kTile; ++x)
+    t.Line(x, 12, x, 13, Shade(shadow, static_cast<int>(Hash(x, 0, 1601) % 7) - 3));
+  t.FillRect(7, 3, 2, 11, p.woodDark);  // the post under the pole's middle
+  t.FillRect(0, 2, kTile, 2, p.wood);
+  t.Line(0, 3, kTile - 1, 3, p.woodDark);
+  const Rgb fish = MakeRgb(176, 186, 196), back = MakeRgb(120, 132, 150), belly = MakeRgb(226, 222, 200);
+  for (int x = 1; x < kTile; x += 3) {  // fish hung by their tails, of uneven length
+    if (x == 7) continue;
+    const int len = 5 + static_cast<int>(Hash(x, 1, 1602) % 3);
+    t.Line(x, 4, x, 4 + len, fish);
+    t.Set(x, 4 + len - 2, belly);
+    t.Set(x + 1, 5, back);
+    t.Set(x - 1, 4 + len, fish);
+    t.Set(x + 1, 4 + len, fish);
   }
-  t.Line(1, 15, 14, 15, MakeRgb(220, 226, 236));
 }
 
 void PaintFrozen(Image& t) {

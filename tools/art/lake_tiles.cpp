@@ -4,7 +4,7 @@
 // Plain cells to the game; the pictures make the lake read as a lake.
 #include "art/lake_tiles.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "art/palette.h"
 
@@ -28,18 +28,29 @@ Rgb WaterPixel(const Palette& p, int x, int y) {
   return c;
 }
 
-// Sand with water beyond the sides in `wet` (bits: 1 north, 2 east, 4 south, 8 west),
-// a curved line of foam where they meet.
+// How far a pixel lies into the water, in pixels, for sand with water beyond the sides
+// in `wet` (bits: 1 north, 2 east, 4 south, 8 west). A straight shore runs 6 pixels in
+// from its wet side; a corner bends round as a quarter circle that meets both
+// neighbouring straight shores, so a spit's end is round instead of square.
+int ShoreDepth(int wet, int x, int y) {
+  constexpr int kReach = 9;  // the land's width across a straight shore cell
+  const bool north = wet & 1, east = wet & 2, south = wet & 4, west = wet & 8;
+  if ((north || south) && (east || west)) {
+    const double cx = east ? 0 : kTile - 1, cy = north ? kTile - 1 : 0;
+    return static_cast<int>(std::lround(std::hypot(x - cx, y - cy))) - kReach;
+  }
+  if (north) return 6 - y;
+  if (east) return x - kReach;
+  if (south) return y - kReach;
+  return 6 - x;
+}
+
+// Sand running into the water, a wavy line of foam where they meet.
 void PaintShore(Image& t, const Palette& p, int wet) {
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
-      // How far the cell lies into the water, in pixels, along the wet sides.
-      int depth = -99;
       const int wave = static_cast<int>(Hash(x / 3, y / 3, 334) % 3);
-      if (wet & 1) depth = std::max(depth, 6 - y + wave);
-      if (wet & 2) depth = std::max(depth, x - 9 + wave);
-      if (wet & 4) depth = std::max(depth, y - 9 + wave);
-      if (wet & 8) depth = std::max(depth, 6 - x + wave);
+      const int depth = ShoreDepth(wet, x, y) + wave;
       Rgb c = SandPixel(x, y);
       if (depth > 1)
         c = WaterPixel(p, x, y);
@@ -60,14 +71,11 @@ void PaintSand(Image& t) {
   for (int x = 8; x < 14; ++x) t.Set(x, 4 + (x % 3 == 0), MakeRgb(200, 180, 130));
 }
 
+// The lake's deep middle: the same ripples as the shallows, only darker, so a deep
+// patch shades into the water round it instead of standing out as a dark block.
 void PaintDeepWater(Image& t, const Palette& p) {
-  const Rgb deep = Shade(p.waterDark, -18);
   for (int y = 0; y < kTile; ++y)
-    for (int x = 0; x < kTile; ++x) {
-      Rgb c = Shade(deep, static_cast<int>(Hash(x, y, 335) % 5) - 2);
-      if ((x + 2 * y) % 11 == 0 && y % 5 == 2) c = Shade(p.water, 10);
-      t.Set(x, y, c);
-    }
+    for (int x = 0; x < kTile; ++x) t.Set(x, y, Mix(WaterPixel(p, x, y), p.waterDark, 150));
 }
 
 void PaintReeds(Image& t, const Palette& p) {

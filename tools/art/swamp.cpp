@@ -2,8 +2,6 @@
 // will-o'-wisps' lights. Every picture starts from the same mud so they join up.
 #include "art/swamp.h"
 
-#include <algorithm>
-
 #include "art/painters.h"
 #include "art/palette.h"
 
@@ -53,21 +51,25 @@ void PaintMudFlat(Image& t) {
     for (int x = 10 - (y == 10); x <= 13 + (y == 10); ++x) t.Set(x, y, y == 9 ? p.waterLight : p.water);
 }
 
-// The mud where it meets open water: pools and a wet rim round the cell.
+// A tussock of mud out in the water: what is left of the wet shore where the water
+// comes round three or four sides (the plains' banks draw the one- and two-sided
+// shores), round, so stepping stones and spits do not read as dark squares.
 void PaintShore(Image& t) {
   const Palette& p = StylePalette(kOpenCountry);
-  PaintMudBase(t, 230);
+  PaintWater(t, kOpenCountry);
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
-      const int rim = std::min(std::min(x, y), std::min(kTile - 1 - x, kTile - 1 - y));
-      if (rim == 0 && Jitter(x, y, 231, 3) != 0) t.Set(x, y, p.waterDark);
-      if (rim == 1 && Jitter(x, y, 232, 4) == 0) t.Set(x, y, p.water);
+      const int dx = 2 * x - 15, dy = 2 * y - 15;  // twice the distance from the middle
+      const int d2 = dx * dx + dy * dy, wobble = Jitter(x, y, 233, 3) * 12;
+      if (d2 <= 121 + wobble)
+        t.Set(x, y, Shade(Mix(kMud, kMudLight, 110), Jitter(x, y, 230, 13) - 6));
+      else if (d2 <= 169 + wobble)
+        t.Set(x, y, kMudDark);  // the wet rim
     }
-  t.Disc(5, 6, 2, p.water);
-  t.Set(4, 5, p.waterLight);
-  t.Disc(11, 10, 1, p.water);
-  t.Line(9, 4, 9, 1, p.foliage);  // one reed at the water's edge
-  t.Line(12, 5, 13, 2, p.foliageDark);
+  t.Disc(6, 9, 1, p.water);       // a puddle in the mud
+  t.Line(9, 8, 9, 3, p.foliage);  // reeds on the tussock
+  t.Line(11, 9, 12, 4, p.foliageDark);
+  t.Set(9, 3, MakeRgb(110, 70, 34));
 }
 
 // A will-o'-wisp hovering over a black pool.

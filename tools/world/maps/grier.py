@@ -81,11 +81,14 @@ def reshape_town(grid, m):
         for x in range(COLS):
             c = grid[y][x]
             if c in TOWN_SOLID:
-                n = noise(m * 7 + 1, x, y, 5)
+                # Two scales of noise and a little grain of each cell's own, so the
+                # juniper thickets have ragged outlines rather than the lattice's boxes.
+                n = 0.6 * noise(m * 7 + 1, x, y, 5) + 0.4 * noise(m * 7 + 9, x + 11, y + 3, 2.5)
+                n += ((mix(m * 7 + 10, x, y) & 0xFF) / 255.0 - 0.5) * 0.14
                 rocky = noise(m * 7 + 2, x, y, 7)
                 if rocky > 0.78:
                     grid[y][x] = "1"  # outcrops of boulders in the pinewoods
-                elif n < 0.3:
+                elif n < 0.36:
                     grid[y][x] = "#"  # thickets of juniper
                 else:
                     grid[y][x] = '"'

@@ -265,10 +265,16 @@ def dress_ground(grid, x, y, dist, salt):
         if dist[y][x] <= 1:
             return "1" if detail > 0.35 or grain < 0.3 else "#"
         return "3" if detail > 0.45 else "1"
-    if region > 0.45:  # scrub: thickets of bushes with trees standing in them
-        return "#" if detail < 0.55 else '"'
+    # Bushes and trees share every rule, so where one gives way to the other is free
+    # to be ragged: the scrub's edge frays into the woods, by a finer noise and by
+    # each cell's own grain, instead of following the broad noise's smooth egg.
+    fray = 0.09 * (smooth_noise(x, y, 2.5, salt + 8) - 0.5) + 0.06 * (grain - 0.5)
+    if region + fray > 0.45:  # scrub: thickets of bushes with trees standing in them
+        if region > 0.45:
+            return "#" if detail + fray < 0.55 else '"'
+        return "#"  # tongues of the scrub reaching into the woods
     # woods, with a fringe of bushes where the trees thin out
-    if dist[y][x] == 1 and detail > 0.62:
+    if dist[y][x] == 1 and detail + fray > 0.6:
         return "#"
     return '"'
 

@@ -15,6 +15,9 @@ What it does to a skeleton, and why it is safe:
   patches; a cell keeps whether it stops thrown waves, so creatures and weapons
   behave as before.
 - Floors beside the ponds the player can raft on get shore pictures.
+- Last, the basins' sand is shaped: each sand cell shows the water on its sides
+  (round corners where two meet), bars one cell wide grow a second row or turn to
+  reeds with the spits, so no beach ends in a square.
 - Every screen (40 x 30 cells) where there is room to walk or swim that has
   nothing else gets a built place out in its basin, ringed by water: a boathouse
   on stilts, a sunken wreck, a drowned temple, a lighthouse with its pier or a
@@ -215,8 +218,13 @@ def components(cells):
     return result
 
 
-def shore_char(water_sides):
+def shore_char(water_sides, spits_in_reeds=False):
+    """The picture of a sand cell with water beyond the given sides (north, east,
+    south, west). Out in a basin, where nobody walks, a spit of sand with water on
+    three sides or a bar between two waters ends in reeds instead of a square tip."""
     n, e, s, w = water_sides
+    if spits_in_reeds and (sum(water_sides) >= 3 or (n and s) or (e and w)):
+        return REEDS
     if n and e and not s and not w:
         return CORNER_NE
     if n and w and not s and not e:
@@ -315,6 +323,40 @@ def shore_floors(grid, base):
                 sides = [base[ny][nx] in WATERS for nx, ny in ((x, y - 1), (x + 1, y), (x, y + 1), (x - 1, y))]
                 if any(sides):
                     grid[y][x] = shore_char(sides)
+
+
+def shape_basin_shores(grid, basin):
+    """The last word on the basins' sand: every sand cell out in a basin shows the
+    water beyond its sides, whether that water is the basin's own, the pond it
+    borders or reeds and deep water, so no beach ends in a square of plain sand.
+    Spits and one-cell bars turn to reeds, which may leave a new spit: repeat until
+    nothing changes. Only the basins' sand changes, never a cell one can reach."""
+    wet = set("2vwxy") | {DEEP, REEDS, WRECK}
+    sandy = {SAND, SHORE_N, SHORE_E, SHORE_S, SHORE_W, CORNER_NE, CORNER_NW, CORNER_SE, CORNER_SW}
+    # A bar one cell wide first grows a second row where the water beside it is reeds
+    # or deep water (plain cells too, like the sand): a bar of two rows shows both shores.
+    for y in range(2, H - 2):
+        for x in range(2, W - 2):
+            if (x, y) not in basin or grid[y][x] not in sandy:
+                continue
+            for (ax, ay), (bx, by) in (((x, y - 1), (x, y + 1)), ((x - 1, y), (x + 1, y))):
+                if grid[ay][ax] in wet and grid[by][bx] in wet:
+                    for gx, gy in ((bx, by), (ax, ay)):
+                        if (gx, gy) in basin and grid[gy][gx] in (REEDS, DEEP):
+                            grid[gy][gx] = SAND
+                            break
+    changed = True
+    while changed:
+        changed = False
+        for y in range(1, H - 1):
+            for x in range(1, W - 1):
+                if (x, y) not in basin or grid[y][x] not in sandy:
+                    continue
+                sides = [grid[ny][nx] in wet for nx, ny in ((x, y - 1), (x + 1, y), (x, y + 1), (x - 1, y))]
+                c = shore_char(sides, spits_in_reeds=True)
+                if c != grid[y][x]:
+                    grid[y][x] = c
+                    changed = True
 
 
 def blocks():
@@ -533,6 +575,7 @@ def build(stem):
             continue
         if stamp_landmark(grid, basin, xs, ys, movers, salt + placed):
             placed += 1
+    shape_basin_shores(grid, basin)
     check_ways_kept(base, grid)
     return grid
 

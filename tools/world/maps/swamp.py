@@ -9,8 +9,8 @@ The pass only ever swaps a cell for another of the same rule family, so every pa
 fire, wave, creature and ride behaves exactly as before:
   thicket  '"' tree and '#' bush: solid, flammable, let waves through;
   marsh    '%' dark marsh, '$' will-o'-wisp light, 21 reeds, 22 mud flat, 26 wet
-           shore and '8' the rubble of sunken huts: plain walkable ground that does
-           not burn;
+           shore, the banks 4 .. 14 and '8' the rubble of sunken huts: plain
+           walkable ground that does not burn;
   dry      '0' turf, '.' path, '4' flowers and '=' boardwalk: walkable and flammable.
 Cliffs ('3') stay where they are and rise as outcrops out of the deepest thickets of the maps
 where no fire burns. Everything else (water, holes, signs, pickups, doors, stairs,
@@ -115,12 +115,35 @@ def reshape_thicket(grid, m, depth):
                 grid[y][x] = '"'
             if family(grid[y][x]) != "thicket":
                 continue
-            bushes = noise(seed + 1, x, y, 7.0)
-            # Undergrowth thickens where the thicket meets open ground.
-            edge = 0.12 if depth[y][x] == 1 else 0.0
-            grid[y][x] = "#" if bushes + edge > 0.6 else '"'
+            # Two scales of noise, and a cell's own grain along the outline, so the
+            # brakes of bushes have ragged edges instead of the lattice's square ones.
+            bushes = 0.65 * noise(seed + 1, x, y, 9.0) + 0.35 * noise(seed + 4, x + 17, y + 5, 3.5)
+            bushes += ((mix(seed + 5, x, y) & 0xFF) / 255.0 - 0.5) * 0.16
+            # Undergrowth thickens where the thicket meets open ground, in tongues.
+            if depth[y][x] == 1:
+                bushes += 0.1 + 0.1 * noise(seed + 6, x, y, 4.0)
+            elif depth[y][x] == 2:
+                bushes += 0.06 * noise(seed + 6, x, y, 4.0)
+            grid[y][x] = "#" if bushes > 0.57 else '"'
             if m not in FIRE_MAPS and depth[y][x] >= 5 and noise(seed + 2, x, y, 5.0) > 0.74:
                 grid[y][x] = "3"
+
+
+# Where the marsh meets open water on one side, or on two sides round a corner, it
+# takes the Plains' bank pictures (the same open-country codes, drawn by
+# tools/art/plains.cpp) so the pond's outline runs through the cell; anywhere
+# else by the water (a spit, a stepping stone) it stays the swamp's wet shore.
+BANKS = {
+    (1, 0, 0, 0): "\x04", (0, 0, 1, 0): "\x05", (0, 0, 0, 1): "\x06", (0, 1, 0, 0): "\x07",
+    (1, 0, 0, 1): "\x08", (1, 1, 0, 0): "\x0b", (0, 0, 1, 1): "\x0c", (0, 1, 1, 0): "\x0e",
+}  # water to the north, east, south, west
+MARSH |= set(BANKS.values())
+
+
+def bank_char(source, x, y):
+    sides = tuple(int(0 <= nx < COLS and 0 <= ny < ROWS and source[ny][nx] in WATER)
+                  for nx, ny in ((x, y - 1), (x + 1, y), (x, y + 1), (x - 1, y)))
+    return BANKS.get(sides, SHORE)
 
 
 def reshape_marsh(grid, m, source):
@@ -135,7 +158,9 @@ def reshape_marsh(grid, m, source):
             reeds = noise(seed + 2, x, y, 4.0)
             cell = "%"
             if by_water:
-                cell = SHORE
+                cell = bank_char(source, x, y)
+            elif touches(source, x, y, WATER):
+                cell = REEDS  # a clump in the bend, where two banks meet at a corner
             elif mud > 0.64:
                 cell = MUD
             elif reeds > 0.66 or (by_solid and reeds > 0.45):
