@@ -10,10 +10,12 @@ namespace tolvarin::art {
 namespace {
 
 constexpr int kOpenCountry = 0;
-constexpr int kBand = 4;  // pixels of a closed side, as deep as the masonry walls
+constexpr int kBand = 4;       // pixels of a fence side, as deep as the masonry walls
+constexpr int kCropDepth = 5;  // a crop row stands a little deeper into the cell
 
-const Rgb kStalk = MakeRgb(96, 150, 46);
-const Rgb kStalkDark = MakeRgb(58, 104, 30);
+const Rgb kLeaf = MakeRgb(52, 118, 30);
+const Rgb kLeafLight = MakeRgb(140, 196, 70);
+const Rgb kStalkDark = MakeRgb(40, 92, 26);
 const Rgb kTassel = MakeRgb(226, 196, 92);
 const Rgb kRowSoil = MakeRgb(104, 74, 42);
 const Rgb kRail = MakeRgb(176, 128, 74);
@@ -21,13 +23,13 @@ const Rgb kRailDark = MakeRgb(102, 66, 34);
 const Rgb kPost = MakeRgb(82, 54, 28);
 
 // Depth of a pixel inside the band of one closed side, or -1 outside it.
-int BandDepth(int side, int x, int y) {
+int BandDepth(int side, int x, int y, int band = kBand) {
   int d = 99;
   if (side == kWallTop) d = y;
   if (side == kWallBottom) d = kTile - 1 - y;
   if (side == kWallLeft) d = x;
   if (side == kWallRight) d = kTile - 1 - x;
-  return d < kBand ? d : -1;
+  return d < band ? d : -1;
 }
 
 // Along a side, the position that runs with it (x for top and bottom, y for the others).
@@ -35,17 +37,22 @@ int Along(int side, int x, int y) {
   return (side == kWallTop || side == kWallBottom) ? x : y;
 }
 
-// A row of maize along one edge: soil at the outer edge, stalks with leaves and
-// golden tassels leaning into the lane.
+// A row of maize along one edge: a ridge of soil at the outer edge, then stalks with
+// leaves spreading either side and golden tassels leaning into the lane.
 void PaintCropRow(Image& t, int side, int x, int y) {
-  const int d = BandDepth(side, x, y);
+  if (BandDepth(side, x, y, kCropDepth + 1) == kCropDepth) {
+    t.Set(x, y, Mix(t.At(x, y), MakeRgb(10, 10, 10), 80));  // the row's shadow on the lane
+    return;
+  }
+  const int d = BandDepth(side, x, y, kCropDepth);
   if (d < 0) return;
   const int a = Along(side, x, y);
-  Rgb c = Shade(kStalk, Jitter(x, y, 310, 21) - 10);
+  Rgb c = Shade(kLeaf, Jitter(x, y, 310, 25) - 12);
   if (d == 0) c = Shade(kRowSoil, Jitter(x, y, 311, 11) - 5);
-  if (a % 4 == 1 && d >= 1) c = kStalkDark;  // the stalks themselves
-  if (a % 4 == 3 && d == 3) c = kStalkDark;  // leaf tips reaching into the lane
-  if (a % 4 == 1 && d == 3) c = kTassel;
+  if (a % 4 == 1 && d >= 1) c = kStalkDark;                   // the stalk
+  if ((a % 4 == 0 || a % 4 == 2) && d == 2) c = kLeafLight;   // leaves catching the light
+  if (a % 4 == 3 && d >= 3) c = Mix(t.At(x, y), kLeaf, 140);  // a gap: the lane shows through
+  if (a % 4 == 1 && d == kCropDepth - 1) c = kTassel;
   t.Set(x, y, c);
 }
 

@@ -10,9 +10,10 @@ tracks ("."), the sinkhole, the signs, pickups, doors, the rides' and spirits' p
 the pens round the creatures. This pass keeps every one of those cells and only
 redraws the open field and the tree clumps:
   * lone tree clumps in the open field are cleared, then every screen gets a farm
-    place of its own where the field has room: a timber barn with stalls and a
-    flagstone yard, a field of crop rows (lanes between rows, "G" or "H"), a fenced
-    orchard with its trees in a grid, or a fenced kitchen garden;
+    place of its own where the field has room: a timber barn with stalls, a plank
+    floor and a flagstone yard, a field of crop rows (lanes between rows, "G" or
+    "H"), a fenced orchard with its trees in a grid, or a fenced kitchen garden,
+    most with a sign that names it;
   * each place is kept only when every stretch of open ground that was joined before
     is still joined (the new rows and fences count as solid for that test), so no
     way, pen or pickup is ever cut off;
@@ -58,12 +59,39 @@ PATHS = {
     82: [(91, y) for y in range(44, 57)],
 }
 
-# Signs that name the farm's places, one per kind; each stands beside its place.
+# Signs that name the farm's places, one per kind and map; each stands beside its
+# place. The tower yard has none: whoever falls from a tower must land on open ground.
 PLACE_SIGNS = {
-    "barn": "A tithe barn. The hay is stacked a little too high for honest hay.",
-    "field": "Maize in rows. Walk the lanes between them; the rows themselves let nobody through.",
-    "orchard": "An apple orchard, fenced against the goats. The gate is on the south side.",
-    "garden": "A kitchen garden. The farmers grow cabbages here, and sell other things at night.",
+    77: {
+        "barn": "The smugglers' store barn. Their portal stands in the south-west.",
+        "field": "Tall maize hides the smugglers' comings and goings. Walk the lanes between the rows.",
+        "orchard": "The smugglers' orchard. The fruit is real; the crates under the trees are not.",
+        "garden": "A garden gone to seed. The smugglers have other trades.",
+    },
+    78: {
+        "barn": "The shepherd's barn. The shepherd himself lives out on the island.",
+        "field": "Turnip rows for the sheep. Walk the lanes; nobody gets through the rows.",
+        "orchard": "A plum orchard, fenced against the sheep. The gate is on the south side.",
+        "garden": "The shepherd's garden. His raft crosses the sinkhole in the south-east.",
+    },
+    79: {
+        "barn": "The old farm's barn. The flag is not here: it lies in the walled garden.",
+        "field": "Old maize rows. Walk the lanes between them; the rows let nobody through.",
+        "orchard": "The old orchard. Nobody has picked it since the smugglers came.",
+        "garden": "Even a walled farm keeps a kitchen garden. Its gate is on the west side.",
+    },
+    80: {
+        "barn": "The cider barn. The presses stand idle, and the casks hold no cider.",
+        "field": "Bean rows. The lanes run end to end; the rows are too thick to cross.",
+        "orchard": "The apple orchard, fenced against the goats. The gate is on the south side.",
+        "garden": "The herb garden: mint, sage and a keg buried under the thyme.",
+    },
+    81: {
+        "barn": "The smugglers' barn. Bales in front, barrels behind, and nobody asks.",
+        "field": "Maize in rows. Walk the lanes between them; the rows let nobody through.",
+        "orchard": "The pear orchard. Its gate is on the south side.",
+        "garden": "A kitchen garden. Cabbages by day, other cargo by night. The gate is on the west.",
+    },
 }
 
 
@@ -201,9 +229,11 @@ def place_barn(x0, y0, w, h):
     for y in range(y0, y0 + bh):
         cells[(x0, y)] = ","
         cells[(x0 + w - 1, y)] = ","
+    # A plank floor with hay heaped along the walls.
     for y in range(y0 + 1, y0 + bh - 1):
         for x in range(x0 + 1, x0 + w - 1):
-            cells[(x, y)] = "9"
+            heap = x in (x0 + 1, x0 + w - 2) or y == y0 + bh - 2 and (x - x0) % 5 == 1
+            cells[(x, y)] = "9" if heap else "="
     # Stalls along the back wall, each open to the south.
     for x in range(x0 + 2, x0 + w - 2, 2):
         cells[(x, y0 + 1)] = "k"
@@ -312,11 +342,11 @@ def add_places(grid, number, near, walk_only):
                     and kind not in signs_used
                     and 0 <= sx < COLS
                     and 0 <= sy < ROWS
-                    and (trial[sy][sx] in FIELD or trial[sy][sx] == TILLED)
+                    and (trial[sy][sx] in FIELD or trial[sy][sx] in (TILLED, "8"))
                     and not near[sy][sx]
                 )
                 if with_sign:
-                    trial[sy][sx] = "?" + PLACE_SIGNS[kind]
+                    trial[sy][sx] = "?" + PLACE_SIGNS[number][kind]
                 before = components(grid)
                 if not still_joined(before, trial):
                     if not with_sign:
@@ -347,12 +377,14 @@ def texture(grid, number):
             if cell in FIELD:
                 # The field is cut into plots; some are hay meadows, a few freshly ploughed.
                 px, py = (x + number * 5) // PLOT_W, (y + number * 3) // PLOT_H
-                plot = mix(number, px, py, 11) % 8
+                plot = mix(number, px, py, 11) % 10
                 bloom = noise(number * 31 + 2, x, y, 6)
                 if plot < 2:
                     grid[y][x] = "9"
                 elif plot == 2 and (px + py) % 2 == 0 and not near_fixed(grid, x, y):
                     grid[y][x] = TILLED
+                elif plot == 3 and mix(number, x, y, 3) % 3 == 0:
+                    grid[y][x] = "4"  # a meadow left to flower
                 elif bloom > 0.72 and mix(number, x, y) % 3 == 0:
                     grid[y][x] = "4"
                 elif mix(number, x, y, 5) % 41 == 0:
@@ -395,10 +427,15 @@ def build_shrine(number, stem):
         for x in range(COLS):
             if grid[y][x] not in THICKET:
                 continue
-            rock = noise(number * 17 + 1, x, y, 9)
+            rock = noise(number * 17 + 1, x, y, 6)
             grove = noise(number * 17 + 2, x, y, 6)
-            if rock > 0.66:
-                grid[y][x] = "3"  # grey outcrops in the thicket
+            inside = all(
+                grid[ny][nx] in THICKET or grid[ny][nx] == "3"
+                for ny in range(max(0, y - 1), min(ROWS, y + 2))
+                for nx in range(max(0, x - 1), min(COLS, x + 2))
+            )
+            if rock > 0.8 and inside:
+                grid[y][x] = "3"  # grey outcrops deep in the thicket, not along the ways
             elif grove > 0.55:
                 grid[y][x] = '"'
             else:
@@ -408,6 +445,9 @@ def build_shrine(number, stem):
             for x in range(x0, x1 + 1):
                 if grid[y][x] == "0":
                     grid[y][x] = "8"
+    for x, y in STANDING_STONES.get(number, []):
+        if grid[y][x] == "0":
+            grid[y][x] = "1"
     return grid
 
 
@@ -415,6 +455,13 @@ def build_shrine(number, stem):
 PAVING = {
     103: [(59, 0, 61, 27), (59, 70, 61, 84)],
     104: [(6, 51, 39, 53), (59, 57, 61, 89)],
+}
+
+
+# Standing stones in pairs along the shrine's paved ways (map 104 only: no creature
+# there throws a wave that a stone would stop).
+STANDING_STONES = {
+    104: [(x, y) for y in range(60, 86, 6) for x in (57, 63)] + [(x, y) for x in range(9, 40, 6) for y in (49, 55)],
 }
 
 
