@@ -12,8 +12,8 @@ redraws the open field and the tree clumps:
   * lone tree clumps in the open field are cleared, then every screen gets a farm
     place of its own where the field has room: a timber barn with stalls, a plank
     floor and a flagstone yard, a field of crop rows (lanes between rows, "G" or
-    "H"), a fenced orchard with its trees in a grid, or a fenced kitchen garden,
-    most with a sign that names it;
+    "H"), a fenced orchard with its trees in a grid, a fenced kitchen garden or a
+    round threshing floor, most with a sign that names it;
   * each place is kept only when every stretch of open ground that was joined before
     is still joined (the new rows and fences count as solid for that test), so no
     way, pen or pickup is ever cut off;
@@ -67,30 +67,35 @@ PLACE_SIGNS = {
         "field": "Tall maize hides the smugglers' comings and goings. Walk the lanes between the rows.",
         "orchard": "The smugglers' orchard. The fruit is real; the crates under the trees are not.",
         "garden": "A garden gone to seed. The smugglers have other trades.",
+        "threshing": "The smugglers' threshing floor. The grain is long gone; the cart ruts are fresh.",
     },
     78: {
         "barn": "The shepherd's barn. The shepherd himself lives out on the island.",
         "field": "Turnip rows for the sheep. Walk the lanes; nobody gets through the rows.",
         "orchard": "A plum orchard, fenced against the sheep. The gate is on the south side.",
         "garden": "The shepherd's garden. His raft crosses the sinkhole in the south-east.",
+        "threshing": "A threshing floor. The shepherd dries his fleeces here when the sun is out.",
     },
     79: {
         "barn": "The old farm's barn. The flag is not here: it lies in the walled garden.",
         "field": "Old maize rows. Walk the lanes between them; the rows let nobody through.",
         "orchard": "The old orchard. Nobody has picked it since the smugglers came.",
         "garden": "Even a walled farm keeps a kitchen garden. Its gate is on the west side.",
+        "threshing": "The old farm's threshing floor, swept clean. Somebody still comes here at night.",
     },
     80: {
         "barn": "The cider barn. The presses stand idle, and the casks hold no cider.",
         "field": "Bean rows. The lanes run end to end; the rows are too thick to cross.",
         "orchard": "The apple orchard, fenced against the goats. The gate is on the south side.",
         "garden": "The herb garden: mint, sage and a keg buried under the thyme.",
+        "threshing": "A threshing floor. The windfalls of the orchard are spread here to dry.",
     },
     81: {
         "barn": "The smugglers' barn. Bales in front, barrels behind, and nobody asks.",
         "field": "Maize in rows. Walk the lanes between them; the rows let nobody through.",
         "orchard": "The pear orchard. Its gate is on the south side.",
         "garden": "A kitchen garden. Cabbages by day, other cargo by night. The gate is on the west.",
+        "threshing": "A threshing floor. The farmers beat the grain here, and count other things.",
     },
 }
 
@@ -295,7 +300,27 @@ def place_garden(x0, y0, w, h):
     return cells, (gate[0] - 1, gate[1] - 1)
 
 
-KINDS = ["barn", "field", "orchard", "garden"]
+def place_threshing(x0, y0, w, h):
+    """A round threshing floor of flagstones with the last of the hay heaped in the middle."""
+    r = min(min(w, h) // 2 - 1, 6)
+    if r < 4:
+        return None
+    cx, cy = x0 + r + 1, y0 + r + 1
+    cells = {}
+    for y in range(cy - r, cy + r + 1):
+        for x in range(cx - r, cx + r + 1):
+            d2 = (x - cx) ** 2 + (y - cy) ** 2
+            if d2 <= 2:
+                cells[(x, y)] = "9"
+            elif d2 <= r * r + r:
+                cells[(x, y)] = "8"
+    return cells, (cx + r + 1, cy)
+
+
+KINDS = ["barn", "field", "orchard", "garden", "threshing"]
+# What each farm is known for: the smugglers' yard its barns, the sheep meadow its
+# hay, the old farm its gardens, the orchard its trees, the fields their rows.
+FAVOURITE = {77: "barn", 78: "threshing", 79: "garden", 80: "orchard", 81: "field", 82: "field"}
 SOLID_KINDS = {"barn", "orchard"}  # kinds that put solid cells on open ground
 
 
@@ -307,7 +332,9 @@ def build_place(kind, rect, seed, across):
         return place_field(x + 1, y + 1, w - 2, h - 2, across)
     if kind == "orchard":
         return place_orchard(x + 1, y + 1, w - 2, h - 2, seed)
-    return place_garden(x + 1, y + 1, w - 2, h - 2)
+    if kind == "garden":
+        return place_garden(x + 1, y + 1, w - 2, h - 2)
+    return place_threshing(x + 1, y + 1, w - 2, h - 2)
 
 
 def add_places(grid, number, near, walk_only):
@@ -325,7 +352,11 @@ def add_places(grid, number, near, walk_only):
                 continue
             # The kinds this map has fewest of come first, so a farm has a bit of each.
             start = mix(number, bx, by) % len(KINDS)
-            order = sorted(KINDS, key=lambda k: (used[k], (KINDS.index(k) - start) % len(KINDS)))
+            # Each map's own kind of place comes up about three times as often.
+            order = sorted(
+                KINDS,
+                key=lambda k: (used[k] - 2 * (k == FAVOURITE[number]), (KINDS.index(k) - start) % len(KINDS)),
+            )
             for kind in order:
                 if walk_only and kind in SOLID_KINDS:
                     continue
