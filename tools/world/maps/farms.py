@@ -19,7 +19,8 @@ redraws the open field and the tree clumps:
     way, pen or pickup is ever cut off;
   * nothing new stands near a fixed cell, a creature's start, a ride's or a spirit's
     path or the map's edge; on the tower yard, where whoever falls from a tower's
-    shaft lands, every new cell can be walked on (no barns, trees or signs there);
+    shaft lands, only crop rows and threshing floors (every cell of them can be
+    walked on and left again: no barns, trees, fences or signs there);
   * the rest of the field is drawn as turf, hay meadow ("9") and flowers in patches,
     the tree belts as trees with bushes at their edges.
 On the shrine the thickets get groves and rock outcrops, and the pilgrims' way and
@@ -321,7 +322,11 @@ KINDS = ["barn", "field", "orchard", "garden", "threshing"]
 # What each farm is known for: the smugglers' yard its barns, the sheep meadow its
 # hay, the old farm its gardens, the orchard its trees, the fields their rows.
 FAVOURITE = {77: "barn", 78: "threshing", 79: "garden", 80: "orchard", 81: "field", 82: "field"}
-SOLID_KINDS = {"barn", "orchard"}  # kinds that put solid cells on open ground
+# Kinds the tower yard does without. Barns and orchards put solid cells on open
+# ground; a fence ring is a lane that a walker only enters by its gate, but whoever
+# falls onto its far side could never leave it. Rows and threshing floors can be
+# left from any of their cells.
+NOT_ON_THE_TOWER_YARD = {"barn", "orchard", "garden"}
 
 
 def build_place(kind, rect, seed, across):
@@ -358,7 +363,7 @@ def add_places(grid, number, near, walk_only):
                 key=lambda k: (used[k] - 2 * (k == FAVOURITE[number]), (KINDS.index(k) - start) % len(KINDS)),
             )
             for kind in order:
-                if walk_only and kind in SOLID_KINDS:
+                if walk_only and kind in NOT_ON_THE_TOWER_YARD:
                     continue
                 made = build_place(kind, rect, mix(number, bx, by, 7), (bx + by + number) % 2 == 0)
                 if not made:
