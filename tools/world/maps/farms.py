@@ -3,7 +3,8 @@
 Shrine (data/sfgA.tvm, sfgB.tvm) from their layouts in tools/world/maps/farms_base/.
 
 Run from the repository root:  python3 tools/world/maps/farms.py
-It rewrites the eight files (CR LF line ends, the same bytes on every run).
+It rewrites the eight files in data/ (or in the folder given as its one argument),
+with CR LF line ends and the same bytes on every run.
 
 The layouts hold what the game's tables fix: the fences and walls (","), the cart
 tracks ("."), the sinkhole, the signs, pickups, doors, the rides' and spirits' paths,
@@ -21,10 +22,11 @@ redraws the open field and the tree clumps:
     path or the map's edge; on the tower yard, where whoever falls from a tower's
     shaft lands, only crop rows and threshing floors (every cell of them can be
     walked on and left again: no barns, trees, fences or signs there);
-  * the rest of the field is drawn as turf, hay meadow ("9") and flowers in patches,
-    the tree belts as trees with bushes at their edges.
-On the shrine the thickets get groves and rock outcrops, and the pilgrims' way and
-the approach are paved with flagstones ("8"); the altars' hall is kept as it is.
+  * the rest of the field is cut into plots of turf, hay meadow ("9"), flower meadow
+    and ploughed soil, the tree belts drawn as trees with bushes at their edges.
+On the shrine the thickets get groves and rock outcrops, the pilgrims' way and the
+approach are paved with flagstones ("8") and lined with standing stones; the altars'
+hall is kept as it is.
 The pictures of "9" and the open-sided walls are drawn by tools/art/farm_tiles.cpp.
 """
 import os
@@ -497,7 +499,8 @@ PAVING = {
 # Standing stones in pairs along the shrine's paved ways (map 104 only: no creature
 # there throws a wave that a stone would stop).
 STANDING_STONES = {
-    104: [(x, y) for y in range(60, 86, 6) for x in (57, 63)] + [(x, y) for x in range(9, 40, 6) for y in (49, 55)],
+    104: [(x, y) for y in range(60, 86, 6) for x in (57, 63)]
+    + [(x, y) for x in range(9, 40, 6) for y in (49, 55)],
 }
 
 
