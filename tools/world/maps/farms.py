@@ -1,0 +1,516 @@
+#!/usr/bin/env python3
+"""Builds the maps of Contraband Farms (data/contA.tvm ... contF.tvm) and of the SFlag
+Shrine (data/sfgA.tvm, sfgB.tvm) from their layouts in tools/world/maps/farms_base/.
+
+Run from the repository root:  python3 tools/world/maps/farms.py
+It rewrites the eight files in data/ (or in the folder given as its one argument),
+with CR LF line ends and the same bytes on every run.
+
+The layouts hold what the game's tables fix: the fences and walls (","), the cart
+tracks ("."), the sinkhole, the signs, pickups, doors, the rides' and spirits' paths,
+the pens round the creatures. This pass keeps every one of those cells and only
+redraws the open field and the tree clumps:
+  * lone tree clumps in the open field are cleared, then every screen gets a farm
+    place of its own where the field has room: a timber barn with stalls, a plank
+    floor and a flagstone yard, a field of crop rows (lanes between rows, "G" or
+    "H"), a fenced orchard with its trees in a grid, a fenced kitchen garden or a
+    round threshing floor, most with a sign that names it;
+  * each place is kept only when every stretch of open ground that was joined before
+    is still joined (the new rows and fences count as solid for that test), so no
+    way, pen or pickup is ever cut off;
+  * nothing new stands near a fixed cell, a creature's start, a ride's or a spirit's
+    path or the map's edge; on the tower yard, where whoever falls from a tower's
+    shaft lands, only crop rows and threshing floors (every cell of them can be
+    walked on and left again: no barns, trees, fences or signs there);
+  * the rest of the field is cut into plots of turf, hay meadow ("9"), flower meadow
+    and ploughed soil, the tree belts drawn as trees with bushes at their edges.
+On the shrine the thickets get groves and rock outcrops, the pilgrims' way and the
+approach are paved with flagstones ("8") and lined with standing stones; the altars'
+hall is kept as it is.
+The pictures of "9" and the open-sided walls are drawn by tools/art/farm_tiles.cpp.
+"""
+import os
+import sys
+
+from maplib import COLS, ROWS, mix, noise, read_map, write_map
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BASE = os.path.join(HERE, "farms_base")
+DATA = os.path.join(HERE, "..", "..", "..", "data")
+
+FARMS = {77: "contA", 78: "contB", 79: "contC", 80: "contD", 81: "contE", 82: "contF"}
+SHRINE = {103: "sfgA", 104: "sfgB"}
+
+FIELD = set("0479")  # open field: walkable plain ground with the same rules
+THICKET = set('"#')  # trees and bushes: solid, the same rules
+TILLED, WHEAT = "\x10", "\x0f"
+
+# Where the creatures start and the rides and spirits pass (map: cells), from the
+# game's tables; nothing new is built near them.
+CREATURES = {
+    77: [(1, 2), (30, 31), (2, 86)],
+    78: [(28, 69), (114, 43)],
+    79: [(6, 88), (24, 67), (26, 23), (66, 87), (108, 46), (90, 55)],
+    80: [(6, 80), (101, 51), (59, 73), (38, 55)],
+    81: [(56, 68), (104, 82), (67, 8)],
+    82: [(25, 86)],
+    103: [(57, 68), (76, 50)],
+}
+PATHS = {
+    78: [(x, 70) for x in range(93, 98)] + [(93, y) for y in range(30, 43)],
+    81: [(80, y) for y in range(5, 33)],
+    82: [(91, y) for y in range(44, 57)],
+}
+
+# Signs that name the farm's places, one per kind and map; each stands beside its
+# place. The tower yard has none: whoever falls from a tower must land on open ground.
+PLACE_SIGNS = {
+    77: {
+        "barn": "The smugglers' store barn. Their portal stands in the south-west.",
+        "field": "Tall maize hides the smugglers' comings and goings. Walk the lanes between the rows.",
+        "orchard": "The smugglers' orchard. The fruit is real; the crates under the trees are not.",
+        "garden": "A garden gone to seed. The smugglers have other trades.",
+        "threshing": "The smugglers' threshing floor. The grain is long gone; the cart ruts are fresh.",
+    },
+    78: {
+        "barn": "The shepherd's barn. The shepherd himself lives out on the island.",
+        "field": "Turnip rows for the sheep. Walk the lanes; nobody gets through the rows.",
+        "orchard": "A plum orchard, fenced against the sheep. The gate is on the south side.",
+        "garden": "The shepherd's garden. His raft crosses the sinkhole in the south-east.",
+        "threshing": "A threshing floor. The shepherd dries his fleeces here when the sun is out.",
+    },
+    79: {
+        "barn": "The old farm's barn. The flag is not here: it lies in the walled garden.",
+        "field": "Old maize rows. Walk the lanes between them; the rows let nobody through.",
+        "orchard": "The old orchard. Nobody has picked it since the smugglers came.",
+        "garden": "Even a walled farm keeps a kitchen garden. Its gate is on the west side.",
+        "threshing": "The old farm's threshing floor, swept clean. Somebody still comes here at night.",
+    },
+    80: {
+        "barn": "The cider barn. The presses stand idle, and the casks hold no cider.",
+        "field": "Bean rows. The lanes run end to end; the rows are too thick to cross.",
+        "orchard": "The apple orchard, fenced against the goats. The gate is on the south side.",
+        "garden": "The herb garden: mint, sage and a keg buried under the thyme.",
+        "threshing": "A threshing floor. The windfalls of the orchard are spread here to dry.",
+    },
+    81: {
+        "barn": "The smugglers' barn. Bales in front, barrels behind, and nobody asks.",
+        "field": "Maize in rows. Walk the lanes between them; the rows let nobody through.",
+        "orchard": "The pear orchard. Its gate is on the south side.",
+        "garden": "A kitchen garden. Cabbages by day, other cargo by night. The gate is on the west.",
+        "threshing": "A threshing floor. The farmers beat the grain here, and count other things.",
+    },
+}
+
+
+def solid(cell):
+    """Solid for the joining test: what stops a step, and every wall letter."""
+    c = cell[0]
+    if cell == " ":
+        return False
+    if cell.startswith("!"):
+        return False
+    return c in '1235"#_`,+()*PRT/vwxy?;{|}' or c.isalpha()
+
+
+def components(grid):
+    label = [[-1] * COLS for _ in range(ROWS)]
+    n = 0
+    for sy in range(ROWS):
+        for sx in range(COLS):
+            if label[sy][sx] >= 0 or solid(grid[sy][sx]):
+                continue
+            stack = [(sx, sy)]
+            label[sy][sx] = n
+            while stack:
+                x, y = stack.pop()
+                for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                    if 0 <= nx < COLS and 0 <= ny < ROWS and label[ny][nx] < 0 and not solid(grid[ny][nx]):
+                        label[ny][nx] = n
+                        stack.append((nx, ny))
+            n += 1
+    return label
+
+
+def still_joined(before, grid):
+    """True when no stretch of open ground that was joined before has been split."""
+    after = components(grid)
+    seen = {}
+    for y in range(ROWS):
+        for x in range(COLS):
+            b, a = before[y][x], after[y][x]
+            if b < 0 or a < 0:
+                continue
+            if seen.setdefault(b, a) != a:
+                return False
+    return True
+
+
+def protected_mask(grid, number):
+    """Cells where nothing new may stand: near fixed cells, creatures, paths, edges."""
+    near = [[False] * COLS for _ in range(ROWS)]
+
+    def mark(cx, cy, r):
+        for y in range(max(0, cy - r), min(ROWS, cy + r + 1)):
+            for x in range(max(0, cx - r), min(COLS, cx + r + 1)):
+                near[y][x] = True
+
+    for y in range(ROWS):
+        for x in range(COLS):
+            cell = grid[y][x]
+            if x < 3 or y < 3 or x >= COLS - 3 or y >= ROWS - 3:
+                near[y][x] = True
+            elif cell not in FIELD and cell not in THICKET:
+                mark(x, y, 2)
+    for x, y in CREATURES.get(number, []):
+        mark(x, y, 6)
+    for x, y in PATHS.get(number, []):
+        mark(x, y, 3)
+    return near
+
+
+def clear_lone_clumps(grid, near):
+    """Clears tree clumps that stand alone in the open field, away from anything fixed."""
+    seen = [[False] * COLS for _ in range(ROWS)]
+    for sy in range(ROWS):
+        for sx in range(COLS):
+            if seen[sy][sx] or grid[sy][sx] not in THICKET:
+                continue
+            clump, stack, free = [], [(sx, sy)], True
+            seen[sy][sx] = True
+            while stack:
+                x, y = stack.pop()
+                clump.append((x, y))
+                if near[y][x]:
+                    free = False
+                for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                    if 0 <= nx < COLS and 0 <= ny < ROWS and not seen[ny][nx] and grid[ny][nx] in THICKET:
+                        seen[ny][nx] = True
+                        stack.append((nx, ny))
+            if free and len(clump) < 60:
+                for x, y in clump:
+                    grid[y][x] = "0"
+
+
+def largest_free_rect(free, bx, by, w, h):
+    """The largest rectangle of free cells inside the block: (area, x, y, width, height)."""
+    best = (0, 0, 0, 0, 0)
+    heights = [0] * w
+    for y in range(by, by + h):
+        for i in range(w):
+            heights[i] = heights[i] + 1 if free[y][bx + i] else 0
+        stack = []
+        for i in range(w + 1):
+            cur = heights[i] if i < w else 0
+            start = i
+            while stack and stack[-1][1] >= cur:
+                start, hh = stack.pop()
+                area = hh * (i - start)
+                if area > best[0]:
+                    best = (area, bx + start, y - hh + 1, i - start, hh)
+            stack.append((start, cur))
+    return best
+
+
+def fence_ring(cells, x0, y0, w, h, gate):
+    """A post-and-rail fence round the rectangle, open at the gate cell."""
+    for x in range(x0, x0 + w):
+        cells[(x, y0)] = "g"
+        cells[(x, y0 + h - 1)] = "g"
+    for y in range(y0, y0 + h):
+        cells[(x0, y)] = "h"
+        cells[(x0 + w - 1, y)] = "h"
+    cells[(x0, y0)] = cells[(x0, y0 + h - 1)] = "l"
+    cells[(x0 + w - 1, y0)] = cells[(x0 + w - 1, y0 + h - 1)] = "n"
+    cells[gate] = "0"
+
+
+def place_barn(x0, y0, w, h):
+    w, h = min(w, 16), min(h, 11)
+    if w < 10 or h < 9:
+        return None
+    cells = {}
+    bh = h - 3  # the yard takes the three rows below the barn
+    for x in range(x0, x0 + w):
+        cells[(x, y0)] = ","
+        cells[(x, y0 + bh - 1)] = ","
+    for y in range(y0, y0 + bh):
+        cells[(x0, y)] = ","
+        cells[(x0 + w - 1, y)] = ","
+    # A plank floor with hay heaped along the walls.
+    for y in range(y0 + 1, y0 + bh - 1):
+        for x in range(x0 + 1, x0 + w - 1):
+            heap = x in (x0 + 1, x0 + w - 2) or y == y0 + bh - 2 and (x - x0) % 5 == 1
+            cells[(x, y)] = "9" if heap else "="
+    # Stalls along the back wall, each open to the south.
+    for x in range(x0 + 2, x0 + w - 2, 2):
+        cells[(x, y0 + 1)] = "k"
+    door = x0 + w // 2
+    cells[(door - 1, y0 + bh - 1)] = "8"
+    cells[(door, y0 + bh - 1)] = "8"
+    for y in range(y0 + bh, y0 + h):
+        for x in range(x0 + 2, x0 + w - 2):
+            cells[(x, y)] = "8"
+    sign = (door + 2, y0 + bh)
+    return cells, sign
+
+
+def place_field(x0, y0, w, h, across):
+    w, h = min(w, 26), min(h, 16)
+    if w < 8 or h < 6:
+        return None
+    cells = {}
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            if across:  # lanes run east and west; the headland columns stay open
+                cells[(x, y)] = "G" if x0 < x < x0 + w - 1 else "0"
+            else:
+                cells[(x, y)] = "H" if y0 < y < y0 + h - 1 else "0"
+    # The row ends: a closed end on every second lane, so the field reads as rows.
+    for k in range(1, (h if across else w) - 1, 2):
+        if across:
+            cells[(x0 + w - 2, y0 + k)] = "N"  # open to the west only
+        else:
+            cells[(x0 + k, y0 + 1)] = "K"  # open to the south only
+    sign = (x0, y0 + h - 1) if across else (x0 + w - 1, y0)
+    return cells, sign
+
+
+def place_orchard(x0, y0, w, h, seed):
+    w, h = min(w, 20), min(h, 14)
+    if w < 9 or h < 8:
+        return None
+    cells = {}
+    for y in range(y0 + 1, y0 + h - 1):
+        for x in range(x0 + 1, x0 + w - 1):
+            grid_tree = (x - x0) % 3 == 2 and (y - y0) % 3 == 2 and x < x0 + w - 2 and y < y0 + h - 2
+            cells[(x, y)] = '"' if grid_tree else ("4" if mix(seed, x, y) % 9 == 0 else "0")
+    gate = (x0 + w // 2, y0 + h - 1)
+    fence_ring(cells, x0, y0, w, h, gate)
+    return cells, (gate[0] + 1, gate[1] + 1)
+
+
+def place_garden(x0, y0, w, h):
+    w, h = min(w, 14), min(h, 10)
+    if w < 7 or h < 6:
+        return None
+    cells = {}
+    for y in range(y0 + 1, y0 + h - 1):
+        for x in range(x0 + 1, x0 + w - 1):
+            cells[(x, y)] = TILLED if (y - y0) % 2 == 1 else ("9" if (x - x0) % 4 == 0 else "0")
+    gate = (x0, y0 + h // 2)
+    fence_ring(cells, x0, y0, w, h, gate)
+    return cells, (gate[0] - 1, gate[1] - 1)
+
+
+def place_threshing(x0, y0, w, h):
+    """A round threshing floor of flagstones with the last of the hay heaped in the middle."""
+    r = min(min(w, h) // 2 - 1, 6)
+    if r < 4:
+        return None
+    cx, cy = x0 + r + 1, y0 + r + 1
+    cells = {}
+    for y in range(cy - r, cy + r + 1):
+        for x in range(cx - r, cx + r + 1):
+            d2 = (x - cx) ** 2 + (y - cy) ** 2
+            if d2 <= 2:
+                cells[(x, y)] = "9"
+            elif d2 <= r * r + r:
+                cells[(x, y)] = "8"
+    return cells, (cx + r + 1, cy)
+
+
+KINDS = ["barn", "field", "orchard", "garden", "threshing"]
+# What each farm is known for: the smugglers' yard its barns, the sheep meadow its
+# hay, the old farm its gardens, the orchard its trees, the fields their rows.
+FAVOURITE = {77: "barn", 78: "threshing", 79: "garden", 80: "orchard", 81: "field", 82: "field"}
+# Kinds the tower yard does without. Barns and orchards put solid cells on open
+# ground; a fence ring is a lane that a walker only enters by its gate, but whoever
+# falls onto its far side could never leave it. Rows and threshing floors can be
+# left from any of their cells.
+NOT_ON_THE_TOWER_YARD = {"barn", "orchard", "garden"}
+
+
+def build_place(kind, rect, seed, across):
+    _, x, y, w, h = rect
+    if kind == "barn":
+        return place_barn(x + 1, y + 1, w - 2, h - 2)
+    if kind == "field":
+        return place_field(x + 1, y + 1, w - 2, h - 2, across)
+    if kind == "orchard":
+        return place_orchard(x + 1, y + 1, w - 2, h - 2, seed)
+    if kind == "garden":
+        return place_garden(x + 1, y + 1, w - 2, h - 2)
+    return place_threshing(x + 1, y + 1, w - 2, h - 2)
+
+
+def add_places(grid, number, near, walk_only):
+    """One farm place per screen block, where the field has room and nothing is cut off."""
+    signs_used = set()
+    used = {kind: 0 for kind in KINDS}
+    for by in range(3):
+        for bx in range(3):
+            free = [[False] * COLS for _ in range(ROWS)]
+            for y in range(ROWS):
+                for x in range(COLS):
+                    free[y][x] = (grid[y][x] in FIELD or grid[y][x] == TILLED) and not near[y][x]
+            rect = largest_free_rect(free, bx * 40, by * 30, 40, 30)
+            if rect[0] < 40:
+                continue
+            # The kinds this map has fewest of come first, so a farm has a bit of each.
+            start = mix(number, bx, by) % len(KINDS)
+            # Each map's own kind of place comes up about three times as often.
+            order = sorted(
+                KINDS,
+                key=lambda k: (used[k] - 2 * (k == FAVOURITE[number]), (KINDS.index(k) - start) % len(KINDS)),
+            )
+            for kind in order:
+                if walk_only and kind in NOT_ON_THE_TOWER_YARD:
+                    continue
+                made = build_place(kind, rect, mix(number, bx, by, 7), (bx + by + number) % 2 == 0)
+                if not made:
+                    continue
+                cells, sign = made
+                trial = [row[:] for row in grid]
+                for (x, y), c in cells.items():
+                    trial[y][x] = c
+                sx, sy = sign
+                with_sign = (
+                    not walk_only
+                    and kind not in signs_used
+                    and 0 <= sx < COLS
+                    and 0 <= sy < ROWS
+                    and (trial[sy][sx] in FIELD or trial[sy][sx] in (TILLED, "8"))
+                    and not near[sy][sx]
+                )
+                if with_sign:
+                    trial[sy][sx] = "?" + PLACE_SIGNS[number][kind]
+                before = components(grid)
+                if not still_joined(before, trial):
+                    if not with_sign:
+                        continue
+                    trial[sy][sx] = "0"
+                    if not still_joined(before, trial):
+                        continue
+                    with_sign = False
+                if with_sign:
+                    signs_used.add(kind)
+                used[kind] += 1
+                for y in range(ROWS):
+                    grid[y][:] = trial[y]
+                # Nothing else is built right next to a place.
+                xs = [x for x, _ in cells]
+                ys = [y for _, y in cells]
+                for y in range(max(0, min(ys) - 2), min(ROWS, max(ys) + 3)):
+                    for x in range(max(0, min(xs) - 2), min(COLS, max(xs) + 3)):
+                        near[y][x] = True
+                break
+
+
+def texture(grid, number):
+    """Turf, hay meadow and flowers in patches; trees with bushes at the belts' edges."""
+    for y in range(ROWS):
+        for x in range(COLS):
+            cell = grid[y][x]
+            if cell in FIELD:
+                # The field is cut into plots; some are hay meadows, a few freshly ploughed.
+                px, py = (x + number * 5) // PLOT_W, (y + number * 3) // PLOT_H
+                plot = mix(number, px, py, 11) % 10
+                bloom = noise(number * 31 + 2, x, y, 6)
+                if plot < 2:
+                    grid[y][x] = "9"
+                elif plot == 2 and (px + py) % 2 == 0 and not near_fixed(grid, x, y):
+                    grid[y][x] = TILLED
+                elif plot == 3 and mix(number, x, y, 3) % 3 == 0:
+                    grid[y][x] = "4"  # a meadow left to flower
+                elif bloom > 0.72 and mix(number, x, y) % 3 == 0:
+                    grid[y][x] = "4"
+                elif mix(number, x, y, 5) % 41 == 0:
+                    grid[y][x] = "7"  # a dropped sheaf, a stone
+                else:
+                    grid[y][x] = "0"
+            elif cell in THICKET:
+                edge = any(
+                    0 <= x + dx < COLS and 0 <= y + dy < ROWS and not solid(grid[y + dy][x + dx])
+                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                )
+                grove = noise(number * 31 + 3, x, y, 7) > 0.45
+                grid[y][x] = "#" if edge and grove else '"'
+
+
+PLOT_W, PLOT_H = 13, 9
+
+
+def near_fixed(grid, x, y):
+    """True beside anything but open field: ploughed ground keeps off the ways."""
+    for ny in range(max(0, y - 1), min(ROWS, y + 2)):
+        for nx in range(max(0, x - 1), min(COLS, x + 2)):
+            if grid[ny][nx] not in FIELD and grid[ny][nx] != TILLED:
+                return True
+    return False
+
+
+def build_farm(number, stem):
+    grid = read_map(os.path.join(BASE, stem + ".base"))
+    near = protected_mask(grid, number)
+    clear_lone_clumps(grid, near)
+    texture(grid, number)
+    add_places(grid, number, near, walk_only=(number == 82))
+    return grid
+
+
+def build_shrine(number, stem):
+    grid = read_map(os.path.join(BASE, stem + ".base"))
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in THICKET:
+                continue
+            rock = noise(number * 17 + 1, x, y, 6)
+            grove = noise(number * 17 + 2, x, y, 6)
+            inside = all(
+                grid[ny][nx] in THICKET or grid[ny][nx] == "3"
+                for ny in range(max(0, y - 1), min(ROWS, y + 2))
+                for nx in range(max(0, x - 1), min(COLS, x + 2))
+            )
+            if rock > 0.8 and inside:
+                grid[y][x] = "3"  # grey outcrops deep in the thicket, not along the ways
+            elif grove > 0.55:
+                grid[y][x] = '"'
+            else:
+                grid[y][x] = "#"
+    for x0, y0, x1, y1 in PAVING[number]:
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if grid[y][x] == "0":
+                    grid[y][x] = "8"
+    for x, y in STANDING_STONES.get(number, []):
+        if grid[y][x] == "0":
+            grid[y][x] = "1"
+    return grid
+
+
+# The flagstones of the shrine: the pilgrims' way up the middle of each approach.
+PAVING = {
+    103: [(59, 0, 61, 27), (59, 70, 61, 84)],
+    104: [(6, 51, 39, 53), (59, 57, 61, 89)],
+}
+
+
+# Standing stones in pairs along the shrine's paved ways (map 104 only: no creature
+# there throws a wave that a stone would stop).
+STANDING_STONES = {
+    104: [(x, y) for y in range(60, 86, 6) for x in (57, 63)]
+    + [(x, y) for x in range(9, 40, 6) for y in (49, 55)],
+}
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else DATA
+    for number, stem in FARMS.items():
+        write_map(os.path.join(out, stem + ".tvm"), build_farm(number, stem))
+    for number, stem in SHRINE.items():
+        write_map(os.path.join(out, stem + ".tvm"), build_shrine(number, stem))
+
+
+if __name__ == "__main__":
+    main()
