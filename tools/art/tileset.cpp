@@ -8,6 +8,7 @@
 #include "art/mountain.h"
 #include "art/painters.h"
 #include "art/peaks.h"
+#include "art/peaks_high.h"
 #include "art/plains.h"
 #include "art/shapes.h"
 #include "art/swamp.h"
@@ -20,8 +21,9 @@ namespace {
 // Each area's own decoration, drawn in its own style; an area's painter answers
 // false for the codes and styles that are not its own.
 constexpr bool (*kAreaPainters[])(Image&, int, int) = {
-    PaintPlainsTile, PaintSwampTile,    PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
-    PaintGrierTile,  PaintMountainTile, PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
+    PaintPlainsTile,    PaintSwampTile,    PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
+    PaintGrierTile,     PaintMountainTile, PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
+    PaintPeaksHighTile,  // the high Peaks' tarns
 };
 
 }  // namespace
