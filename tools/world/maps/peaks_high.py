@@ -56,17 +56,24 @@ PLAIN_SOLID = {ROCK, PINE, BUSH}
 FLAMMABLE_SOLID = {PINE, BUSH}
 
 # Creature starts (src/world/creature_placement.cpp): their rows and columns stay.
+# Each with the kind of wave it throws (2: napalm).
 CREATURES = {
-    60: [(87, 25), (111, 24)],
-    61: [(47, 30), (90, 4), (95, 3), (100, 2), (104, 1)],
-    62: [(45, 22), (45, 30), (72, 27), (66, 23)],
-    63: [(36, 33), (83, 30), (72, 23)],
+    60: [(87, 25, 1), (111, 24, 1)],
+    61: [(47, 30, 3), (90, 4, 1), (95, 3, 1), (100, 2, 1), (104, 1, 1)],
+    62: [(45, 22, 2), (45, 30, 2), (72, 27, 3), (66, 23, 3)],
+    63: [(36, 33, 1), (83, 30, 1), (72, 23, 1)],
 }
+NAPALM = 2
 # The paths of the wind spirit (src/sim/hazard_paths.cpp) and the cable car
 # (src/sim/ride_paths.cpp), as rectangles x0, y0, x1, y1.
 MOVERS = {59: [(39, 20, 50, 20)], 60: [(87, 15, 95, 15)]}
-# Fire is thrown on map 62: its woods and floors keep what burns.
+# Fire is thrown on map 62: its floors keep what burns, its woods keep off every
+# floor and off the throwers' lines, where their fire bursts.
 FIRE_MAPS = {62}
+
+# Plank platforms with log walls on the rock behind them, x0, y0, x1, y1: the cable
+# car's two stations and the watchers' gallery round the door to the grassland.
+PLATFORMS = {60: [(78, 13, 84, 17), (98, 12, 104, 17)], 63: [(55, 43, 65, 47)]}
 
 # How wide the valleys may swell, per map (cells of rock given way on each side).
 REACH = {57: 9, 58: 9, 59: 8, 60: 8, 61: 7, 62: 6, 63: 9}
@@ -134,15 +141,12 @@ def kept_cells(m):
     creatures' lines where fire is thrown; and the creatures' lines and the paths
     alone, where every boulder stays."""
     kept, still = set(), set()
-    for cx, cy in CREATURES.get(m, []):
-        for y in range(ROWS):
-            for x in range(cx - 1, cx + 2):
-                kept.add((x, y))
-        for x in range(COLS):
-            for y in range(cy - 1, cy + 2):
-                kept.add((x, y))
-    if m in FIRE_MAPS:
-        still |= kept
+    for cx, cy, wave in CREATURES.get(m, []):
+        line = {(x, y) for y in range(ROWS) for x in range(cx - 1, cx + 2)}
+        line |= {(x, y) for x in range(COLS) for y in range(cy - 1, cy + 2)}
+        kept |= line
+        if wave == NAPALM:
+            still |= line
     for x0, y0, x1, y1 in MOVERS.get(m, []):
         for y in range(y0 - 2, y1 + 3):
             for x in range(x0 - 2, x1 + 3):
@@ -288,9 +292,10 @@ def plant_woods(grid, m, kept, owner):
     reach down to one valley only (on the maps where fire is thrown, to none) and
     never to a cell with a rule of its own: where it would, its edge stays rock."""
     seed = mix(m, 34)
+    away = distance_from(kept)
     new = set()
     for x, y in solid_cells(grid):
-        if (x, y) in kept:
+        if away.get((x, y), 99) <= int(5 * noise(seed + 2, x, y, 6)):
             continue
         v = noise(seed, x, y, 14) * 0.75 + noise(seed + 1, x, y, 4) * 0.25
         if v > WOODS[m]:
@@ -328,15 +333,10 @@ def plant_woods(grid, m, kept, owner):
                                 changed = True
 
 
-def distance_to_solid_inverse(grid):
-    """How far each solid cell lies from the nearest cell that can be walked."""
-    near = {}
-    frontier = []
-    for y in range(ROWS):
-        for x in range(COLS):
-            if is_walkable(grid[y][x]):
-                near[(x, y)] = 0
-                frontier.append((x, y))
+def distance_from(cells):
+    """Steps from the nearest of the cells, for every cell of the map."""
+    dist = {p: 0 for p in cells}
+    frontier = sorted(cells)
     d = 0
     while frontier:
         d += 1
@@ -344,11 +344,34 @@ def distance_to_solid_inverse(grid):
         for x, y in frontier:
             for dx, dy in DX4:
                 p = (x + dx, y + dy)
-                if inside(*p) and p not in near:
-                    near[p] = d
+                if inside(*p) and p not in dist:
+                    dist[p] = d
                     nxt.append(p)
         frontier = nxt
-    return near
+    return dist
+
+
+def lay_platforms(grid, m, kept, owner):
+    """Plank floors on the open ground of each platform, log walls on the rock
+    that borders them (rock beside no other valley)."""
+    for x0, y0, x1, y1 in PLATFORMS.get(m, []):
+        planks = set()
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if (x, y) not in kept and grid[y][x] in FLOOR:
+                    grid[y][x] = PLANKS
+                    planks.add((x, y))
+        mine = {owner[p] for p in planks}
+        for y in range(y0 - 1, y1 + 2):
+            for x in range(x0 - 1, x1 + 2):
+                if (x, y) in kept or grid[y][x] != ROCK:
+                    continue
+                sides = [(x + dx, y + dy) for dx, dy in DX4]
+                if not any(q in planks for q in sides):
+                    continue
+                if all(grid[q[1]][q[0]] in PLAIN_SOLID or grid[q[1]][q[0]] == LOGS
+                       or (q in owner and owner[q] in mine and len(mine) == 1) for q in sides):
+                    grid[y][x] = LOGS
 
 
 def distance_to_solid(grid):
@@ -446,7 +469,7 @@ def built_cluster_in(grid, xs, ys):
 
 
 def mover_cells(m):
-    cells = set(CREATURES.get(m, []))
+    cells = {(x, y) for x, y, _ in CREATURES.get(m, [])}
     for x0, y0, x1, y1 in MOVERS.get(m, []):
         cells |= {(x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)}
     return cells
@@ -580,6 +603,7 @@ def shape(m):
     bury_boulders(grid, lines)
     owner = label_floors(grid)
     widen(grid, m, kept, owner)
+    lay_platforms(grid, m, kept, owner)
     plant_woods(grid, m, still, owner)
     placed = place_landmarks(grid, m, kept, owner)
     dress_floors(grid, m, still)
