@@ -11,21 +11,27 @@ What it draws, and what it never touches:
 - Every open stretch is widened into a valley where nothing forbids it: the rock
   beside it gives way cell by cell, up to a width that swells and narrows with a
   smooth noise. Two stretches that are not joined in the layout always keep at
-  least two cells of rock between them, so no door, gate, hole, ledge or pickup
-  can be walked round. Rock next to anything with a rule of its own, the open
-  edges and their landings, the rows and columns of the creatures, and the ground
-  round the wind spirit's ledge and the cable car stay exactly as they are.
-- The rock is rock "3" cut by curving snow ledges "5" (the same rules), with pine
-  woods and juniper on the slopes where no fire is ever thrown. A wood that
-  touches two valleys, or anything with a rule of its own, stays rock, so burning
-  it opens no new way.
-- The valley floors get cliff feet under the crags, scree, drifts and, in the
-  wider hollows, frozen tarns "~" with their frost-rimmed shingle "&" (the high
-  Peaks' own pictures, tools/art/peaks_high.cpp). Only snow "0" is redrawn, and
-  only on maps where nothing burns; there ice, trails and cairns keep their cells.
+  least two cells of rock between them, so no door, gate, hole, ledge "5" or
+  pickup can be walked round. Rock next to anything with a rule of its own, the
+  map's border (the open edges and their landings), the rows and columns of the
+  creatures and the ground round the wind spirit's ledge and the cable car never
+  give way. Boulders sunk in the rock, out of every step's reach, become rock;
+  the ones beside open ground, and on the creatures' lines, stay.
+- Pine woods with juniper round their edges cover the slopes between the valleys.
+  Fire opens a wood, so a wood reaches down to one valley at most, and to none
+  and never beside a fire thrower's line on the map where fire is thrown (62);
+  where it would reach further, its edge stays rock.
+- The cable car's two stations (60) and the watchers' gallery round the door to
+  the grassland (63) get plank floors with log walls on the rock behind them.
 - Every screen (40 x 30 cells) that can be walked but holds nothing gets a place:
-  a wardens' hut of logs with a plank floor and a sign cut into the rock beside
-  the valley, or, where no hut fits, the rubble ring of a fallen shelter.
+  a wardens' hut of logs with a plank floor and a sign inside, set into the rock
+  beside the valley, or, where no hut fits, the rubble ring of a fallen shelter
+  with a sign cut in the rock beside it.
+- The valley floors get cliff feet under the crags, scree and drifts (the
+  pictures of tools/art/mountain.cpp and peaks.cpp) and, in the wider hollows,
+  frozen tarns "~" ringed by frost-rimmed shingle "&" (tools/art/peaks_high.cpp).
+  Only snow "0" is dressed so, never ice, trails or cairns; on map 62, where fire is
+  thrown, snow burns and so does its only redrawing, pebbles "7".
 
 Only the Python standard library is used.
 """
