@@ -305,7 +305,8 @@ def plant_woods(grid, m, kept, owner):
             continue
         v = noise(seed, x, y, 14) * 0.75 + noise(seed + 1, x, y, 4) * 0.25
         if v > WOODS[m]:
-            grid[y][x] = PINE
+            # Thickets of juniper in the clearings of the woods.
+            grid[y][x] = BUSH if noise(seed + 3, x, y, 5) > 0.74 else PINE
             new.add((x, y))
         elif v > WOODS[m] - 0.05:
             grid[y][x] = BUSH
