@@ -96,7 +96,7 @@ SIGN_TEXTS = {}
 HUT_SIGNS = {
     58: ["The gate wardens' hut. Their storeroom lies south, their gate far to the west."],
     61: ["A hut at the edge of the ice field. The frost warden walks the hall's east wall.",
-         "A shelter for the ice cutters. The way on leads south, to the guards' hall."],
+         "A shelter for the ice cutters. The way on leads south-east, to the guards' hall."],
 }
 RUIN_SIGNS = {
     57: ["A fallen shelter on the ridge path. Points wait at its eastern end.",
