@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "art/area_sheet.h"
+#include "art/peaks_high.h"
 #include "art/sprites.h"
 #include "art/tileset.h"
 #include "art/title.h"
@@ -193,6 +194,31 @@ TEST_F(TileSheet, WallPicturesShowExactlyTheirClosedSides) {
     for (char letter = 'A'; letter <= 'N'; ++letter)
       EXPECT_NE(Tile(letter, style).pixels, Tile(letter - 'A' + 'a', style).pixels) << letter;
   }
+}
+
+// The high Peaks' frozen tarns take "&" and "~" in the highlands, and there the tile set
+// shows them (no painter before them claims the codes); other styles keep their own.
+TEST_F(TileSheet, TarnPicturesBelongToTheHighlandsOnly) {
+  for (int code : {'&', '~'})
+    for (int style = 0; style < 5; ++style) {
+      Image drawn(kCell, kCell);
+      const bool ours = tolvarin::art::PaintPeaksHighTile(drawn, code, style);
+      EXPECT_EQ(ours, style == 1) << "code " << code << " style " << style;
+      if (ours) {
+        EXPECT_EQ(Tile(code, style).pixels, drawn.pixels) << "code " << code;
+      }
+    }
+}
+
+// A tarn is black ice: it must not read as snow beside it.
+TEST_F(TileSheet, TarnIceIsFarDarkerThanTheSnow) {
+  auto brightness = [](const Image& t) {
+    long sum = 0;
+    for (auto p : t.pixels) sum += tolvarin::art::Red(p) + tolvarin::art::Green(p) + tolvarin::art::Blue(p);
+    return sum;
+  };
+  EXPECT_LT(brightness(Tile('~', 1)) * 2, brightness(Tile('0', 1)));
+  EXPECT_GT(brightness(Tile('&', 1)) * 2, brightness(Tile('0', 1)));  // shingle sits in the snow
 }
 
 TEST(Sprites, EachFigureStandsInTransparentBlack) {

@@ -9,6 +9,7 @@
 #include "art/mountain.h"
 #include "art/painters.h"
 #include "art/peaks.h"
+#include "art/peaks_high.h"
 #include "art/plains.h"
 #include "art/shapes.h"
 #include "art/swamp.h"
@@ -21,8 +22,9 @@ namespace {
 // Each area's own decoration, drawn in its own style; an area's painter answers
 // false for the codes and styles that are not its own.
 constexpr bool (*kAreaPainters[])(Image&, int, int) = {
-    PaintPlainsTile,   PaintSwampTile,     PaintLakeTile, PaintMineTile,  PaintJuskHillsTile, PaintGrierTile,
-    PaintMountainTile, PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile, PaintFarmTile,
+    PaintPlainsTile,    PaintSwampTile, PaintLakeTile,     PaintMineTile,
+    PaintJuskHillsTile, PaintGrierTile, PaintMountainTile, PaintWarmLandsTile,
+    PaintCaveTile,      PaintPeaksTile, PaintFarmTile,     PaintPeaksHighTile,
 };
 
 }  // namespace

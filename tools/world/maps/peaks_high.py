@@ -1,0 +1,629 @@
+#!/usr/bin/env python3
+"""Shapes the high D'boutit Peaks (maps 57-63, data/dboutI.tvm ... data/dboutO.tvm).
+
+Run from the top of the repository:  python3 tools/world/maps/peaks_high.py
+It reads the layouts in tools/world/maps/peaks_high_base/ (the maps as the way
+through them was laid out: narrow passes cut in plain rock) and writes the seven
+map files, the same bytes on every run, with CR LF line ends; then rebuild so that
+build/data gets them. Change the way through the mountains in the layouts.
+
+What it draws, and what it never touches:
+- Every open stretch is widened into a valley where nothing forbids it: the rock
+  beside it gives way cell by cell, up to a width that swells and narrows with a
+  smooth noise. Two stretches that are not joined in the layout always keep at
+  least two cells of rock between them, so no door, gate, hole, ledge "5" or
+  pickup can be walked round. Rock next to anything with a rule of its own, the
+  map's border (the open edges and their landings), the rows and columns of the
+  creatures and the ground round the wind spirit's ledge and the cable car never
+  give way. Boulders sunk in the rock, out of every step's reach, become rock;
+  the ones beside open ground, and on the creatures' lines, stay.
+- Pine woods with juniper round their edges cover the slopes between the valleys.
+  Fire opens a wood, so a wood reaches down to one valley at most, and to none
+  and never beside a fire thrower's line on the map where fire is thrown (62);
+  where it would reach further, its edge stays rock.
+- The cable car's two stations (60) and the watchers' gallery round the door to
+  the grassland (63) get plank floors with log walls on the rock behind them.
+- Every screen (40 x 30 cells) that can be walked but holds nothing gets a place:
+  a wardens' hut of logs with a plank floor and a sign inside, set into the rock
+  beside the valley, or, where no hut fits, the rubble ring of a fallen shelter
+  with a sign cut in the rock beside it.
+- The valley floors get cliff feet under the crags, scree and drifts (the
+  pictures of tools/art/mountain.cpp and peaks.cpp) and, in the wider hollows,
+  frozen tarns "~" ringed by frost-rimmed shingle "&" (tools/art/peaks_high.cpp).
+  Only snow "0" is dressed so, never ice, trails or cairns; on map 62, where fire is
+  thrown, snow burns and so does its only redrawing, pebbles "7".
+
+Only the Python standard library is used.
+"""
+
+import os
+import sys
+
+from maplib import COLS, ROWS, mix, read_map, write_map
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+BASE = os.path.join(HERE, "peaks_high_base")
+
+LETTERS = {57: "I", 58: "J", 59: "K", 60: "L", 61: "M", 62: "N", 63: "O"}
+
+ROCK, PINE, BUSH, BOULDER = "3", '"', "#", "1"
+SNOW = "0"
+SCREE, DRIFT = "\x15", "\x16"  # tools/art/peaks.cpp
+CLIFF_ABOVE, CLIFF_BELOW, CLIFF_LEFT, CLIFF_RIGHT = "\x05", "\x06", "\x07", "\x08"  # mountain.cpp
+TARN, SHINGLE = "~", "&"  # tools/art/peaks_high.cpp
+LOGS, PLANKS, OPEN_DOOR, RUBBLE = ",", "=", "-", "8"
+PEBBLES = "7"  # burns like snow
+
+# Floors without a rule of their own (ice, trails and cairns included): open ground
+# that a valley may grow from.
+FLOOR = set("069:47.") | {SCREE, DRIFT, "\x1a", "\x7f"}
+PLAIN_SOLID = {ROCK, PINE, BUSH}
+FLAMMABLE_SOLID = {PINE, BUSH}
+
+# Creature starts (src/world/creature_placement.cpp): their rows and columns stay.
+# Each with the kind of wave it throws (2: napalm).
+CREATURES = {
+    60: [(87, 25, 1), (111, 24, 1)],
+    61: [(47, 30, 3), (90, 4, 1), (95, 3, 1), (100, 2, 1), (104, 1, 1)],
+    62: [(45, 22, 2), (45, 30, 2), (72, 27, 3), (66, 23, 3)],
+    63: [(36, 33, 1), (83, 30, 1), (72, 23, 1)],
+}
+NAPALM = 2
+# The paths of the wind spirit (src/sim/hazard_paths.cpp) and the cable car
+# (src/sim/ride_paths.cpp), as rectangles x0, y0, x1, y1.
+MOVERS = {59: [(39, 20, 50, 20)], 60: [(87, 15, 95, 15)]}
+# Fire is thrown on map 62: its floors keep what burns, its woods keep off every
+# floor and off the throwers' lines, where their fire bursts.
+FIRE_MAPS = {62}
+
+# Plank platforms with log walls on the rock behind them, x0, y0, x1, y1: the cable
+# car's two stations and the watchers' gallery round the door to the grassland.
+PLATFORMS = {60: [(78, 13, 84, 17), (98, 12, 104, 17)], 63: [(55, 43, 65, 47)]}
+
+# How wide the valleys may swell, per map (cells of rock given way on each side).
+REACH = {57: 9, 58: 9, 59: 8, 60: 8, 61: 7, 62: 6, 63: 9}
+# Where the woods begin on each map's noise (lower: more woods); juniper a little lower.
+WOODS = {57: 0.64, 58: 0.62, 59: 0.64, 60: 0.63, 61: 0.62, 62: 0.6, 63: 0.62}
+# Frozen tarns: how often the wide hollows hold one (higher: fewer).
+TARN_LEVEL = {57: 0.66, 58: 0.64, 59: 0.62, 60: 0.66, 61: 0.7, 63: 0.64}
+
+# Sign texts that the layouts say less well: map -> {(x, y): text}.
+SIGN_TEXTS = {}
+
+# The words of the huts' signs and of the signs beside the ruins, used in order on
+# each map (the screens from the top left, row by row).
+HUT_SIGNS = {
+    58: ["The gate wardens' hut. Their storeroom lies south, their gate far to the west."],
+    61: ["A hut at the edge of the ice field. The frost warden walks the hall's east wall.",
+         "A shelter for the ice cutters. The way on leads south-east, to the guards' hall."],
+}
+RUIN_SIGNS = {
+    57: ["A fallen shelter on the ridge path. Points wait at its eastern end.",
+         "The ruin of the ridge wardens' hut. Their path runs east, then down the long gully.",
+         "A rockfall buried this shelter. The way down to the pass leaves south, further east."],
+    58: ["A fallen lookout. The wardens' door lies just west, the windy pass to the east."],
+    59: ["A shelter wrecked by the wind. The spirit's ledge lies north-east, up the gully."],
+    61: ["An ice cutters' shelter, long fallen in. They cut the frost hall's ice by hand."],
+    62: ["The guards' fallen lodge. The last descent begins just south of here."],
+}
+
+DX4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
+
+
+def noise(seed, x, y, scale):
+    """Smooth value noise in [0, 1), patches about `scale` cells across; its corners
+    are hashed one coordinate after the other so that it varies down as well as across."""
+    gx, gy = x / scale, y / scale
+    x0, y0 = int(gx), int(gy)
+    fx, fy = gx - x0, gy - y0
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+
+    def corner(cx, cy):
+        return (mix(mix(seed, cx), cy * 7919) >> 8 & 0xFFFF) / 65536.0
+
+    top = corner(x0, y0) * (1 - fx) + corner(x0 + 1, y0) * fx
+    bottom = corner(x0, y0 + 1) * (1 - fx) + corner(x0 + 1, y0 + 1) * fx
+    return top * (1 - fy) + bottom * fy
+
+
+def inside(x, y):
+    return 0 <= x < COLS and 0 <= y < ROWS
+
+
+def is_special(c):
+    return c not in FLOOR and c not in PLAIN_SOLID
+
+
+def is_walkable(c):
+    # The solid cells of the entry sets (src/world/tile_alphabet.h).
+    return c[0] not in '1235+,()*PRT/vwxy?"#_`' and not ("A" <= c[0] <= "N" or "a" <= c[0] <= "n")
+
+
+def kept_cells(m):
+    """Cells where no rock gives way and nothing is built: the map's border, the
+    creatures' rows and columns and the paths of the rides and hazards. Returns them
+    and, among them, the cells that keep their characters too: the paths, and the
+    creatures' lines where fire is thrown; and the creatures' lines and the paths
+    alone, where every boulder stays."""
+    kept, still = set(), set()
+    for cx, cy, wave in CREATURES.get(m, []):
+        line = {(x, y) for y in range(ROWS) for x in range(cx - 1, cx + 2)}
+        line |= {(x, y) for x in range(COLS) for y in range(cy - 1, cy + 2)}
+        kept |= line
+        if wave == NAPALM:
+            still |= line
+    for x0, y0, x1, y1 in MOVERS.get(m, []):
+        for y in range(y0 - 2, y1 + 3):
+            for x in range(x0 - 2, x1 + 3):
+                kept.add((x, y))
+                still.add((x, y))
+    lines = set(kept)
+    for y in range(ROWS):
+        for x in range(COLS):
+            if x < 2 or x > COLS - 3 or y < 2 or y > ROWS - 3:
+                kept.add((x, y))
+    return kept, still, lines
+
+
+def label_floors(grid):
+    """Joined stretches of plain floor; anything with a rule of its own parts them."""
+    owner = {}
+    n = 0
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in FLOOR or (x, y) in owner:
+                continue
+            stack = [(x, y)]
+            owner[(x, y)] = n
+            while stack:
+                cx, cy = stack.pop()
+                for dx, dy in DX4:
+                    nx, ny = cx + dx, cy + dy
+                    if inside(nx, ny) and (nx, ny) not in owner and grid[ny][nx] in FLOOR:
+                        owner[(nx, ny)] = n
+                        stack.append((nx, ny))
+            n += 1
+    return owner
+
+
+def near_special(grid, x, y):
+    for dy in range(-2, 3):
+        for dx in range(-2, 3):
+            nx, ny = x + dx, y + dy
+            if not inside(nx, ny):
+                continue
+            c = grid[ny][nx]
+            if is_special(c):
+                reach = 1 if c[0] in "?!" else 2
+                if max(abs(dx), abs(dy)) <= reach:
+                    return True
+    return False
+
+
+def clear_of_others(owner, x, y, me):
+    for dy in range(-2, 3):
+        for dx in range(-2, 3):
+            o = owner.get((x + dx, y + dy))
+            if o is not None and o != me:
+                return False
+    return True
+
+
+def bury_boulders(grid, kept):
+    """Boulders sunk in the rock, out of reach of every step, become rock: only the
+    ones beside open ground can be frozen and cracked."""
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] != BOULDER or (x, y) in kept:
+                continue
+            if all(not inside(x + dx, y + dy) or not is_walkable(grid[y + dy][x + dx])
+                   for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                grid[y][x] = ROCK
+
+
+def widen(grid, m, kept, owner):
+    """Gives rock way beside every stretch of floor, growing outwards step by step."""
+    seed = mix(m, 57)
+    frontier = sorted(owner)
+    dist = {p: 0 for p in owner}
+    carved = set()
+    step = 0
+    while frontier:
+        step += 1
+        nxt = []
+        for x, y in frontier:
+            me = owner[(x, y)]
+            for dx, dy in DX4:
+                nx, ny = x + dx, y + dy
+                p = (nx, ny)
+                if not inside(nx, ny) or p in owner or p in kept or grid[ny][nx] != ROCK:
+                    continue
+                reach = int(REACH[m] * noise(seed, nx, ny, 13) ** 1.5 + 0.7)
+                if step > reach or near_special(grid, nx, ny) or not clear_of_others(owner, nx, ny, me):
+                    continue
+                owner[p] = me
+                dist[p] = step
+                carved.add(p)
+                nxt.append(p)
+        frontier = sorted(nxt)
+    for p in sorted(carved):
+        grid[p[1]][p[0]] = SNOW
+    # Knock off the nubs: a carved cell walled on three sides goes back to rock.
+    for _ in range(2):
+        for p in sorted(carved):
+            x, y = p
+            if grid[y][x] != SNOW:
+                continue
+            walls = sum(1 for dx, dy in DX4 if not inside(x + dx, y + dy) or grid[y + dy][x + dx] in PLAIN_SOLID)
+            if walls >= 3:
+                grid[y][x] = ROCK
+                del owner[p]
+    return carved
+
+
+def solid_cells(grid):
+    return [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == ROCK]
+
+
+def flammable_clusters(grid, cells):
+    """The joined woods among the given cells, each with the valleys and the
+    cells with rules of their own that it touches."""
+    seen, out = set(), []
+    for start in sorted(cells):
+        if start in seen:
+            continue
+        cluster, stack, touching = [], [start], []
+        seen.add(start)
+        while stack:
+            x, y = stack.pop()
+            cluster.append((x, y))
+            for dx, dy in DX4:
+                nx, ny = x + dx, y + dy
+                if not inside(nx, ny):
+                    continue
+                c = grid[ny][nx]
+                if c in FLAMMABLE_SOLID:
+                    if (nx, ny) not in seen:
+                        seen.add((nx, ny))
+                        stack.append((nx, ny))
+                elif c not in PLAIN_SOLID:
+                    touching.append(((x, y), (nx, ny)))
+        out.append((cluster, touching))
+    return out
+
+
+def plant_woods(grid, m, kept, owner):
+    """Pine woods with juniper round their edges. Fire opens a wood, so a wood may
+    reach down to one valley only (on the maps where fire is thrown, to none) and
+    never to a cell with a rule of its own: where it would, its edge stays rock."""
+    seed = mix(m, 34)
+    away = distance_from(kept)
+    new = set()
+    for x, y in solid_cells(grid):
+        if away.get((x, y), 99) <= int(5 * noise(seed + 2, x, y, 6)):
+            continue
+        v = noise(seed, x, y, 14) * 0.75 + noise(seed + 1, x, y, 4) * 0.25
+        if v > WOODS[m]:
+            # Thickets of juniper in the clearings of the woods.
+            grid[y][x] = BUSH if noise(seed + 3, x, y, 5) > 0.74 else PINE
+            new.add((x, y))
+        elif v > WOODS[m] - 0.05:
+            grid[y][x] = BUSH
+            new.add((x, y))
+    changed = True
+    while changed:
+        changed = False
+        for cluster, touching in flammable_clusters(grid, new):
+            by_valley = {}
+            for cell, other in touching:
+                c = grid[other[1]][other[0]]
+                key = owner.get(other, -1) if c in FLOOR else -1
+                by_valley.setdefault(key, []).append(cell)
+            keep = None
+            if m not in FIRE_MAPS:
+                valleys = sorted((k for k in by_valley if k >= 0), key=lambda k: (-len(by_valley[k]), k))
+                keep = valleys[0] if valleys else None
+            for key, cells in sorted(by_valley.items()):
+                if key == keep:
+                    continue
+                for p in cells:
+                    if p in new and grid[p[1]][p[0]] in FLAMMABLE_SOLID:
+                        grid[p[1]][p[0]] = ROCK
+                        changed = True
+                    elif p not in new:
+                        # An old pine joins this wood to the other valley: cut the wood off it.
+                        for dx, dy in DX4:
+                            q = (p[0] + dx, p[1] + dy)
+                            if q in new and grid[q[1]][q[0]] in FLAMMABLE_SOLID:
+                                grid[q[1]][q[0]] = ROCK
+                                changed = True
+
+
+def distance_from(cells):
+    """Steps from the nearest of the cells, for every cell of the map."""
+    dist = {p: 0 for p in cells}
+    frontier = sorted(cells)
+    d = 0
+    while frontier:
+        d += 1
+        nxt = []
+        for x, y in frontier:
+            for dx, dy in DX4:
+                p = (x + dx, y + dy)
+                if inside(*p) and p not in dist:
+                    dist[p] = d
+                    nxt.append(p)
+        frontier = nxt
+    return dist
+
+
+def lay_platforms(grid, m, kept, owner):
+    """Plank floors on the open ground of each platform, log walls on the rock
+    that borders them (rock beside no other valley)."""
+    for x0, y0, x1, y1 in PLATFORMS.get(m, []):
+        planks = set()
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if (x, y) not in kept and grid[y][x] in FLOOR:
+                    grid[y][x] = PLANKS
+                    planks.add((x, y))
+        mine = {owner[p] for p in planks}
+        for y in range(y0 - 1, y1 + 2):
+            for x in range(x0 - 1, x1 + 2):
+                if (x, y) in kept or grid[y][x] != ROCK:
+                    continue
+                sides = [(x + dx, y + dy) for dx, dy in DX4]
+                if not any(q in planks for q in sides):
+                    continue
+                if all(grid[q[1]][q[0]] in PLAIN_SOLID or grid[q[1]][q[0]] == LOGS
+                       or (q in owner and owner[q] in mine and len(mine) == 1) for q in sides):
+                    grid[y][x] = LOGS
+
+
+def distance_to_solid(grid):
+    far = {}
+    frontier = []
+    for y in range(ROWS):
+        for x in range(COLS):
+            if not is_walkable(grid[y][x]):
+                far[(x, y)] = 0
+                frontier.append((x, y))
+    d = 0
+    while frontier:
+        d += 1
+        nxt = []
+        for x, y in frontier:
+            for dx, dy in DX4:
+                p = (x + dx, y + dy)
+                if inside(*p) and p not in far:
+                    far[p] = d
+                    nxt.append(p)
+        frontier = nxt
+    return far
+
+
+def dress_floors(grid, m, kept):
+    """Cliff feet, scree, drifts and frozen tarns on the snow of the valleys."""
+    if m in FIRE_MAPS:
+        seed = mix(m, 7)
+        for y in range(ROWS):
+            for x in range(COLS):
+                if grid[y][x] == SNOW and (x, y) not in kept and noise(seed, x, y, 5) > 0.7:
+                    grid[y][x] = PEBBLES
+        return
+    far = distance_to_solid(grid)
+    seed = mix(m, 21)
+    tarn_seed = mix(m, 126)
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] != SNOW or (x, y) in kept:
+                continue
+            d = far[(x, y)]
+            if m in TARN_LEVEL and d >= 3 and noise(tarn_seed, x, y, 6) > TARN_LEVEL[m]:
+                grid[y][x] = TARN
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] != SNOW or (x, y) in kept:
+                continue
+            if any(inside(x + dx, y + dy) and grid[y + dy][x + dx] == TARN
+                   for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                grid[y][x] = SHINGLE
+                continue
+            rock = [(dx, dy) for dx, dy in DX4 if inside(x + dx, y + dy) and grid[y + dy][x + dx] == ROCK]
+            d = far[(x, y)]
+            if len(rock) == 1 and mix(seed, x, y) % 5 != 0:
+                grid[y][x] = {(0, -1): CLIFF_ABOVE, (0, 1): CLIFF_BELOW,
+                              (-1, 0): CLIFF_LEFT, (1, 0): CLIFF_RIGHT}[rock[0]]
+            elif d <= 2 and noise(seed, x, y, 5) > 0.62:
+                grid[y][x] = SCREE
+            elif d >= 3 and noise(seed + 1, x, y, 7) > 0.6:
+                grid[y][x] = DRIFT
+
+
+# ---- places on the empty screens -------------------------------------------
+
+def blocks():
+    for by in range(3):
+        for bx in range(3):
+            yield bx, by, range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
+
+
+POI_FIRST = set("?! <>UVWOPQRSTopqXYZz\x1b\x1c\x1d\x1e\x1f]\\[\x12\x13\x14\x17\x18\x19^+-()*/;{|}")
+POI_FIRST |= set("vwxy")
+BUILT = set("ABCDEFGHIJKLMNabcdefghijklmn+-()*/OPQRST=,8")
+
+
+def built_cluster_in(grid, xs, ys):
+    seen = set()
+    for y in ys:
+        for x in xs:
+            if grid[y][x][0] not in BUILT or (x, y) in seen:
+                continue
+            size, stack = 0, [(x, y)]
+            seen.add((x, y))
+            while stack:
+                cx, cy = stack.pop()
+                size += 1
+                for dx, dy in DX4:
+                    nx, ny = cx + dx, cy + dy
+                    if nx in xs and ny in ys and (nx, ny) not in seen and grid[ny][nx][0] in BUILT:
+                        seen.add((nx, ny))
+                        stack.append((nx, ny))
+            if size >= 8:
+                return True
+    return False
+
+
+def mover_cells(m):
+    cells = {(x, y) for x, y, _ in CREATURES.get(m, [])}
+    for x0, y0, x1, y1 in MOVERS.get(m, []):
+        cells |= {(x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)}
+    return cells
+
+
+def block_needs_place(grid, m, xs, ys):
+    walk = sum(1 for y in ys for x in xs if is_walkable(grid[y][x]))
+    if walk * 100 < 15 * len(xs) * len(ys):
+        return False
+    movers = mover_cells(m)
+    for y in ys:
+        for x in xs:
+            c = grid[y][x]
+            if c[0] in POI_FIRST or (x, y) in movers:
+                return False
+    return not built_cluster_in(grid, xs, ys)
+
+
+def hut_sites(grid, owner, kept, xs, ys):
+    """Rock faces where a hut 7 wide and 5 deep fits, its door on the valley."""
+    w, h = 7, 5
+    sites = []
+    for y0 in range(ys.start + 1, ys.stop - h):
+        for x0 in range(xs.start + 1, xs.stop - w):
+            cells = [(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
+            if any(p in kept or grid[p[1]][p[0]] != ROCK for p in cells):
+                continue
+            # The door in the middle of one side, opening onto the valley.
+            for door, out in (((x0 + 3, y0 + h - 1), (x0 + 3, y0 + h)), ((x0 + 3, y0), (x0 + 3, y0 - 1)),
+                              ((x0, y0 + 2), (x0 - 1, y0 + 2)), ((x0 + w - 1, y0 + 2), (x0 + w, y0 + 2))):
+                if grid[out[1]][out[0]] not in FLOOR or out not in owner:
+                    continue
+                me = owner[out]
+                ring_ok = True
+                for y in range(y0 - 1, y0 + h + 1):
+                    for x in range(x0 - 1, x0 + w + 1):
+                        if (x, y) in cells:
+                            continue
+                        c = grid[y][x]
+                        if c == ROCK:
+                            continue
+                        if c in FLOOR and owner.get((x, y)) == me:
+                            continue
+                        ring_ok = False
+                if ring_ok:
+                    sites.append((x0, y0, w, h, door, out))
+    return sites
+
+
+def build_hut(grid, site, text):
+    x0, y0, w, h, door, out = site
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            edge = x in (x0, x0 + w - 1) or y in (y0, y0 + h - 1)
+            grid[y][x] = LOGS if edge else PLANKS
+    grid[door[1]][door[0]] = OPEN_DOOR
+    # The sign on the wall facing the door, read from inside.
+    sx, sy = 2 * x0 + w - 1 - door[0], 2 * y0 + h - 1 - door[1]
+    grid[sy][sx] = "?" + text
+
+
+def ruin_sites(grid, kept, xs, ys):
+    sites = []
+    for y0 in range(ys.start + 1, ys.stop - 5):
+        for x0 in range(xs.start + 1, xs.stop - 5):
+            cells = [(x, y) for y in range(y0, y0 + 4) for x in range(x0, x0 + 4)]
+            if all(p not in kept and grid[p[1]][p[0]] in FLOOR for p in cells):
+                sites.append((x0, y0))
+    return sites
+
+
+def sign_beside(grid, owner, x0, y0):
+    """A rock face near the ruin to carve a sign in: rock beside the ruin's valley
+    and beside no other, the nearest first."""
+    best = None
+    for y in range(y0 - 5, y0 + 9):
+        for x in range(x0 - 5, x0 + 9):
+            if not inside(x, y) or grid[y][x] != ROCK or x < 2 or x > COLS - 3 or y < 2 or y > ROWS - 3:
+                continue
+            valleys = {owner.get((x + dx, y + dy)) for dx, dy in DX4
+                       if grid[y + dy][x + dx] in FLOOR or grid[y + dy][x + dx] == RUBBLE}
+            valleys.discard(None)
+            if len(valleys) != 1 or any(is_special(grid[y + dy][x + dx]) and grid[y + dy][x + dx] != RUBBLE
+                                        for dx, dy in DX4):
+                continue
+            d = abs(x - x0 - 1.5) + abs(y - y0 - 1.5)
+            if best is None or (d, x, y) < best:
+                best = (d, x, y)
+    return best[1:] if best else None
+
+
+def place_landmarks(grid, m, kept, owner):
+    texts = list(HUT_SIGNS.get(m, []))
+    ruin_texts = list(RUIN_SIGNS.get(m, []))
+    placed = []
+    for bx, by, xs, ys in blocks():
+        if not block_needs_place(grid, m, xs, ys):
+            continue
+        sites = hut_sites(grid, owner, kept, xs, ys)
+        if sites and texts:
+            # The site nearest the middle of the screen.
+            cx, cy = xs.start + 20, ys.start + 15
+            site = min(sites, key=lambda s: (abs(s[0] + 3 - cx) + abs(s[1] + 2 - cy), s[0], s[1]))
+            build_hut(grid, site, texts.pop(0))
+            placed.append(("hut", bx, by, site[0], site[1]))
+            continue
+        ruins = ruin_sites(grid, kept, xs, ys)
+        if ruins:
+            cx, cy = xs.start + 20, ys.start + 15
+            x0, y0 = min(ruins, key=lambda s: (abs(s[0] - cx) + abs(s[1] - cy), s[0], s[1]))
+            for y in range(y0, y0 + 4):
+                for x in range(x0, x0 + 4):
+                    if x in (x0, x0 + 3) or y in (y0, y0 + 3):
+                        grid[y][x] = RUBBLE
+            sign = sign_beside(grid, owner, x0, y0) if ruin_texts else None
+            if sign:
+                grid[sign[1]][sign[0]] = "?" + ruin_texts.pop(0)
+            placed.append(("ruin", bx, by, x0, y0))
+        else:
+            placed.append(("none", bx, by, -1, -1))
+    return placed
+
+
+def shape(m):
+    grid = read_map(os.path.join(BASE, f"dbout{LETTERS[m]}.tvm"))
+    for (x, y), text in SIGN_TEXTS.get(m, {}).items():
+        if grid[y][x][0] != "?":
+            sys.exit(f"map {m}: no sign at ({x}, {y})")
+        grid[y][x] = "?" + text
+    kept, still, lines = kept_cells(m)
+    bury_boulders(grid, lines)
+    owner = label_floors(grid)
+    widen(grid, m, kept, owner)
+    lay_platforms(grid, m, kept, owner)
+    plant_woods(grid, m, still, owner)
+    placed = place_landmarks(grid, m, kept, owner)
+    dress_floors(grid, m, still)
+    return grid, placed
+
+
+def main():
+    for m in sorted(LETTERS):
+        grid, placed = shape(m)
+        write_map(os.path.join(ROOT, "data", f"dbout{LETTERS[m]}.tvm"), grid)
+        for kind, bx, by, x, y in placed:
+            print(f"map {m}: block ({bx}, {by}): {kind} at ({x}, {y})")
+
+
+if __name__ == "__main__":
+    main()
