@@ -1,6 +1,7 @@
 #include "art/tileset.h"
 
 #include "art/cave_tiles.h"
+#include "art/grassland.h"
 #include "art/grier_tiles.h"
 #include "art/jusk_hills.h"
 #include "art/lake_tiles.h"
@@ -20,8 +21,9 @@ namespace {
 // Each area's own decoration, drawn in its own style; an area's painter answers
 // false for the codes and styles that are not its own.
 constexpr bool (*kAreaPainters[])(Image&, int, int) = {
-    PaintPlainsTile, PaintSwampTile,    PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
-    PaintGrierTile,  PaintMountainTile, PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
+    PaintPlainsTile,    PaintSwampTile,    PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
+    PaintGrierTile,     PaintMountainTile, PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
+    PaintGrasslandTile,  // the grassland's trodden earth
 };
 
 }  // namespace
