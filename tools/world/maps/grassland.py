@@ -210,7 +210,7 @@ def clear_speckle(grid, m):
                             and grid[n[1]][n[0]] in SPECKLE:
                         seen.add(n)
                         todo.append(n)
-            if len(comp) > 2:
+            if len(comp) > 4:
                 continue
             cells = set(comp)
             lone = all(grid[ny][nx] in GROUND for cx, cy in comp for nx, ny in around(cx, cy, 1)
@@ -410,7 +410,7 @@ def groves(grid, m, clear):
             if h % 100 >= 62:
                 continue
             cx, cy = gx + 4 + h % 12, gy + 3 + (h >> 8) % 9
-            rx, ry = 2 + (h >> 12) % 4, 1 + (h >> 16) % 3
+            rx, ry = 3 + (h >> 12) % 4, 2 + (h >> 16) % 3
             kind = ("cactus", "cactus", "thicket", "outcrop")[(h >> 20) % 4]
             if near(clear, cx, cy, rx + 5):
                 continue
@@ -420,11 +420,11 @@ def groves(grid, m, clear):
                     if not inside(x, y) or grid[y][x] not in GROUND or edge[y][x] < 3:
                         continue
                     d = ((x - cx) / (rx + 0.5)) ** 2 + ((y - cy) / (ry + 0.5)) ** 2
-                    if d > 1 + 0.7 * (noise(m * 7 + 80, x, y, 2.0) - 0.5):
+                    if d > 1 + 1.1 * (noise(m * 7 + 80, x, y, 1.6) - 0.5):
                         continue
                     n = noise(m * 7 + 81, x, y, 2.5)
-                    if d > 0.45 and n < 0.3:
-                        continue  # a gap in the grove's ragged edge
+                    if d > 0.3 and noise(m * 7 + 82, x, y, 1.4) < 0.2 + 0.45 * d:
+                        continue  # clearings and a ragged edge, thinning outwards
                     if kind == "outcrop":
                         cells[(x, y)] = BOULDER if d < 0.75 or n > 0.5 else PEBBLES
                     elif kind == "thicket":
