@@ -81,6 +81,8 @@ STEPS = [(-1, 0, "l", "r"), (1, 0, "r", "l"), (0, -1, "t", "b"), (0, 1, "b", "t"
 CREATURES = {65: [(77, 25)], 66: [(105, 58)], 67: [(17, 48), (38, 48), (101, 44)],
              68: [(14, 35), (32, 53), (45, 15)], 69: [(97, 82)], 70: [(35, 77), (52, 46)]}
 RIDES = {69: [(x, 34) for x in range(98, 108)]}
+# Map 74's secret door lands here (src/sim/map_events.cpp); it stays open ground.
+LANDINGS = {70: [(63, 35)]}
 
 # The herders' places. Legend: " " the ground as painted, "$" trodden earth, "?" the
 # place's sign, "!" points, "g" oasis grass, "w" damp sand, "b" a bush; every other
@@ -125,21 +127,26 @@ PLACES = {
              "$$$$$$"],
 }
 TEXTS = {
-    "well": ["A herders' well. The water sank when the river went dry; the stones keep it cool.",
+    "well": ["A herders' well. Follow the dry river east: it runs through every field to the town.",
              "The old well of the east fields. Drop a pebble and count: it is deep.",
              "The herders water their goats here on the way to town.",
-             "A well on the dry river's bank. Its rope is long gone."],
+             "A well on the dry river's bank. Its rope is long gone.",
+             "A well of the herders. The sand wolf never comes this close to it."],
     "pen": ["A goat pen of the Bundirec herders. The goats graze along the dry river.",
             "The herders count their sheep through this gate at dusk.",
-            "An empty pen. The herd was driven east to the market in town."],
+            "An empty pen. The herd was driven east to the market in Hiacojira Town.",
+            "A pen for the kids and lambs, out of reach of the sand wolf."],
     "tower": ["The old watchtower. From its top the herders watched for the sand wolf.",
               "A fallen watchtower. Its stones went into the pens.",
-              "The watchtower of the ford, broken by the wind of many summers."],
+              "The watchtower of the ford, broken by the wind of many summers.",
+              "A ruined lookout. On a clear day the herders saw the town's roofs from here."],
     "oasis": ["An oasis: a spring the dry river left behind. Herders rest here in the heat of the day.",
-              "The green spring of the grassland. Travellers fill their flasks here."],
+              "The green spring of the grassland. Travellers fill their flasks here.",
+              "A spring in the dry country. The herders' goats drink here at dawn."],
     "hut": ["A herder's hut. Empty: its people are at the market in Hiacojira Town.",
             "The shepherd's summer hut. The roof went in the last dust storm.",
-            "A hut of the herders. They left a little something for travellers."],
+            "A hut of the herders. They left a little something for travellers.",
+            "A cheese-maker's hut. It still smells of goats."],
 }
 # Each map leads with its own place, so neighbours differ.
 ORDER = {64: ["well", "cart", "pen", "hut", "tower"], 65: ["pen", "hut", "cart", "oasis", "tower"],
@@ -288,7 +295,7 @@ def paint_ground(grid, m, ground):
 def keep_clear(m, grid):
     """Cells near which nothing new is built: signs, pickups, doors, creatures, the ferry."""
     spots = [(x, y) for y in range(ROWS) for x in range(COLS) if first(grid[y][x]) in "?! <>;"]
-    return spots + CREATURES.get(m, []) + RIDES.get(m, [])
+    return spots + CREATURES.get(m, []) + RIDES.get(m, []) + LANDINGS.get(m, [])
 
 
 def near(spots, x, y, r):
@@ -372,7 +379,8 @@ def place(grid, m, kind, bx, by, serial, clear):
     # From the screen's middle outwards, with a little jitter so places do not line up.
     cx, cy = x0 + 20 - w // 2, y0 + 15 - h // 2
     spots.sort(key=lambda p: (abs(p[0] - cx) + abs(p[1] - cy)) * 4 + scramble(m, serial, *p) % 7)
-    text = TEXTS.get(kind, [""])[serial % len(TEXTS.get(kind, [""]))]
+    texts = TEXTS.get(kind, [""])
+    text = texts[(serial + 3 * m) % len(texts)]
     for x, y in spots:
         if near(clear, x + w // 2, y + h // 2, max(w, h) // 2 + 5) or not free_rect(grid, x, y, w, h, 2):
             continue
@@ -448,13 +456,28 @@ def groves(grid, m, clear):
                 undo(grid, old)
 
 
+def round_ponds(grid):
+    """Takes the square corners off the ponds: a water cell with little water round it
+    becomes shore, so the outline curves. Only land is gained, so no way closes."""
+    water = [[first(c) == "2" for c in row] for row in grid]
+    for y in range(ROWS):
+        for x in range(COLS):
+            if water[y][x]:
+                wet = sum(1 for ny in range(y - 3, y + 4) for nx in range(x - 3, x + 4)
+                          if inside(nx, ny) and water[ny][nx])
+                if wet < 25:
+                    grid[y][x] = DAMP
+
+
 def build(m, grid):
     clear_speckle(grid, m)
+    round_ponds(grid)
     ground = [[c in GROUND for c in row] for row in grid]
     paint_ground(grid, m, ground)
     clear = keep_clear(m, grid)
     order = ORDER[m]
     serial = 0
+    used = []
     # The map's own place first, on the screen that needs it most, then every
     # other screen with nothing to find.
     for by in range(3):
@@ -462,7 +485,8 @@ def build(m, grid):
             if block_counts(grid, bx, by) and not block_has_point(grid, m, bx, by):
                 for k in range(len(order)):
                     kind = order[(serial + k) % len(order)]
-                    if place(grid, m, kind, bx, by, serial + m, clear):
+                    if place(grid, m, kind, bx, by, used.count(kind), clear):
+                        used.append(kind)
                         serial += 1
                         break
     groves(grid, m, clear)
