@@ -15,7 +15,8 @@ What it does, and why the ways stay open:
 - The open ground is repainted: one dry river winds through all seven maps (its
   course runs on across the edges), a bed of pebbles between silt banks with
   green sprouts along them, pans of cracked clay, tussock meadows and straw grass;
-  the ground near water is damp sand and oasis grass.
+  the ground near water is damp sand and oasis grass, and the pond's square
+  corners become shore.
 - Every screen that has nothing to find gets a place of the herders: a well, a
   goat pen, a ruined watchtower, a hut or a broken cart, each of at least eight
   joined built cells, most with a sign. Then groves of cactus and bush and rock
