@@ -65,7 +65,7 @@ TRODDEN = "$"  # hoof-trodden earth round the herders' places
 SPROUTS = "4"
 GROUND = {DRY_GRASS, TUSSOCK, CRACKED, PEBBLES, SILT, OASIS, DAMP, TRODDEN, SPROUTS, "0"}
 CACTUS, BUSH, BOULDER = '"', "#", "1"
-SPECKLE = {CACTUS, BUSH, BOULDER, "9"}
+SPECKLE = {CACTUS, BUSH, BOULDER}
 # Nothing is built on the riverbed or at the water's edge.
 RIVER = {PEBBLES, SILT, OASIS, DAMP}
 
@@ -201,8 +201,13 @@ def reach(grid, start):
 
 
 def clear_speckle(grid, m):
-    """Lone solid cells in open ground become ground; clusters that make a place stay."""
+    """Lone solid cells in open ground become ground; clusters that make a place stay.
+    The scattered furrows "9" are walkable like the ground, so all of them go."""
     guarded = CREATURES.get(m, [])
+    for row in grid:
+        for x, c in enumerate(row):
+            if c == "9":
+                row[x] = DRY_GRASS
     seen = set()
     for y in range(1, ROWS - 1):
         for x in range(1, COLS - 1):
@@ -266,6 +271,8 @@ def paint_ground(grid, m, ground):
     crowd = distance_to(grid, lambda c: c not in GROUND and first(c) != ".", 2)
     # Column 118 of a map meets column 1 of the next: the river runs on across the edge.
     base = (m - FIRST_MAP) * 117
+    # Ground nobody can walk to (the sand wolf's pen) keeps plain grass, no riverbed.
+    walked = reach(grid, seeds(grid))
     for y in range(ROWS):
         for x in range(COLS):
             if not ground[y][x]:
@@ -273,7 +280,8 @@ def paint_ground(grid, m, ground):
             gx = base + x
             off = abs(y - river_course(gx))
             width = 1.2 + 1.6 * noise(71, gx, 0, 9.0)
-            in_place = crowd[y][x] <= 1 and sum(1 for n in around(x, y, 2) if grid[n[1]][n[0]] in SOLID) > 8
+            in_place = (x, y) not in walked or \
+                crowd[y][x] <= 1 and sum(1 for n in around(x, y, 2) if grid[n[1]][n[0]] in SOLID) > 8
             if water[y][x] == 1:
                 cell = DAMP
             elif water[y][x] <= 3:
@@ -282,7 +290,7 @@ def paint_ground(grid, m, ground):
                 cell = PEBBLES
             elif off < width + 1.5 and not in_place:
                 cell = SILT
-            elif off < width + 3.5 and noise(72, gx, y, 3.0) > 0.5:
+            elif off < width + 3.5 and noise(72, gx, y, 3.0) > 0.5 and not in_place:
                 cell = SPROUTS
             elif noise(73, gx, y, 9.0) > 0.70:
                 cell = CRACKED
