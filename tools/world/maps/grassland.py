@@ -385,8 +385,9 @@ def place(grid, m, kind, bx, by, serial, clear):
     h, w = len(shape), len(shape[0])
     x0, y0 = bx * 40, by * 30
     spots = [(x, y) for y in range(y0 + 3, y0 + 30 - h - 2) for x in range(x0 + 3, x0 + 40 - w - 2)]
-    # From the screen's middle outwards, with a little jitter so places do not line up.
-    cx, cy = x0 + 20 - w // 2, y0 + 15 - h // 2
+    # Near a point of its own in each screen, so the places of a map do not stand in a grid.
+    pick = scramble(m, bx, by, 11)
+    cx, cy = x0 + 6 + pick % (28 - w), y0 + 5 + (pick >> 8) % (20 - h)
     spots.sort(key=lambda p: (abs(p[0] - cx) + abs(p[1] - cy)) * 4 + scramble(m, serial, *p) % 7)
     texts = TEXTS.get(kind, [""])
     text = texts[(serial + 3 * m) % len(texts)]
