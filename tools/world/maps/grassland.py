@@ -444,7 +444,8 @@ def groves(grid, m, clear):
                     if d > 0.3 and noise(m * 7 + 82, x, y, 1.4) < 0.2 + 0.45 * d:
                         continue  # clearings and a ragged edge, thinning outwards
                     if kind == "outcrop":
-                        cells[(x, y)] = BOULDER if d < 0.75 or n > 0.5 else PEBBLES
+                        # A heap at the middle, stones and scree strewn round it.
+                        cells[(x, y)] = BOULDER if d < 0.3 or n > 0.55 else PEBBLES
                     elif kind == "thicket":
                         cells[(x, y)] = BUSH if n > 0.35 else CACTUS
                     else:
