@@ -1,7 +1,6 @@
 #include "art/tileset.h"
 
 #include "art/cave_tiles.h"
-#include "art/farm_tiles.h"
 #include "art/grier_tiles.h"
 #include "art/jusk_hills.h"
 #include "art/lake_tiles.h"
@@ -22,9 +21,9 @@ namespace {
 // Each area's own decoration, drawn in its own style; an area's painter answers
 // false for the codes and styles that are not its own.
 constexpr bool (*kAreaPainters[])(Image&, int, int) = {
-    PaintPlainsTile,    PaintSwampTile, PaintLakeTile,     PaintMineTile,
-    PaintJuskHillsTile, PaintGrierTile, PaintMountainTile, PaintWarmLandsTile,
-    PaintCaveTile,      PaintPeaksTile, PaintFarmTile,     PaintPeaksHighTile,
+    PaintPlainsTile, PaintSwampTile,     PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
+    PaintGrierTile,  PaintMountainTile,  PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
+    PaintFarmTile,   PaintPeaksHighTile, PaintGrasslandTile,
 };
 
 }  // namespace

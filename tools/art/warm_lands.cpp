@@ -40,14 +40,17 @@ void PaintDryGrass(Image& t) {
   PaintBlades(t, 34, 301, kStraw, kStrawDark);
 }
 
-// A tall clump in the middle of the cell, with its shadow.
+// A tall clump in the middle of the cell, with its shadow, on the greener ground of
+// a meadow, so a patch of tussocks reads as a meadow and not as more straw.
 void PaintTussock(Image& t) {
-  PaintDryGrass(t);
-  for (int x = 4; x <= 12; ++x) t.Set(x, 13, Shade(kEarth, -30));
+  const Rgb olive = MakeRgb(178, 168, 86), oliveDark = MakeRgb(124, 118, 54);
+  Speckle(t, Mix(kEarth, olive, 150), 305, 13);
+  PaintBlades(t, 30, 306, olive, oliveDark);
+  for (int x = 4; x <= 12; ++x) t.Set(x, 13, Shade(kEarth, -40));
   static constexpr int kStems[][2] = {{4, -3}, {6, -1}, {7, 0},  {8, 0}, {9, 1},
                                       {10, 2}, {12, 3}, {5, -2}, {11, 2}};
   for (const auto& s : kStems) {
-    t.Line(s[0], 13, s[0] + s[1], 4 + (s[0] % 3), (s[0] % 2) ? kStraw : kStrawDark);
+    t.Line(s[0], 13, s[0] + s[1], 4 + (s[0] % 3), (s[0] % 2) ? olive : oliveDark);
     t.Set(s[0] + s[1], 4 + (s[0] % 3), MakeRgb(236, 218, 150));  // the seed heads
   }
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Gives the two warm-lands areas looks of their own: the Bundirec Grassland
-(data/bunA.tvm ... bunG.tvm) and the Nickel Desert Island Towers (nicA ... nicL).
+"""Gives the Nickel Desert Island Towers (data/nicA.tvm ... nicL.tvm) a look of their
+own. (The Bundirec Grassland, which shares the warm-lands style, is drawn by
+tools/world/maps/grassland.py.)
 
 Run from the repository root:  python3 tools/world/maps/warm.py
-It rewrites the nineteen files in place (CR LF line ends, the same bytes on every run;
+It rewrites the twelve files in place (CR LF line ends, the same bytes on every run;
 running it twice changes nothing).
 
 Only plain ground changes: sand "0" and the small flowers "4" (walkable, flammable)
@@ -12,13 +13,10 @@ is lit in these maps, so the ground not burning any more changes no play. Everyt
 else (trees, bushes, boulders, cliffs, pits, water, paths, "9", signs, pickups,
 doors, stairs, the event cells) stays as it is.
 
-The grassland: dry grass with tussocks and patches of cracked clay, a dry riverbed
-winding across each map (pebbles with silt banks) and the oasis's green round water.
 The towers: each storey has its own floor; a mosaic hall in the middle of each
 screen, dark footing stones along the walls, cracked slabs round the pits and sand
 blown in. The pictures are drawn by tools/art/warm_lands.cpp.
 """
-import math
 import os
 import sys
 
@@ -56,35 +54,6 @@ def distance_to(grid, chars, limit):
     return dist
 
 
-def grassland(grid, m, ground):
-    seed = m * 131
-    water = distance_to(grid, "2", 4)
-    # The riverbed: a sine-wave band across the map, its course different per map.
-    phase = (mix(seed, 1) % 628) / 100.0
-    middle = 20 + mix(seed, 2) % 50
-    for y in range(ROWS):
-        for x in range(COLS):
-            if not ground[y][x]:
-                continue
-            course = middle + 9 * math.sin(x / 13.0 + phase) + 4 * math.sin(x / 5.0 + 2 * phase)
-            off = abs(y - course)
-            if water[y][x] == 1:
-                cell = DAMP
-            elif water[y][x] <= 4:
-                cell = OASIS
-            elif off < 1.6:
-                cell = PEBBLES
-            elif off < 2.8:
-                cell = SILT
-            elif noise(seed + 3, x, y, 6.0) > 0.74:
-                cell = CRACKED
-            elif noise(seed + 4, x, y, 5.0) > 0.62 and mix(seed + 5, x, y) % 3 == 0:
-                cell = TUSSOCK
-            else:
-                cell = DRY_GRASS
-            grid[y][x] = cell
-
-
 def towers(grid, m, ground):
     seed = m * 137
     floor = STOREY_FLOORS[m % len(STOREY_FLOORS)]
@@ -117,7 +86,7 @@ def towers(grid, m, ground):
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
-    areas = [("bun", "ABCDEFG", 64, grassland), ("nic", "ABCDEFGHIJKL", 83, towers)]
+    areas = [("nic", "ABCDEFGHIJKL", 83, towers)]
     for stem, letters, first, reshape in areas:
         for i, letter in enumerate(letters):
             path = os.path.join(root, "data", f"{stem}{letter}.tvm")
