@@ -1,6 +1,8 @@
 #include "art/tileset.h"
 
 #include "art/cave_tiles.h"
+#include "art/farm_tiles.h"
+#include "art/grassland.h"
 #include "art/grier_tiles.h"
 #include "art/jusk_hills.h"
 #include "art/lake_tiles.h"
