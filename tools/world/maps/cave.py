@@ -81,15 +81,15 @@ def solid(cell):
 
 
 # Cells the game's tables move things over or start things on, per map: the lifts'
-# paths, the spirits' beats, the creatures' cells and, for the row followers, the
-# row they walk. Nothing near them changes shape.
+# paths, the spirits' beats, the creatures' cells and the lines they throw or walk
+# along (the throwers aim west). Nothing near them changes shape.
 FIXED = {
-    95: [(26, y) for y in range(58, 75)] + [(89, 6)],
+    95: [(26, y) for y in range(58, 75)] + [(x, 6) for x in range(60, 90)],
     96: [(17, 23), (18, 23), (60, 45)],
     98: [(x, 65) for x in range(20, 100)],
     99: [(104, y) for y in range(57, 67)] + [(x, 71) for x in range(20, 100)],
     100: [(14, y) for y in range(60, 73)] + [(24, y) for y in range(62, 71)]
-    + [(x, 66) for x in range(12, 27)] + [(31, 40)],
+    + [(x, 66) for x in range(12, 27)] + [(x, 40) for x in range(0, 32)],
 }
 
 
@@ -235,7 +235,7 @@ def dig_grotto(g, cx, cy, rx, ry, seed, floor=DUST):
                 continue
             d = ((x - cx) / (rx + 0.5)) ** 2 + ((y - cy) / (ry + 0.5)) ** 2
             if d < 0.75 + 0.5 * noise(seed, x, y, 3.0) and g[y][x] in (ROCK, CLIFF):
-                g[y][x] = floor
+                g[y][x] = floor if noise(seed + 1, x, y, 2.5) > 0.4 else DUST
 
 
 def dig_drift(g, path, width=1):
@@ -280,6 +280,12 @@ def hut(g, x0, y0, w, h, door):
     """The walls of an old diggers' hut: thin walls on the cells' outer sides, a
     gap for the door at `door` (a cell of the outline)."""
     x1, y1 = x0 + w - 1, y0 + h - 1
+    dx, dy = door[0] - (x0 + x1) / 2, door[1] - (y0 + y1) / 2
+    out = (0, 1 if dy > 0 else -1) if abs(dy) * w >= abs(dx) * h else (1 if dx > 0 else -1, 0)
+    for k in (1, 2):  # the way up to the door stays clear of the worn rock
+        cx, cy = door[0] + out[0] * k, door[1] + out[1] * k
+        if g[cy][cx] in (ROCK, CLIFF):
+            g[cy][cx] = DUST
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
             if (x, y) == door or g[y][x] not in PLAIN:
@@ -330,8 +336,10 @@ def water_river(g, points_, width, seed):
                 for dx in range(-3, 4):
                     if dx * dx + dy * dy <= (w / 2) ** 2:
                         cells.add((round(x) + dx, round(y) + dy))
+    # Through the hall's outcrops too (water over rock joins nothing), but never
+    # near the map's edges, where a raft could float off the map.
     for x, y in cells:
-        if 0 <= x < COLS and 0 <= y < ROWS and g[y][x] in CAVE_FLOOR:
+        if 4 <= x < COLS - 4 and 4 <= y < ROWS - 4 and (g[y][x] in CAVE_FLOOR or g[y][x] in (ROCK, CLIFF)):
             g[y][x] = "2"
 
 
@@ -370,6 +378,13 @@ def sign(g, x, y, text):
     put(g, x, y, "?" + text)
 
 
+def reword(g, x, y, text):
+    """New words for a sign the skeleton already has."""
+    if not g[y][x].startswith("?"):
+        sys.exit(f"cave.py: no sign at ({x}, {y}) to reword")
+    g[y][x] = "?" + text
+
+
 def points(g, x, y, n):
     put(g, x, y, "!" + str(n))
 
@@ -390,7 +405,9 @@ def map95(g):
 
 def map96(g):
     """The great hall, where the roof's hole lands; the sealed island to the north-west."""
-    water_river(g, [(86, 3), (83, 18), (88, 36), (86, 52), (78, 64), (71, 74), (67, 87)], 4, 961)
+    # In view of the landing cell (60, 45): the first thing to do here.
+    reword(g, 60, 42, "You fell into the Amazing Cavern. The sealed stone in the south-east opens the way up.")
+    water_river(g, [(86, 2), (83, 18), (88, 36), (86, 52), (78, 64), (71, 74), (67, 88)], 4, 961)
     bridge(g, 78, 22, 90, 24)
     bridge(g, 80, 43, 95, 45)
     bridge(g, 62, 75, 80, 77)
@@ -408,17 +425,20 @@ def map97(g):
     dig_grotto(g, 60, 11, 8, 4, 971, CRYSTAL_SAND)
     dig_drift(g, [(60, 14), (60, 19)], 3)
     points(g, 60, 10, 50)
+    # The spring of the grotto runs down into the pool.
+    river(g, [(60, 8), (61, 19), (58, 28)], 2, 973)
     heap(g, 28, 66, 3, 972)
     jetty(g, 58, 57, 61, 65)
 
 
 def map98(g):
     """The watcher's hall."""
-    water_river(g, [(93, 17), (90, 30), (95, 44), (91, 58), (94, 70), (92, 83)], 4, 981)
+    water_river(g, [(93, 14), (90, 30), (95, 44), (91, 58), (94, 70), (92, 86)], 4, 981)
     bridge(g, 84, 23, 100, 25)
     bridge(g, 84, 74, 100, 76)
-    hut(g, 97, 46, 5, 5, (97, 48))
-    points(g, 99, 48, 50)
+    # A ferryman's shed on the west bank, between the two bridges.
+    hut(g, 80, 46, 6, 5, (80, 48))
+    points(g, 83, 48, 50)
     hut(g, 22, 20, 7, 5, (25, 24))
     sign(g, 25, 26, "The watchers' lodge. Below the long wall the watcher follows you along its row.")
     dig_grotto(g, 55, 11, 7, 4, 982, CRYSTAL_SAND)
