@@ -358,8 +358,41 @@ def jetty(g, x0, y0, x1, y1):
     """A landing stage of planks out over the shallows of the pool."""
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
-            if g[y][x] in PLAIN or g[y][x] == "2":
+            if g[y][x] in PLAIN or g[y][x] in ("2", ROCK, CLIFF):
                 g[y][x] = PLANKS
+
+
+def shape_pool(g, cx, cy, rx, ry, island, seed):
+    """Rounds a pool dug square: water outside a ragged oval becomes shore, floor
+    inside it water; the island in the middle gets a rounded shore of its own."""
+    ix, iy, irx, iry = island
+
+    def inside(x, y, ox, oy, ax, ay, salt, power=2.4):
+        d = (abs(x - ox) / ax) ** power + (abs(y - oy) / ay) ** power
+        return d < 1 + 0.5 * (noise(seed + salt, x, y, 4.0) - 0.5)
+
+    for y in range(cy - ry - 3, cy + ry + 4):
+        for x in range(cx - rx - 3, cx + rx + 4):
+            c = g[y][x]
+            if inside(x, y, ix, iy, irx, iry, 1, 2.0):
+                if c == "2":
+                    g[y][x] = "0"
+            elif c in ("0", "9") and inside(x, y, ix, iy, irx + 3, iry + 3, 1):
+                g[y][x] = "2"
+            elif inside(x, y, cx, cy, rx, ry, 2):
+                if c in CAVE_FLOOR:
+                    g[y][x] = "2"
+            elif c == "2":
+                g[y][x] = WET
+
+
+def pond(g, cx, cy, rx, ry, seed):
+    """A still pool in a chamber's floor."""
+    for y in range(cy - ry - 1, cy + ry + 2):
+        for x in range(cx - rx - 1, cx + rx + 2):
+            d = ((x - cx) / (rx + 0.5)) ** 2 + ((y - cy) / (ry + 0.5)) ** 2
+            if d < 0.8 + 0.4 * noise(seed, x, y, 2.5) and g[y][x] in CAVE_FLOOR:
+                g[y][x] = "2"
 
 
 def put(g, x, y, text):
@@ -420,15 +453,16 @@ def map96(g):
 
 def map97(g):
     """The crystal pool."""
+    shape_pool(g, 60, 45, 21, 16, (60, 45, 5, 3.6), 974)
     hut(g, 23, 20, 7, 5, (26, 24))
     sign(g, 26, 26, "The rafters' hut. They paddled out to the island from the south shore.")
     dig_grotto(g, 60, 11, 8, 4, 971, CRYSTAL_SAND)
     dig_drift(g, [(60, 14), (60, 19)], 3)
     points(g, 60, 10, 50)
     # The spring of the grotto runs down into the pool.
-    river(g, [(60, 8), (61, 19), (58, 28)], 2, 973)
+    river(g, [(60, 8), (63, 13), (59, 19), (61, 24), (58, 30)], 2, 973)
     heap(g, 28, 66, 3, 972)
-    jetty(g, 58, 57, 61, 65)
+    jetty(g, 59, 57, 61, 64)
 
 
 def map98(g):
@@ -449,10 +483,33 @@ def map98(g):
 
 def map99(g):
     """The upper galleries and the lift over the pit to SFlag 12."""
+    # West of the landing, a winding gallery climbs to three old chambers.
+    dig_drift(g, [(14, 84), (8, 84), (8, 60), (12, 50)], 2)
+    dig_grotto(g, 18, 46, 8, 5, 991)
+    sign(g, 18, 46, "The old lookout. Far to the east a lift rises over the pit to SFlag 12.")
+    points(g, 12, 44, 100)
+    dig_drift(g, [(25, 45), (36, 41)], 2)
+    dig_grotto(g, 46, 40, 10, 6, 992, CRYSTAL_SAND)
+    pond(g, 48, 40, 4, 2, 993)
+    points(g, 54, 38, 50)
+    dig_drift(g, [(20, 41), (24, 26)], 2)
+    dig_grotto(g, 28, 20, 8, 5, 994)
+    hut(g, 24, 17, 6, 5, (27, 21))
+    heap(g, 26, 19, 1, 995, BONES)
 
 
 def map100(g):
     """The lifts over the lower pit."""
+    # Past the pit, the south room opens east into the old quarry and a still pool.
+    dig_drift(g, [(40, 78), (50, 77)], 3)
+    dig_grotto(g, 62, 76, 12, 6, 1001)
+    heap(g, 66, 74, 3, 1002)
+    points(g, 60, 79, 50)
+    fence(g, 54, 72, 58, 72, "a")
+    dig_drift(g, [(70, 70), (71, 56)], 2)
+    dig_grotto(g, 70, 50, 9, 6, 1003, CRYSTAL_SAND)
+    pond(g, 72, 48, 4, 2, 1004)
+    sign(g, 66, 53, "A still pool. Its water drips from the galleries above.")
 
 
 def map101(g):
@@ -460,12 +517,31 @@ def map101(g):
     hut(g, 94, 40, 8, 6, (97, 45))
     heap(g, 98, 42, 1, 1011, BONES)
     sign(g, 97, 47, "The tunnellers' hut. The stairs at the far end of the tunnel go down to the shrine.")
+    # West of the tunnel's climb: the echo chamber and the bone pit beyond it.
+    dig_drift(g, [(92, 60), (76, 58)], 3)
+    dig_grotto(g, 64, 56, 12, 7, 1012)
+    points(g, 58, 56, 100)
+    heap(g, 68, 52, 2, 1013)
+    dig_drift(g, [(56, 50), (46, 30)], 2)
+    dig_grotto(g, 42, 24, 9, 6, 1014, CRYSTAL_SAND)
+    heap(g, 40, 22, 2, 1015, BONES)
+    sign(g, 46, 26, "Bones of those who tried the cracks without boots that jump.")
 
 
 def map102(g):
     """The last halls before the shrine door."""
     heap(g, 72, 14, 3, 1021)
     sign(g, 62, 18, "Below lies the door to the SFlag Shrine. Bring all twelve SFlags to its altar.")
+    # The pilgrims' rest to the west, the crystal pool to the east.
+    dig_drift(g, [(56, 45), (38, 45)], 3)
+    dig_grotto(g, 28, 45, 10, 7, 1022)
+    hut(g, 22, 41, 7, 5, (25, 45))
+    points(g, 25, 43, 100)
+    sign(g, 32, 49, "The pilgrims' rest. They left their lamps here before the shrine.")
+    dig_drift(g, [(64, 58), (82, 58)], 3)
+    dig_grotto(g, 92, 58, 10, 7, 1023, CRYSTAL_SAND)
+    pond(g, 94, 57, 5, 3, 1024)
+    points(g, 88, 62, 50)
 
 
 FEATURES = {95: map95, 96: map96, 97: map97, 98: map98, 99: map99, 100: map100, 101: map101, 102: map102}
@@ -587,6 +663,14 @@ def key_cells(g):
 
 def build(m, base):
     g = grid_of(base)
+    if m == 96:
+        # The skeleton's plain floor: stripes across the hall and the island's flat
+        # yard. It becomes cave floor like the rest; the sealed stone keeps its
+        # paved square.
+        for y in range(ROWS):
+            for x in range(COLS):
+                if g[y][x] in ("0", "9") and not (94 <= x <= 104 and 80 <= y <= 87):
+                    g[y][x] = DUST
     prot = protected_cells(g, m)
     wear_walls(g, m, prot)
     FEATURES[m](g)
