@@ -172,7 +172,8 @@ void PaintDryStoneWall(Image& t, int sides) {
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       const int depth[4] = {(sides & kWallTop) ? y : 99, (sides & kWallLeft) ? x : 99,
-                            (sides & kWallBottom) ? kTile - 1 - y : 99, (sides & kWallRight) ? kTile - 1 - x : 99};
+                            (sides & kWallBottom) ? kTile - 1 - y : 99,
+                            (sides & kWallRight) ? kTile - 1 - x : 99};
       int d = 99, side = 0;
       for (int k = 0; k < 4; ++k)
         if (depth[k] < d) d = depth[k], side = k;
