@@ -18,8 +18,9 @@ What it does to a skeleton, and why the ways stay the same:
 - The places in FEATURES are added on top: side grottos dug off a hall, the
   underground river (shallow runnels, walkable), plank walks over it, fallen roof,
   the old diggers' huts and cairns, pickups and signs.
-- At the end the script checks that the cells the player can walk between are the
-  same as in the skeleton (fixed cells, edges, signs, pickups), and stops if not.
+- At the end the script checks that the fixed cells and edges the player can walk
+  between are joined exactly as in the skeleton, and that every new sign, pickup
+  and hut joins one of those ways; it stops with a message if not.
 - The rock next to any floor is boulder, which stops thrown waves; behind it lie
   broad patches of boulder and cliff. The floor gets the cavern's own pictures
   (tools/art/cave_tiles.cpp, tile style 2): wet stone and glowing moss by water,
@@ -474,7 +475,7 @@ def map98(g):
     hut(g, 80, 46, 6, 5, (80, 48))
     points(g, 83, 48, 50)
     hut(g, 22, 20, 7, 5, (25, 24))
-    sign(g, 25, 26, "The watchers' lodge. Below the long wall the watcher follows you along its row.")
+    sign(g, 25, 26, "The watchers' lodge. Below the long wall the watcher walks east and west beside you.")
     dig_grotto(g, 55, 11, 7, 4, 982, CRYSTAL_SAND)
     dig_drift(g, [(55, 14), (55, 19)], 3)
     points(g, 55, 10, 50)
@@ -506,7 +507,7 @@ def map100(g):
     heap(g, 66, 74, 3, 1002)
     points(g, 60, 79, 50)
     fence(g, 54, 72, 58, 72, "a")
-    dig_drift(g, [(70, 70), (71, 56)], 2)
+    dig_drift(g, [(69, 74), (70, 62), (71, 56)], 2)
     dig_grotto(g, 70, 50, 9, 6, 1003, CRYSTAL_SAND)
     pond(g, 72, 48, 4, 2, 1004)
     sign(g, 66, 53, "A still pool. Its water drips from the galleries above.")
@@ -681,6 +682,19 @@ def build(m, base):
         a, b = parts(base, keys), parts(g, keys)
         bad = [keys[i] for i in range(len(keys)) if a[i] != b[i]][:8]
         sys.exit(f"cave.py: map {m}: the ways between fixed cells changed near {bad}")
+    # Every new place (its signs, pickups, huts) joins one of the skeleton's ways.
+    # (A sign is read from beside it, so its neighbours count.)
+    new = [(x, y) for y in range(ROWS) for x in range(COLS) if g[y][x][0] in "?!abcdefghijklmn" and g[y][x] != base[y][x]]
+    near = [[(x, y)] + [(nx, ny) for nx, ny in neighbours(x, y, diagonal=False) if not solid(g[ny][nx])] for x, y in new]
+    flat = [c for cells in near for c in cells]
+    joined = parts(g, keys + flat)
+    ways, k, cut_off = set(joined[: len(keys)]) - {-1}, len(keys), []
+    for (x, y), cells in zip(new, near):
+        if not any(joined[k + i] in ways for i in range(len(cells))):
+            cut_off.append((x, y))
+        k += len(cells)
+    if cut_off:
+        sys.exit(f"cave.py: map {m}: no way to the new places at {cut_off[:8]}")
     return g
 
 
