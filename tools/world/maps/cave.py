@@ -534,12 +534,12 @@ def map102(g):
     heap(g, 72, 14, 3, 1021)
     sign(g, 62, 18, "Below lies the door to the SFlag Shrine. Bring all twelve SFlags to its altar.")
     # The pilgrims' rest to the west, the crystal pool to the east.
-    dig_drift(g, [(56, 45), (38, 45)], 3)
+    dig_drift(g, [(56, 45), (47, 43), (38, 45)], 3)
     dig_grotto(g, 28, 45, 10, 7, 1022)
     hut(g, 22, 41, 7, 5, (25, 45))
     points(g, 25, 43, 100)
     sign(g, 32, 49, "The pilgrims' rest. They left their lamps here before the shrine.")
-    dig_drift(g, [(64, 58), (82, 58)], 3)
+    dig_drift(g, [(64, 58), (73, 60), (82, 58)], 3)
     dig_grotto(g, 92, 58, 10, 7, 1023, CRYSTAL_SAND)
     pond(g, 94, 57, 5, 3, 1024)
     points(g, 88, 62, 50)
@@ -569,8 +569,13 @@ def steps_from(g, chars, limit):
     return dist
 
 
+# Maps where creatures or spirits throw waves: there every rock face is boulder.
+WAVE_MAPS = {95, 98, 99, 100}
+
+
 def dress_rock(g, m):
-    """Boulder next to any floor (it stops waves); cliff and boulder behind."""
+    """Boulder next to any floor (it stops waves; elsewhere the skeleton's cliff
+    edges, such as the island's, stay cliffs); cliff and boulder behind."""
     seed = m * 131
     out = [row[:] for row in g]
     for y in range(ROWS):
@@ -579,7 +584,7 @@ def dress_rock(g, m):
                 continue
             face = any(not solid(g[ny][nx]) for nx, ny in neighbours(x, y))
             if face:
-                out[y][x] = ROCK
+                out[y][x] = CLIFF if g[y][x] == CLIFF and m not in WAVE_MAPS else ROCK
             else:
                 n = noise(seed + 11, x, y, 7.0) + 0.25 * noise(seed + 12, x, y, 2.0)
                 out[y][x] = CLIFF if n > 0.72 else ROCK
@@ -594,6 +599,8 @@ def choose(g, m, x, y, water, runnel):
         return MOSS
     if water[y][x] <= 3 and noise(seed + 1, x, y, 4.0) + 0.1 * (3 - water[y][x]) > 0.5:
         return MOSS
+    if at(g, x, y - 1) == CLIFF and noise(seed + 2, x, y, 3.0) > 0.35:
+        return SCREE
     rock = [at(g, nx, ny) == ROCK for nx, ny in ((x - 1, y), (x, y - 1), (x + 1, y), (x, y + 1))]
     walls = sum(1 for nx, ny in neighbours(x, y) if solid(g[ny][nx]))
     passage = (rock[0] and rock[2]) or (rock[1] and rock[3])
