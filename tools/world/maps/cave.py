@@ -455,6 +455,10 @@ def map96(g):
 def map97(g):
     """The crystal pool."""
     shape_pool(g, 60, 45, 21, 16, (60, 45, 5, 3.6), 974)
+    for y in range(38, 53):  # the island: wet stone and moss like the shores
+        for x in range(50, 71):
+            if g[y][x] in ("0", "9"):
+                g[y][x] = DUST
     hut(g, 23, 20, 7, 5, (26, 24))
     sign(g, 26, 26, "The rafters' hut. They paddled out to the island from the south shore.")
     dig_grotto(g, 60, 11, 8, 4, 971, CRYSTAL_SAND)
