@@ -1,6 +1,8 @@
 // The Amazing Cavern's ground: crystal clusters, flowstone sheets, pools of cave
-// pearls, glowing moss, the worn stumps of stalagmites and wet stone along the water.
-// Every picture starts from the cavern's grey floor so the patches join up.
+// pearls, glowing moss, the worn stumps of stalagmites and wet stone along the water,
+// crystal sand, bone heaps, shallow runnels, and the dry-stone walls of the old
+// diggers' huts (the lower-case wall letters). Every picture starts from the
+// cavern's grey floor so the patches join up.
 #include "art/cave_tiles.h"
 
 #include <algorithm>
@@ -117,11 +119,96 @@ void PaintWetStone(Image& t) {
   t.Disc(11, 5, 1, p.water);
 }
 
+// Sand ground from the crystals: pale grains with violet glints.
+void PaintCrystalSand(Image& t) {
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Mix(FloorPixel(kUnderground, x, y), MakeRgb(170, 150, 190), 110);
+      const int n = Jitter(x, y, 340, 23);
+      if (n == 0) c = kCrystalLight;
+      if (n == 1 || n == 2) c = kCrystal;
+      if (n == 3) c = kCrystalDark;
+      t.Set(x, y, c);
+    }
+}
+
+// What the cavern kept of those who stayed: a heap of old bones and a skull.
+void PaintBones(Image& t) {
+  PaintAsh(t, kUnderground);
+  const Rgb bone = MakeRgb(222, 214, 190), boneDark = MakeRgb(150, 140, 118);
+  t.Line(2, 12, 9, 9, boneDark);
+  t.Line(2, 11, 9, 8, bone);
+  t.Disc(2, 11, 1, bone);
+  t.Disc(9, 8, 1, bone);
+  t.Line(6, 13, 13, 14, boneDark);
+  t.Line(6, 12, 13, 13, bone);
+  t.Disc(11, 5, 3, bone);  // the skull
+  t.FillRect(10, 8, 3, 2, bone);
+  t.Set(10, 5, MakeRgb(30, 26, 24));
+  t.Set(12, 5, MakeRgb(30, 26, 24));
+  t.Set(11, 9, boneDark);
+}
+
+// A shallow runnel: thin water running over the stone, ripples across its flow.
+void PaintRunnel(Image& t) {
+  const Palette& p = StylePalette(kUnderground);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Mix(FloorPixel(kUnderground, x, y), p.water, 150);
+      const int ripple = (x + y * 2 + Jitter(x / 3, y / 3, 350, 3)) % 7;
+      if (ripple == 0) c = Mix(c, p.waterLight, 150);
+      if (Jitter(x, y, 351, 31) == 0) c = MakeRgb(200, 220, 235);
+      t.Set(x, y, c);
+    }
+}
+
+// The diggers' dry-stone walls: rounded stones stacked along the closed sides, lit
+// warm by their old lamps; the open sides show the floor.
+constexpr int kDryStone = 4;
+
+void PaintDryStoneWall(Image& t, int sides) {
+  PaintFloor(t, kUnderground);
+  const Rgb stone = MakeRgb(140, 122, 100), light = MakeRgb(186, 166, 134), gap = MakeRgb(40, 34, 30);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const int depth[4] = {(sides & kWallTop) ? y : 99, (sides & kWallLeft) ? x : 99,
+                            (sides & kWallBottom) ? kTile - 1 - y : 99,
+                            (sides & kWallRight) ? kTile - 1 - x : 99};
+      int d = 99, side = 0;
+      for (int k = 0; k < 4; ++k)
+        if (depth[k] < d) d = depth[k], side = k;
+      if (d < kDryStone) {
+        // Stones four pixels along the wall, staggered course by course.
+        const int along = (side == 0 || side == 2) ? x : y;
+        const int joint = (along + (d >= 2 ? 2 : 0)) % 4;
+        Rgb c = Shade(stone, Jitter(x / 2, y / 2, 360, 25) - 12);
+        if (joint == 0 || d == kDryStone - 1) c = gap;
+        if (joint == 1 && d < kDryStone - 1) c = light;
+        t.Set(x, y, c);
+      } else if (d == kDryStone) {
+        t.Set(x, y, Mix(t.At(x, y), MakeRgb(10, 10, 10), 110));  // the wall's shadow
+      }
+    }
+}
+
 }  // namespace
 
 bool PaintCaveTile(Image& t, int code, int style) {
   if (style != kUnderground) return false;
+  if (code >= 'a' && code <= 'n') {
+    PaintDryStoneWall(t, WallSides(static_cast<char>(code)));
+    return true;
+  }
   switch (code) {
+    case kCaveCrystalSand:
+      PaintCrystalSand(t);
+      return true;
+    case kCaveBones:
+      PaintBones(t);
+      return true;
+    case kCaveRunnel:
+      PaintRunnel(t);
+      return true;
     case kCaveCrystals:
       PaintCrystals(t);
       return true;

@@ -11,6 +11,10 @@ constexpr int kCavePearls = 21;
 constexpr int kCaveGlowMoss = 22;
 constexpr int kCaveStalagmite = 26;
 constexpr int kCaveWetStone = 127;
+constexpr int kCaveCrystalSand = '$';
+constexpr int kCaveBones = '&';
+constexpr int kCaveRunnel = '~';
+// The lower-case wall letters 'a' .. 'n' are the diggers' dry-stone walls.
 
 // Paints the picture and returns true when the code and style are the cavern's.
 bool PaintCaveTile(Image& t, int code, int style);
