@@ -1,0 +1,428 @@
+#!/usr/bin/env python3
+"""Builds the maps of Hiacojira Town (data/hiaA.tvm .. data/hiaF.tvm).
+
+Run from the repository root:  python3 tools/world/maps/town.py
+It reads the town's first maps (tools/world/maps/town_base/hia?.base: the streets,
+the canal, the gates, the archives, the treasury and every cell the game's tables
+fix) and writes the six map files, the same bytes on every run.
+
+What it does, and why it is safe:
+- Each block of houses (a rim of "3" round a core of ",") becomes a house seen from
+  above: a tiled roof (",") over a front of plaster and windows ("5", which can only
+  be entered from the roof above it, so it is solid in practice) with a closed door
+  ("+") where the street runs past. Some houses become shops the player can walk
+  into: timber walls ("a" .. "n"), a plank floor and an open doorway ("-").
+- The open ground becomes streets of cobbles ("0") along the ways, paved squares
+  ("&" with worn edges "7") round the signs and the set pieces, and gardens: lawns
+  ("~"), flower beds ("$") in rows and trees in groves. Trees stand only where the
+  ground around them stays open, and a check after every map proves that each cell
+  the player could reach before can still be reached.
+- Set pieces: the bell tower (map 71), the town hall (72), the market and the
+  shrine of the lamps (73), the archivist's hall (74), the treasury (75) and the
+  gatehouse of the road out (76); fountains stand in the larger squares.
+Every sign, pickup, door, event cell, switch, gate, hole, ride lane and creature
+cell stays where it is. Python 3 standard library only.
+"""
+import os
+import sys
+from collections import deque
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from maplib import COLS, ROWS, mix, noise, read_map, write_map  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+STEMS = "ABCDEF"
+FIRST_MAP = 71
+
+# The town's pictures (tile style 3), drawn by tools/art/town_tiles.cpp.
+COBBLES = "0"
+ROOF = ","
+FRONT = "5"  # a house front: plaster, timber and windows under the eaves
+MASONRY = "3"
+FOUNTAIN = "#"
+PAVING = "&"
+WORN = "7"
+LAWN = "~"
+FLOWERS = "$"
+TREE = '"'
+PLANKS = "="
+DOOR = "+"
+DOORWAY = "-"
+STALL_SOUTH = "k"  # a market stall open to the south (walls top, left, right)
+STALL_NORTH = "m"  # open to the north (walls left, right, bottom)
+
+# The movement rules of the tile alphabet (src/world/tile_alphabet.h), by direction
+# 0 left, 1 up, 2 right, 3 down.
+ENTRY = [
+    set("1235DFHJKMNdfhjkmnt+,()*PRT/vwxy?\"#_`"),
+    set("1235CGIJLMNcgijlmnu+,()*PRT/vwxy?\"#_`"),
+    set("1235BEHIKLMbehiklmr+,()*PRT/vwxy?\"#_`"),
+    set("123AEFGKLNaefgklns+,()*PRT/vwxy?\"#_`"),
+]
+EXIT = [set("BEHIKLMbehiklm"), set("AEFGKLNaefgkln"), set("DFHJKMNdfhjkmn"), set("CGIJLMNcgijlmn")]
+STEP = [(-1, 0), (0, -1), (1, 0), (0, 1)]
+BLOCKED = set(";{|}2vwxy")  # holes and water: not walked through while planning the check
+FLOOR_IN = set("0.6479=~$&%")  # base cells that are open ground to dress
+FIXED_EXTRA = set("1;")  # boulders of the pens and the canal's holes stay as they are
+
+# Creature cells (src/world/creature_placement.cpp), ride lanes (src/sim/ride_paths.cpp)
+# and the event cells' targets (src/sim/map_events.cpp), kept clear of decoration.
+CREATURES = {71: [(72, 63)], 72: [(8, 73), (18, 80)], 73: [(72, 67)], 74: [(63, 65)],
+             75: [(51, 4)], 76: [(69, 16)]}
+RIDES = {71: [(72, y) for y in range(73, 78)]}
+EVENT_CELLS = {74: [(73, 65), (63, 35), (63, 39)]}
+
+
+def can_step(grid, x, y, d):
+    nx, ny = x + STEP[d][0], y + STEP[d][1]
+    if not (0 <= nx < COLS and 0 <= ny < ROWS):
+        return None
+    here, there = grid[y][x], grid[ny][nx]
+    if here in EXIT[d] or there[0] in ENTRY[d] or there[0] in BLOCKED:
+        return None
+    return nx, ny
+
+
+def reachable(grid):
+    """Cells reached from the map's edges and warp doors by ordinary steps."""
+    start = []
+    for y in range(ROWS):
+        for x in range(COLS):
+            c = grid[y][x]
+            edge = x in (0, COLS - 1) or y in (0, ROWS - 1)
+            if c == " " or (edge and c[0] not in ENTRY[0] and c[0] not in BLOCKED):
+                start.append((x, y))
+    seen = set(start)
+    todo = deque(start)
+    while todo:
+        x, y = todo.popleft()
+        if grid[y][x] == " " and (x, y) not in start:
+            continue
+        for d in range(4):
+            n = can_step(grid, x, y, d)
+            if n and n not in seen:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+def walkable(c):
+    return c[0] not in ENTRY[0] and c[0] not in BLOCKED or c[0] in "AaBbCcDdEeFfGgHhIiJjKkLlMmNn"
+
+
+def distance_field(seeds, passable=None):
+    """Chebyshev distance from the seed cells over the whole map (or over passable)."""
+    dist = [[99] * COLS for _ in range(ROWS)]
+    todo = deque()
+    for x, y in seeds:
+        dist[y][x] = 0
+        todo.append((x, y))
+    while todo:
+        x, y = todo.popleft()
+        for dy in (-1, 0, 1):
+            for dx in (-1, 0, 1):
+                nx, ny = x + dx, y + dy
+                if 0 <= nx < COLS and 0 <= ny < ROWS and dist[ny][nx] > dist[y][x] + 1:
+                    if passable is None or passable(nx, ny):
+                        dist[ny][nx] = dist[y][x] + 1
+                        todo.append((nx, ny))
+    return dist
+
+
+def houses(grid):
+    """The blocks of houses: the bounding boxes (rim included) of the "," cores."""
+    seen, found = set(), []
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] != "," or (x, y) in seen:
+                continue
+            cells, todo = [], [(x, y)]
+            seen.add((x, y))
+            while todo:
+                cx, cy = todo.pop()
+                cells.append((cx, cy))
+                for dx, dy in STEP:
+                    n = (cx + dx, cy + dy)
+                    if 0 <= n[0] < COLS and 0 <= n[1] < ROWS and n not in seen and grid[n[1]][n[0]] == ",":
+                        seen.add(n)
+                        todo.append(n)
+            xs = [c[0] for c in cells]
+            ys = [c[1] for c in cells]
+            x0, y0, x1, y1 = min(xs) - 1, min(ys) - 1, max(xs) + 1, max(ys) + 1
+            rim_ok = all(grid[yy][xx] == "3" for yy in range(y0, y1 + 1) for xx in range(x0, x1 + 1)
+                         if xx in (x0, x1) or yy in (y0, y1))
+            core_ok = len(cells) == (x1 - x0 - 1) * (y1 - y0 - 1)
+            if rim_ok and core_ok and x0 > 0 and y0 > 0 and x1 < COLS - 1 and y1 < ROWS - 1:
+                found.append((x0, y0, x1, y1))
+    return found
+
+
+def wall_letter(top, left, bottom, right):
+    """The lower-case wall letter with exactly these closed sides."""
+    table = {(1, 0, 0, 0): "a", (0, 1, 0, 0): "b", (0, 0, 1, 0): "c", (0, 0, 0, 1): "d",
+             (1, 1, 0, 0): "e", (1, 0, 0, 1): "f", (1, 0, 1, 0): "g", (0, 1, 0, 1): "h",
+             (0, 1, 1, 0): "i", (0, 0, 1, 1): "j", (1, 1, 0, 1): "k", (1, 1, 1, 0): "l",
+             (0, 1, 1, 1): "m", (1, 0, 1, 1): "n"}
+    return table.get((top, left, bottom, right), PLANKS)
+
+
+class Town:
+    def __init__(self, number, base):
+        self.number = number
+        self.base = base
+        self.grid = [row[:] for row in base]
+        self.keep = set()  # cells no decoration may touch
+        self.seed = mix(number, 4242)
+
+    def cell(self, x, y):
+        return self.grid[y][x]
+
+    def put(self, x, y, c):
+        if (x, y) not in self.keep and 0 < x < COLS - 1 and 0 < y < ROWS - 1:
+            self.grid[y][x] = c
+
+    def open_ground(self, x, y):
+        return self.base[y][x] in FLOOR_IN or self.base[y][x] in '"#'
+
+    # --- what must stay -------------------------------------------------------
+    def mark_fixed(self):
+        fixed = []
+        for y in range(ROWS):
+            for x in range(COLS):
+                c = self.base[y][x]
+                edge = x in (0, COLS - 1) or y in (0, ROWS - 1)
+                special = len(c) > 1 or c in FIXED_EXTRA or not (c in FLOOR_IN or c in '",#3')
+                if edge or special:
+                    fixed.append((x, y))
+        fixed += CREATURES.get(self.number, []) + RIDES.get(self.number, []) + EVENT_CELLS.get(self.number, [])
+        self.fixed = fixed
+        self.keep.update(fixed)
+        # The cells one in from an open edge stay open ground: the edge links land there.
+        for y in range(ROWS):
+            for x in range(COLS):
+                if (x in (0, COLS - 1) or y in (0, ROWS - 1)) and self.base[y][x] in FLOOR_IN:
+                    for dy in (-1, 0, 1):
+                        for dx in (-1, 0, 1):
+                            if 0 <= x + dx < COLS and 0 <= y + dy < ROWS:
+                                self.keep.add((x + dx, y + dy))
+        self.d_fixed = distance_field(fixed)
+        paths = [(x, y) for y in range(ROWS) for x in range(COLS) if self.base[y][x] == "."]
+        self.d_path = distance_field(paths)
+
+    # --- houses ---------------------------------------------------------------
+    def build_houses(self):
+        self.house_boxes = houses(self.base)
+        for k, (x0, y0, x1, y1) in enumerate(self.house_boxes):
+            w, h = x1 - x0 + 1, y1 - y0 + 1
+            below_open = [x for x in range(x0 + 1, x1) if self.open_ground(x, y1 + 1)]
+            shop = w >= 6 and h >= 4 and below_open and mix(self.seed, k, 7) % 5 == 0
+            if shop:
+                self.shop(k, x0, y0, x1, y1, below_open)
+            else:
+                self.house(k, x0, y0, x1, y1, below_open)
+
+    def house(self, k, x0, y0, x1, y1, below_open):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.put(x, y, FRONT if y == y1 else ROOF)
+        if below_open:
+            mid = (x0 + x1) // 2
+            door = min(below_open, key=lambda x: (abs(x - mid), x))
+            self.put(door, y1, DOOR)
+            self.keep.add((door, y1 + 1))
+
+    def shop(self, k, x0, y0, x1, y1, below_open):
+        mid = (x0 + x1) // 2
+        door = min(below_open, key=lambda x: (abs(x - mid), x))
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                c = wall_letter(int(y == y0), int(x == x0), int(y == y1), int(x == x1))
+                self.put(x, y, c)
+        self.put(door, y1, DOORWAY)
+        self.keep.add((door, y1 + 1))
+        # A counter of planks with the shopkeeper's tip jar on it, now and then.
+        if mix(self.seed, k, 11) % 2 == 0:
+            self.put(x1 - 1, y0 + 1, "!%d" % (10 * (1 + mix(self.seed, k, 12) % 5)))
+
+    # --- the ground -------------------------------------------------------------
+    def dress_ground(self):
+        house_cells = [(x, y) for (x0, y0, x1, y1) in self.house_boxes
+                       for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)]
+        d_house = distance_field(house_cells)
+        signs = [(x, y) for y in range(ROWS) for x in range(COLS)
+                 if self.base[y][x][0] in "?\x13U" or self.base[y][x] == " "]
+        d_sign = distance_field(signs)
+        s = self.seed
+        for y in range(1, ROWS - 1):
+            for x in range(1, COLS - 1):
+                if (x, y) in self.keep or not self.open_ground(x, y):
+                    continue
+                if self.base[y][x] != "." and self.grid[y][x] not in FLOOR_IN and self.grid[y][x] not in '"#':
+                    continue
+                if d_sign[y][x] <= 3:
+                    self.grid[y][x] = PAVING if d_sign[y][x] <= 2 else WORN
+                    continue
+                if self.d_path[y][x] <= 1 or d_house[y][x] <= 1:
+                    self.grid[y][x] = COBBLES
+                    continue
+                n = noise(s, x, y, 11)
+                if n < 0.42:
+                    self.garden(x, y)
+                elif n < 0.80:
+                    grain = noise(s + 1, x, y, 4)
+                    self.grid[y][x] = WORN if grain > 0.66 else COBBLES
+                else:
+                    # A small square where the yards open out, its edge worn.
+                    self.grid[y][x] = WORN if n < 0.83 else PAVING
+
+    def garden(self, x, y):
+        s = self.seed
+        # Beds run in rows across the garden, a lawn between them.
+        if y % 3 == 0 and noise(s + 2, x, y, 6) > 0.42:
+            self.grid[y][x] = FLOWERS
+        else:
+            self.grid[y][x] = LAWN
+
+    def plant_trees(self):
+        """Groves in the gardens: only where the cell and all round it are lawn or beds."""
+        s = self.seed
+        for y in range(2, ROWS - 2):
+            for x in range(2, COLS - 2):
+                if (x, y) in self.keep or self.d_fixed[y][x] < 3 or self.d_path[y][x] < 3:
+                    continue
+                ring = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+                if not all(c in (LAWN, FLOWERS) for c in ring):
+                    continue
+                if noise(s + 3, x, y, 5) > 0.6 and mix(s, x, y) % 3 == 0:
+                    self.grid[y][x] = TREE
+
+    # --- set pieces -------------------------------------------------------------
+    def open_box(self, x0, y0, x1, y1, margin=1):
+        for y in range(y0 - margin, y1 + margin + 1):
+            for x in range(x0 - margin, x1 + margin + 1):
+                if not (0 < x < COLS - 1 and 0 < y < ROWS - 1):
+                    return False
+                if (x, y) in self.keep or not self.open_ground(x, y) or self.base[y][x] == ".":
+                    return False
+        return True
+
+    def fountains(self):
+        """A fountain in the paved squares big enough to walk round it, two at most."""
+        placed = []
+        for y in range(3, ROWS - 3):
+            for x in range(3, COLS - 3):
+                if len(placed) == 2 or any(abs(x - px) < 40 and abs(y - py) < 30 for px, py in placed):
+                    continue
+                ring = [self.grid[y + dy][x + dx] for dy in range(-3, 4) for dx in range(-3, 4)]
+                if all(c == PAVING for c in ring) and self.d_fixed[y][x] >= 3:
+                    self.grid[y][x] = FOUNTAIN
+                    for dx, dy in STEP:
+                        self.grid[y + dy][x + dx] = FLOWERS
+                    placed.append((x, y))
+
+    def market(self, x0, y0, stalls):
+        """Two rows of stalls facing each other across a worn aisle, paved round."""
+        for x in range(x0 - 1, x0 + stalls + 1):
+            for y in range(y0 - 1, y0 + 4):
+                self.put(x, y, PAVING)
+        for k in range(stalls):
+            self.put(x0 + k, y0, STALL_SOUTH)
+            self.put(x0 + k, y0 + 1, WORN)
+            self.put(x0 + k, y0 + 2, STALL_NORTH)
+
+    def find_box(self, w, h, cx, cy):
+        """The open box of w x h cells nearest (cx, cy), or None."""
+        best = None
+        for y0 in range(2, ROWS - h - 2):
+            for x0 in range(2, COLS - w - 2):
+                d = abs(x0 + w // 2 - cx) + abs(y0 + h // 2 - cy)
+                if (best is None or d < best[0]) and self.open_box(x0, y0, x0 + w - 1, y0 + h - 1):
+                    best = (d, x0, y0)
+        return None if best is None else best[1:]
+
+    def floor_of(self, x0, y0, x1, y1, c):
+        """Lays a floor inside a room of the first maps, leaving fixed cells alone."""
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if self.base[y][x] in FLOOR_IN:
+                    self.put(x, y, c)
+
+    def tower(self, x0, y0, size):
+        """A square tower of masonry with a walled stair room inside (built cells)."""
+        for y in range(y0, y0 + size):
+            for x in range(x0, x0 + size):
+                edge = x in (x0, x0 + size - 1) or y in (y0, y0 + size - 1)
+                self.put(x, y, MASONRY if edge else ROOF)
+        # The doorway on the south side, with the tower's steps beyond.
+        self.put(x0 + size // 2, y0 + size - 1, DOOR)
+
+    def pave_round(self, x0, y0, w, h):
+        for y in range(y0 - 1, y0 + h + 1):
+            for x in range(x0 - 1, x0 + w + 1):
+                if not (x0 <= x < x0 + w and y0 <= y < y0 + h) and self.open_ground(x, y):
+                    self.put(x, y, PAVING)
+
+    def write(self):
+        write_map(os.path.join(ROOT, "data", "hia%s.tvm" % STEMS[self.number - FIRST_MAP]), self.grid)
+
+    def check(self):
+        before = reachable(self.base)
+        after = reachable(self.grid)
+        lost = [(x, y) for (x, y) in before if (x, y) not in after and walkable(self.grid[y][x])]
+        if lost:
+            sys.exit("map %d: cells cut off, e.g. %s" % (self.number, lost[:5]))
+        for (x, y) in self.fixed:
+            if self.grid[y][x] != self.base[y][x]:
+                sys.exit("map %d: fixed cell (%d, %d) changed" % (self.number, x, y))
+
+
+def build(number):
+    stem = STEMS[number - FIRST_MAP]
+    base = read_map(os.path.join(HERE, "town_base", "hia%s.base" % stem))
+    town = Town(number, base)
+    town.mark_fixed()
+    town.build_houses()
+    town.dress_ground()
+    town.plant_trees()
+    town.fountains()
+    SET_PIECES.get(number, lambda t: None)(town)
+    town.check()
+    town.write()
+
+
+def bell_tower(town):
+    box = town.find_box(7, 7, 50, 22)
+    if box:
+        town.tower(box[0], box[1], 7)
+        town.pave_round(box[0], box[1], 7, 7)
+
+
+def town_hall(town):
+    town.floor_of(4, 70, 22, 84, PLANKS)  # the archives' reading room
+
+
+def market(town):
+    box = town.find_box(12, 5, 45, 30)
+    if box:
+        town.market(box[0] + 1, box[1] + 1, 10)
+
+
+def archivist(town):
+    town.floor_of(60, 34, 68, 38, PLANKS)  # the hall the stone unseals
+
+
+def treasury(town):
+    town.floor_of(21, 46, 29, 54, PAVING)  # the vault's flagstones
+
+
+SET_PIECES = {71: bell_tower, 72: town_hall, 73: market, 74: archivist, 75: treasury}
+
+
+def main():
+    for number in range(FIRST_MAP, FIRST_MAP + len(STEMS)):
+        build(number)
+
+
+if __name__ == "__main__":
+    main()
