@@ -11,6 +11,7 @@
 #include "art/plains.h"
 #include "art/shapes.h"
 #include "art/swamp.h"
+#include "art/town_tiles.h"
 #include "art/warm_lands.h"
 
 namespace tolvarin::art {
@@ -20,8 +21,8 @@ namespace {
 // Each area's own decoration, drawn in its own style; an area's painter answers
 // false for the codes and styles that are not its own.
 constexpr bool (*kAreaPainters[])(Image&, int, int) = {
-    PaintPlainsTile, PaintSwampTile,    PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
-    PaintGrierTile,  PaintMountainTile, PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
+    PaintPlainsTile,   PaintSwampTile,     PaintLakeTile, PaintMineTile,  PaintJuskHillsTile, PaintGrierTile,
+    PaintMountainTile, PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile, PaintTownTile,
 };
 
 }  // namespace

@@ -107,10 +107,6 @@ def reachable(grid):
     return seen
 
 
-def walkable(c):
-    return c[0] not in ENTRY[0] and c[0] not in BLOCKED or c[0] in "AaBbCcDdEeFfGgHhIiJjKkLlMmNn"
-
-
 def distance_field(seeds, passable=None):
     """Chebyshev distance from the seed cells over the whole map (or over passable)."""
     dist = [[99] * COLS for _ in range(ROWS)]
@@ -269,17 +265,17 @@ class Town:
                 n = noise(s, x, y, 11)
                 if n < 0.42:
                     self.garden(x, y)
-                elif n < 0.80:
+                elif n < 0.84:
                     grain = noise(s + 1, x, y, 4)
-                    self.grid[y][x] = WORN if grain > 0.66 else COBBLES
+                    self.grid[y][x] = WORN if grain > 0.72 else COBBLES
                 else:
                     # A small square where the yards open out, its edge worn.
-                    self.grid[y][x] = WORN if n < 0.83 else PAVING
+                    self.grid[y][x] = WORN if n < 0.87 else PAVING
 
     def garden(self, x, y):
         s = self.seed
-        # Beds run in rows across the garden, a lawn between them.
-        if y % 3 == 0 and noise(s + 2, x, y, 6) > 0.42:
+        # Short beds in rows, a lawn path round each.
+        if y % 3 == 0 and 1 <= (x + 2 * (y // 3)) % 7 <= 4 and noise(s + 2, x, y, 6) > 0.35:
             self.grid[y][x] = FLOWERS
         else:
             self.grid[y][x] = LAWN
@@ -348,14 +344,24 @@ class Town:
                 if self.base[y][x] in FLOOR_IN:
                     self.put(x, y, c)
 
-    def tower(self, x0, y0, size):
-        """A square tower of masonry with a walled stair room inside (built cells)."""
-        for y in range(y0, y0 + size):
-            for x in range(x0, x0 + size):
-                edge = x in (x0, x0 + size - 1) or y in (y0, y0 + size - 1)
-                self.put(x, y, MASONRY if edge else ROOF)
-        # The doorway on the south side, with the tower's steps beyond.
-        self.put(x0 + size // 2, y0 + size - 1, DOOR)
+    def brick_ring(self, x0, y0, w, h, inside, doorway=None):
+        """A ring of brick walls (the upper-case wall letters) round `inside`; with a
+        doorway, an open door in the south wall, so the ring is a room."""
+        letters = {(1, 1, 0, 0): "E", (1, 0, 0, 1): "F", (0, 1, 1, 0): "I", (0, 0, 1, 1): "J",
+                   (1, 0, 0, 0): "A", (0, 1, 0, 0): "B", (0, 0, 1, 0): "C", (0, 0, 0, 1): "D"}
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                key = (int(y == y0), int(x == x0), int(y == y0 + h - 1), int(x == x0 + w - 1))
+                self.put(x, y, letters.get(key, inside))
+        if doorway is not None:
+            self.put(doorway, y0 + h - 1, DOORWAY)
+            self.keep.add((doorway, y0 + h))
+
+    def tower(self, x0, y0, size, sign):
+        """The bell tower: a brick room with a plank floor, a door to the south and
+        the story of the bell on a sign inside."""
+        self.brick_ring(x0, y0, size, size, PLANKS, doorway=x0 + size // 2)
+        self.put(x0 + size // 2, y0 + size // 2, "?" + sign)
 
     def pave_round(self, x0, y0, w, h):
         for y in range(y0 - 1, y0 + h + 1):
@@ -369,7 +375,8 @@ class Town:
     def check(self):
         before = reachable(self.base)
         after = reachable(self.grid)
-        lost = [(x, y) for (x, y) in before if (x, y) not in after and walkable(self.grid[y][x])]
+        # A ring of walls may stand apart on purpose (a tower); open floor may not.
+        lost = [(x, y) for (x, y) in before if (x, y) not in after and self.grid[y][x] in FLOOR_IN | {DOORWAY}]
         if lost:
             sys.exit("map %d: cells cut off, e.g. %s" % (self.number, lost[:5]))
         for (x, y) in self.fixed:
@@ -393,19 +400,31 @@ def build(number):
 
 def bell_tower(town):
     box = town.find_box(7, 7, 50, 22)
-    if box:
-        town.tower(box[0], box[1], 7)
-        town.pave_round(box[0], box[1], 7, 7)
+    town.tower(box[0], box[1], 7, "The bell tower. Its bell has rung the hours of Hiacojira for three hundred years.")
+    town.pave_round(box[0], box[1], 7, 7)
+
+
+def fountain_court(town, cx, cy):
+    """A paved court with a fountain in a ring of flowers, near (cx, cy)."""
+    box = town.find_box(5, 5, cx, cy)
+    x0, y0 = box
+    for y in range(y0, y0 + 5):
+        for x in range(x0, x0 + 5):
+            town.put(x, y, PAVING)
+    town.put(x0 + 2, y0 + 2, FOUNTAIN)
+    for dx, dy in STEP:
+        town.put(x0 + 2 + dx, y0 + 2 + dy, FLOWERS)
 
 
 def town_hall(town):
     town.floor_of(4, 70, 22, 84, PLANKS)  # the archives' reading room
+    fountain_court(town, 31, 80)  # the hall's forecourt by the archives' door
 
 
 def market(town):
     box = town.find_box(12, 5, 45, 30)
-    if box:
-        town.market(box[0] + 1, box[1] + 1, 10)
+    town.market(box[0] + 1, box[1] + 1, 10)
+    town.put(box[0], box[1] + 2, "?The market of Hiacojira: fruit, cloth, and all the town's news.")
 
 
 def archivist(town):
@@ -413,10 +432,25 @@ def archivist(town):
 
 
 def treasury(town):
-    town.floor_of(21, 46, 29, 54, PAVING)  # the vault's flagstones
+    # Brick walls with no door: every side of the ring is walled outwards, so only
+    # the badge gets in. Inside, the vault's flagstones and the town's chests.
+    town.brick_ring(20, 45, 11, 11, PAVING)
+    for x, y in ((22, 47), (28, 47), (22, 53), (28, 53)):
+        town.put(x, y, "!100")  # the town's chests, left since the war
+    for x, y in ((22, 47), (28, 47), (22, 53), (28, 53)):
+        town.put(x, y, "!100")  # the town's chests, left since the war
 
 
-SET_PIECES = {71: bell_tower, 72: town_hall, 73: market, 74: archivist, 75: treasury}
+def gatehouse(town):
+    """Two stone towers with roofs flank the gate to the farms."""
+    for y0 in (16, 22):
+        if town.open_box(100, y0, 102, y0 + 2, margin=0):
+            for y in range(y0, y0 + 3):
+                for x in range(100, 103):
+                    town.put(x, y, ROOF if (x, y) == (101, y0 + 1) else MASONRY)
+
+
+SET_PIECES = {71: bell_tower, 72: town_hall, 73: market, 74: archivist, 75: treasury, 76: gatehouse}
 
 
 def main():
