@@ -310,7 +310,7 @@ class Town:
             for x in range(3, COLS - 3):
                 if len(placed) == 2 or any(abs(x - px) < 40 and abs(y - py) < 30 for px, py in placed):
                     continue
-                ring = [self.grid[y + dy][x + dx] for dy in range(-3, 4) for dx in range(-3, 4)]
+                ring = [self.grid[y + dy][x + dx] for dy in range(-2, 3) for dx in range(-2, 3)]
                 if all(c == PAVING for c in ring) and self.d_fixed[y][x] >= 3:
                     self.grid[y][x] = FOUNTAIN
                     for dx, dy in STEP:
