@@ -209,6 +209,7 @@ class Town:
     # --- houses ---------------------------------------------------------------
     def build_houses(self):
         self.house_boxes = houses(self.base)
+        self.doors = []  # (x, y) of each house's door, for the name boards
         for k, (x0, y0, x1, y1) in enumerate(self.house_boxes):
             w, h = x1 - x0 + 1, y1 - y0 + 1
             below_open = [x for x in range(x0 + 1, x1) if self.open_ground(x, y1 + 1)]
@@ -227,6 +228,7 @@ class Town:
             door = min(below_open, key=lambda x: (abs(x - mid), x))
             self.put(door, y1, DOOR)
             self.keep.add((door, y1 + 1))
+            self.doors.append((door, y1))
 
     def shop(self, k, x0, y0, x1, y1, below_open):
         mid = (x0 + x1) // 2
@@ -369,6 +371,15 @@ class Town:
                 if not (x0 <= x < x0 + w and y0 <= y < y0 + h) and self.open_ground(x, y):
                     self.put(x, y, PAVING)
 
+    def name_board(self, cx, cy, text):
+        """A board beside the door of the house nearest (cx, cy), read from the street."""
+        for dx, dy in sorted(self.doors, key=lambda d: (abs(d[0] - cx) + abs(d[1] - cy), d)):
+            for x in (dx - 1, dx + 1):
+                if self.grid[dy][x] == FRONT and self.open_ground(x, dy + 1) and self.grid[dy + 1][x][0] not in "?!":
+                    self.put(x, dy, "?" + text)
+                    return
+        sys.exit("map %d: no house front for the board near (%d, %d)" % (self.number, cx, cy))
+
     def write(self):
         write_map(os.path.join(ROOT, "data", "hia%s.tvm" % STEMS[self.number - FIRST_MAP]), self.grid)
 
@@ -394,6 +405,7 @@ def build(number):
     town.plant_trees()
     town.fountains()
     SET_PIECES.get(number, lambda t: None)(town)
+    town.name_board(*NAME_BOARDS[number])
     town.check()
     town.write()
 
@@ -441,16 +453,38 @@ def treasury(town):
         town.put(x, y, "!100")  # the town's chests, left since the war
 
 
+def gate_tower(town, x0, y0):
+    """A stone tower with a roof, three cells square, where the ground is free."""
+    cells = [(x, y) for y in range(y0, y0 + 3) for x in range(x0, x0 + 3)]
+    if all((x, y) not in town.keep and town.base[y][x] in FLOOR_IN | {MASONRY} for x, y in cells):
+        for x, y in cells:
+            town.put(x, y, ROOF if (x, y) == (x0 + 1, y0 + 1) else MASONRY)
+
+
 def gatehouse(town):
-    """Two stone towers with roofs flank the gate to the farms."""
-    for y0 in (16, 22):
-        if town.open_box(100, y0, 102, y0 + 2, margin=0):
-            for y in range(y0, y0 + 3):
-                for x in range(100, 103):
-                    town.put(x, y, ROOF if (x, y) == (101, y0 + 1) else MASONRY)
+    """Two stone towers flank the gate to the farms."""
+    gate_tower(town, 100, 16)
+    gate_tower(town, 100, 22)
 
 
-SET_PIECES = {71: bell_tower, 72: town_hall, 73: market, 74: archivist, 75: treasury, 76: gatehouse}
+def market_and_gate(town):
+    market(town)
+    # The east gate's towers stand on the town wall either side of its bars.
+    gate_tower(town, 99, 51)
+    gate_tower(town, 99, 62)
+
+
+# One house on each map says whose it is, and what its owner knows.
+NAME_BOARDS = {
+    71: (72, 68, "The ferryman's house. His ferry crosses the canal to the bell tower square."),
+    72: (30, 66, "The clerk's house. The clerk left the Administration Badge in the archives."),
+    73: (90, 42, "The lamplighter's house. A red lamp keeps the east gate shut; a blue one opens it."),
+    74: (22, 50, "The archivist's house. His stone opens the ways he walled up long ago."),
+    75: (38, 50, "The treasurer's house. The treasury has had no door since the war."),
+    76: (95, 28, "The toll house. Beyond the gate the road runs on to Contraband Farms."),
+}
+
+SET_PIECES = {71: bell_tower, 72: town_hall, 73: market_and_gate, 74: archivist, 75: treasury, 76: gatehouse}
 
 
 def main():
