@@ -17,9 +17,12 @@ What it does, and why it is safe:
   ("~"), flower beds ("$") in rows and trees in groves. Trees stand only where the
   ground around them stays open, and a check after every map proves that each cell
   the player could reach before can still be reached.
-- Set pieces: the bell tower (map 71), the town hall (72), the market and the
-  shrine of the lamps (73), the archivist's hall (74), the treasury (75) and the
-  gatehouse of the road out (76); fountains stand in the larger squares.
+- Set pieces: the bell tower, its square and the canal's stone quays (map 71),
+  the archives' plank floor and their fountain court (72), the market, the town
+  square and the towers of the east gate (73), the archivist's hall (74), the
+  brick treasury with its chests (75) and the gate towers of the road out (76);
+  fountains stand in the larger squares, and one house on each map has a name
+  board by its door.
 Every sign, pickup, door, event cell, switch, gate, hole, ride lane and creature
 cell stays where it is. Python 3 standard library only.
 """
@@ -410,10 +413,39 @@ def build(number):
     town.write()
 
 
+def big_square(town, cx, cy, radius):
+    """A round square of flagstones, its rim worn, and a fountain off its middle."""
+    for y in range(cy - radius - 1, cy + radius + 2):
+        for x in range(cx - radius - 1, cx + radius + 2):
+            if not (0 < x < COLS - 1 and 0 < y < ROWS - 1) or not town.open_ground(x, y):
+                continue
+            if town.grid[y][x] not in FLOOR_IN | {TREE}:
+                continue
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if d <= radius + 1.2:
+                town.put(x, y, PAVING if d <= radius else WORN)
+    for fx, fy in sorted(((x, y) for y in range(cy - radius + 1, cy + radius) for x in range(cx - radius + 1, cx + radius)),
+                         key=lambda c: (abs(c[0] - cx) + abs(c[1] - cy), c)):
+        ring = [(fx + dx, fy + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+        if all(town.grid[y][x] == PAVING and (x, y) not in town.keep and town.d_fixed[y][x] >= 2 for x, y in ring):
+            town.put(fx, fy, FOUNTAIN)
+            return
+
+
+def canal_quays(town):
+    """Stone quays along both sides of the canal, open only where the ferry lands."""
+    for y in (72, 78):
+        for x in range(1, COLS - 1):
+            if abs(x - 72) > 2 and town.base[y][x] in FLOOR_IN:
+                town.put(x, y, MASONRY)
+
+
 def bell_tower(town):
     box = town.find_box(7, 7, 50, 22)
     town.tower(box[0], box[1], 7, "The bell tower. Its bell has rung the hours of Hiacojira for three hundred years.")
     town.pave_round(box[0], box[1], 7, 7)
+    big_square(town, 61, 31, 4)  # the bell tower square
+    canal_quays(town)
 
 
 def fountain_court(town, cx, cy):
@@ -469,6 +501,7 @@ def gatehouse(town):
 
 def market_and_gate(town):
     market(town)
+    big_square(town, 35, 66, 5)  # the town square, where the gate from the grassland opens
     # The east gate's towers stand on the town wall either side of its bars.
     gate_tower(town, 99, 51)
     gate_tower(town, 99, 62)
