@@ -174,9 +174,6 @@ class Town:
         self.keep = set()  # cells no decoration may touch
         self.seed = mix(number, 4242)
 
-    def cell(self, x, y):
-        return self.grid[y][x]
-
     def put(self, x, y, c):
         if (x, y) not in self.keep and 0 < x < COLS - 1 and 0 < y < ROWS - 1:
             self.grid[y][x] = c
@@ -242,7 +239,7 @@ class Town:
                 self.put(x, y, c)
         self.put(door, y1, DOORWAY)
         self.keep.add((door, y1 + 1))
-        # A counter of planks with the shopkeeper's tip jar on it, now and then.
+        # Now and then the shopkeeper has left a money box behind the counter.
         if mix(self.seed, k, 11) % 2 == 0:
             self.put(x1 - 1, y0 + 1, "!%d" % (10 * (1 + mix(self.seed, k, 12) % 5)))
 
