@@ -14,7 +14,7 @@ What it does, and why it is safe:
   into: timber walls ("a" .. "n"), a plank floor and an open doorway ("-").
 - The open ground becomes streets of cobbles ("0") along the ways, paved squares
   ("&" with worn edges "7") round the signs and the set pieces, and gardens: lawns
-  ("~"), flower beds ("$") in rows and trees in groves. Trees stand only where the
+  ("~"), flower beds ("$") in rows and fruit trees in orchard rows. Trees stand only where the
   ground around them stays open, and a check after every map proves that each cell
   the player could reach before can still be reached.
 - Set pieces: the bell tower, its square and the canal's stone quays (map 71),
@@ -283,7 +283,8 @@ class Town:
             self.grid[y][x] = LAWN
 
     def plant_trees(self):
-        """Groves in the gardens: only where the cell and all round it are lawn or beds."""
+        """Orchards in the gardens: fruit trees in rows between the beds, three cells
+        apart, so no two touch and every way round them stays open."""
         s = self.seed
         for y in range(2, ROWS - 2):
             for x in range(2, COLS - 2):
@@ -292,7 +293,7 @@ class Town:
                 ring = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
                 if not all(c in (LAWN, FLOWERS) for c in ring):
                     continue
-                if noise(s + 3, x, y, 5) > 0.6 and mix(s, x, y) % 3 == 0:
+                if noise(s + 3, x, y, 9) > 0.45 and x % 3 == 0 and y % 3 == 1:
                     self.grid[y][x] = TREE
 
     # --- set pieces -------------------------------------------------------------
