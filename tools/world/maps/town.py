@@ -14,9 +14,9 @@ What it does, and why it is safe:
   into: timber walls ("a" .. "n"), a plank floor and an open doorway ("-").
 - The open ground becomes streets of cobbles ("0") along the ways, paved squares
   ("&" with worn edges "7") round the signs and the set pieces, and gardens: lawns
-  ("~"), flower beds ("$") in rows and fruit trees in orchard rows. Trees stand only where the
-  ground around them stays open, and a check after every map proves that each cell
-  the player could reach before can still be reached.
+  ("~"), flower beds ("$") in rows and fruit trees in orchard rows. Trees stand
+  only where the ground around them stays open, and a check after every map proves
+  that each cell the player could reach before can still be reached.
 - Set pieces: the bell tower, its square and the canal's stone quays (map 71),
   the archives' plank floor and their fountain court (72), the market, the town
   square and the towers of the east gate (73), the archivist's hall (74), the
