@@ -14,6 +14,7 @@
 #include "art/plains.h"
 #include "art/shapes.h"
 #include "art/swamp.h"
+#include "art/town_tiles.h"
 #include "art/warm_lands.h"
 
 namespace tolvarin::art {
@@ -25,7 +26,7 @@ namespace {
 constexpr bool (*kAreaPainters[])(Image&, int, int) = {
     PaintPlainsTile, PaintSwampTile,     PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
     PaintGrierTile,  PaintMountainTile,  PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
-    PaintFarmTile,   PaintPeaksHighTile, PaintGrasslandTile,
+    PaintFarmTile,   PaintPeaksHighTile, PaintGrasslandTile, PaintTownTile,
 };
 
 }  // namespace
