@@ -11,6 +11,7 @@
 #include "art/plains.h"
 #include "art/shapes.h"
 #include "art/swamp.h"
+#include "art/towers.h"
 #include "art/warm_lands.h"
 
 namespace tolvarin::art {
@@ -22,6 +23,7 @@ namespace {
 constexpr bool (*kAreaPainters[])(Image&, int, int) = {
     PaintPlainsTile, PaintSwampTile,    PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
     PaintGrierTile,  PaintMountainTile, PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
+    PaintTowersTile,  // the towers' walls, carpets and gravel
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Gives the two warm-lands areas looks of their own: the Bundirec Grassland
-(data/bunA.tvm ... bunG.tvm) and the Nickel Desert Island Towers (nicA ... nicL).
+"""Gives the Bundirec Grassland (data/bunA.tvm ... bunG.tvm) its look. The Nickel
+Desert Island Towers, the other warm-lands area, are built by towers.py.
 
 Run from the repository root:  python3 tools/world/maps/warm.py
-It rewrites the nineteen files in place (CR LF line ends, the same bytes on every run;
+It rewrites the seven files in place (CR LF line ends, the same bytes on every run;
 running it twice changes nothing).
 
 Only plain ground changes: sand "0" and the small flowers "4" (walkable, flammable)
@@ -14,9 +14,7 @@ doors, stairs, the event cells) stays as it is.
 
 The grassland: dry grass with tussocks and patches of cracked clay, a dry riverbed
 winding across each map (pebbles with silt banks) and the oasis's green round water.
-The towers: each storey has its own floor; a mosaic hall in the middle of each
-screen, dark footing stones along the walls, cracked slabs round the pits and sand
-blown in. The pictures are drawn by tools/art/warm_lands.cpp.
+The pictures are drawn by tools/art/warm_lands.cpp.
 """
 import math
 import os
@@ -28,10 +26,6 @@ COLS, ROWS = 120, 90
 GROUND = set("04")
 
 DRY_GRASS, TUSSOCK, CRACKED, PEBBLES, SILT, OASIS, DAMP = "\x04", "\x05", "\x06", "\x07", "\x08", "\x0b", "\x0c"
-FLAGS, TERRACOTTA, MOSAIC, WALL_BASE, DRIFTED, CRACKED_FLAGS, CHEQUER, DRIFT = (
-    "\x0e", "\x0f", "\x10", "\x11", "\x15", "\x16", "\x1a", "\x7f")
-# Storey by storey the towers' floors change, so each map reads as its own level.
-STOREY_FLOORS = [FLAGS, TERRACOTTA, CHEQUER]
 
 
 def distance_to(grid, chars, limit):
@@ -85,46 +79,15 @@ def grassland(grid, m, ground):
             grid[y][x] = cell
 
 
-def towers(grid, m, ground):
-    seed = m * 137
-    floor = STOREY_FLOORS[m % len(STOREY_FLOORS)]
-    walls = distance_to(grid, "3", 1)
-    pits = distance_to(grid, "}{;", 1)
-    for y in range(ROWS):
-        for x in range(COLS):
-            if not ground[y][x]:
-                continue
-            bx, by = x % 40, y % 30
-            hall = 10 <= bx <= 29 and 8 <= by <= 21
-            hall_rim = hall and (bx in (10, 29) or by in (8, 21))
-            drift = noise(seed + 1, x, y, 7.0)
-            if walls[y][x] == 1:
-                cell = WALL_BASE
-            elif pits[y][x] == 1:
-                cell = CRACKED_FLAGS
-            elif hall_rim:
-                cell = WALL_BASE
-            elif hall:
-                cell = MOSAIC
-            elif drift > 0.80:
-                cell = DRIFT
-            elif drift > 0.72:
-                cell = DRIFTED
-            else:
-                cell = floor
-            grid[y][x] = cell
-
-
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
-    areas = [("bun", "ABCDEFG", 64, grassland), ("nic", "ABCDEFGHIJKL", 83, towers)]
+    areas = [("bun", "ABCDEFG", 64, grassland)]
     for stem, letters, first, reshape in areas:
         for i, letter in enumerate(letters):
             path = os.path.join(root, "data", f"{stem}{letter}.tvm")
             grid = read_map(path)
             # A second run finds every earlier decoration code back as ground.
-            ours = {DRY_GRASS, TUSSOCK, CRACKED, PEBBLES, SILT, OASIS, DAMP, FLAGS, TERRACOTTA, MOSAIC,
-                    WALL_BASE, DRIFTED, CRACKED_FLAGS, CHEQUER, DRIFT}
+            ours = {DRY_GRASS, TUSSOCK, CRACKED, PEBBLES, SILT, OASIS, DAMP}
             ground = [[c in GROUND or c in ours for c in row] for row in grid]
             reshape(grid, first + i, ground)
             write_map(path, grid)
