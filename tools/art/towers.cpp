@@ -15,12 +15,12 @@ constexpr int kWarmLands = 4;
 constexpr int kAshlarDepth = 5;  // leaves the middle of every open side untouched
 constexpr int kRailDepth = 3;
 
-const Rgb kSandstone = MakeRgb(204, 172, 120);
-const Rgb kSandstoneLight = MakeRgb(232, 210, 162);
-const Rgb kSandstoneFace = MakeRgb(150, 114, 70);
-const Rgb kMortar = MakeRgb(120, 92, 58);
-const Rgb kLimestone = MakeRgb(234, 224, 200);
-const Rgb kLimestoneDark = MakeRgb(170, 156, 130);
+const Rgb kSandstone = MakeRgb(176, 112, 70);
+const Rgb kSandstoneLight = MakeRgb(218, 160, 108);
+const Rgb kSandstoneFace = MakeRgb(104, 62, 38);
+const Rgb kMortar = MakeRgb(82, 52, 34);
+const Rgb kLimestone = MakeRgb(240, 232, 214);
+const Rgb kLimestoneDark = MakeRgb(128, 114, 96);
 
 // A pixel's place in a side's band: along the side in tile pixels (so that blocks run
 // on from cell to cell) and its depth from the tile's border.
@@ -70,7 +70,7 @@ void PaintBuiltWall(Image& t, char letter) {
       if (b.hit)
         t.Set(x, y, rail ? Balustrade(b) : Ashlar(b, x, y));
       else if (InShadow(sides, x, y, depth))
-        t.Set(x, y, Mix(t.At(x, y), kMortar, 110));
+        t.Set(x, y, Mix(t.At(x, y), kMortar, 150));
     }
 }
 
