@@ -240,11 +240,15 @@ class Floor:
                 if mix(seed, x, 2) % 4 == 0:
                     self.put(x, y1 - 1, CRATES)
         elif kind == "armoury":
-            # Racks in rows, each broken in the middle.
-            for y in range(y0 + 3, y1 - 2, 4):
-                for x in range(x0 + 3, x1 - 2):
-                    if abs(x - cx) > 1:
-                        self.put(x, y, CRATES)
+            # Weapon racks along the side walls, a sanded ring to drill on in the middle.
+            for y in range(y0 + 2, y1 - 1):
+                if (y - y0) % 4 != 0:
+                    self.put(x0 + 1, y, CRATES)
+                    self.put(x1 - 1, y, CRATES)
+            r = max(2, min(w, h) // 3)
+            for x, y in box(cx - r, cx + r, cy - r, cy + r):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.lay(x, y, DRIFT)
         elif kind == "court":
             # Open to the sky: sand, a well in the middle, palms in the corners.
             for x, y in box(x0, x1, y0, y1):
@@ -266,13 +270,12 @@ class Floor:
                     self.floor[y0 + 2][x] = None
                 self.put(x, y0 + 2, URN)
         elif kind == "library" and h >= 8:
-            # Shelves: low rails in rows, with gaps to walk between them.
-            for y in range(y0 + 2, y1 - 1, 3):
+            # Bookcases back to back in rows, with a gangway through every few cases.
+            for y in range(y0 + 2, y1 - 2, 4):
                 for x in range(x0 + 2, x1 - 1):
-                    if (x - x0) % 9 not in (0, 1) and self.furnishable[y][x] and self.sides[y][x] == 0 \
-                            and self.floor[y][x] is None and self.ground[y + 1][x]:
-                        self.sides[y][x] = BOTTOM
-                        self.rail[y][x] = True
+                    if (x - x0) % 9 not in (0, 1):
+                        self.put(x, y, CRATES)
+                        self.put(x, y + 1, CRATES)
         elif kind == "dorm":
             # Plank beds along both long walls.
             for y in range(y0 + 2, y1 - 1, 3):
@@ -284,6 +287,11 @@ class Floor:
                 # At most 18 by 10, in the middle of the room.
                 hw, hh = min(9, w // 2 - 3), min(5, h // 2 - 3)
                 tx0, tx1, ty0, ty1 = cx - hw, cx + hw, cy - hh, cy + hh
+                if not all(self.furnishable[y][x] and self.sides[y][x] == 0 and self.floor[y][x] is None
+                           for x, y in box(tx0, tx1, ty0, ty1)):
+                    # Something fixed stands where the tank would be: a store room instead.
+                    self.furnish(leaf, "store", seed)
+                    return
                 for x, y in box(tx0, tx1, ty0, ty1):
                     edge = x in (tx0, tx1) or y in (ty0, ty1)
                     if edge:
@@ -291,19 +299,25 @@ class Floor:
                     else:
                         self.put(x, y, WATER)
         elif kind == "ruin":
-            # Fallen vaulting: rubble in drifts of sand, a few great stones.
+            # The vault has come down in one corner: a heap of rubble round a few great
+            # stones, and the sand that blew in through the hole over the rest.
+            corner = mix(seed, 77) % 4
+            hx = x0 + 3 if corner % 2 == 0 else x1 - 3
+            hy = y0 + 3 if corner < 2 else y1 - 3
+            reach = max(4, min(w, h) // 2)
             for x, y in box(x0 + 1, x1 - 1, y0 + 1, y1 - 1):
-                n = noise(seed, x, y, 5.0)
-                if n > 0.7 and mix(seed, x, y) % 9 == 0:
+                d = ((x - hx) ** 2 + (y - hy) ** 2) ** 0.5 / reach + 0.5 * noise(seed, x, y, 3.0)
+                if d < 0.45 and mix(seed, x, y) % 3 == 0:
                     self.put(x, y, URN)
-                elif n > 0.58:
+                elif d < 0.95:
                     self.lay(x, y, RUBBLE)
-                elif n < 0.3:
+                elif noise(seed + 1, x, y, 5.0) > 0.55:
                     self.lay(x, y, DRIFT)
 
     def lay_rooms(self, leaves, storey, kinds, seed):
-        """Gives every room a kind (the largest is the storey's hall, one court at most,
-        no two rooms in a row alike) and furnishes and floors it."""
+        """Gives every room a kind (the largest is the storey's hall, and so is the one
+        with a door; one court at most; no two rooms in a row alike) and furnishes and
+        floors it."""
         largest = max(range(len(leaves)), key=lambda i: (leaves[i][1] - leaves[i][0]) * (leaves[i][3] - leaves[i][2]))
         last, courts = None, 0
         for i, leaf in enumerate(leaves):
@@ -315,8 +329,8 @@ class Floor:
                 kind = kinds[(k + 1) % len(kinds)]
                 if kind == "court" and courts:
                     kind = kinds[(k + 2) % len(kinds)]
-            if i == largest:
-                kind = "hall"
+            if i == largest or any(self.grid[y][x] == " " for x, y in box(x0, x1, y0, y1)):
+                kind = "hall"  # the storey's great hall, and the hall one enters by a door
             elif size < 200 and kind not in ("store", "ruin"):
                 kind = "store"
             courts += kind == "court"
