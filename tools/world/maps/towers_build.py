@@ -231,14 +231,15 @@ class Floor:
                 for x, y in box(cx - 1, cx + 1, y0 + 2, y1 - 2):
                     self.lay(x, y, CARPET)
         elif kind == "store":
-            # Crates stacked along the walls, two deep in places, the middle clear.
+            # Crates along the back wall and stacks of them in rows, with aisles between.
             for x in range(x0 + 2, x1 - 1):
                 if mix(seed, x) % 5 < 3:
                     self.put(x, y0 + 1, CRATES)
-                    if mix(seed, x, 1) % 3 == 0:
-                        self.put(x, y0 + 2, CRATES)
-                if mix(seed, x, 2) % 4 == 0:
-                    self.put(x, y1 - 1, CRATES)
+            for sy in range(y0 + 4, y1 - 3, 5):
+                for sx in range(x0 + 3, x1 - 4, 6):
+                    if mix(seed, sx, sy) % 4:
+                        for x, y in box(sx, sx + 2, sy, sy + 1):
+                            self.put(x, y, CRATES)
         elif kind == "armoury":
             # Weapon racks along the side walls, a sanded ring to drill on in the middle.
             for y in range(y0 + 2, y1 - 1):
