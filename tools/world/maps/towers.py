@@ -19,7 +19,7 @@ the towers there. This script then builds every storey the same way on every run
   lower-case wall letters) where no ride lands, the roof (map 94) has parapets;
 - each storey has its own floor and its own kinds of rooms (dormitories, libraries,
   armouries, cisterns, shrines, stores, courts with a well, fallen rooms), and its
-  largest room is a pillared hall with a carpet;
+  largest room is a pillared hall with a carpet (on the roof, a court);
 - sand is blown in along the outer walls and the slabs round the shafts are cracked;
 - the Summer Flag's storey (map 90) is the summer palace: its garden of palms round
   the flag, in a cloister of pillars.
@@ -50,7 +50,7 @@ KEEP_OPEN = {
     86: [((51, 93), (30, 30))],
     89: [((56, 66), (79, 79))],
     91: [((63, 63), (41, 62))],
-    94: [((18, 26), (76, 80))],
+    94: [((18, 26), (76, 80)), ((20, 24), (81, 89))],
 }
 
 # Per storey: its floor, the seed of its plan, the kinds of its rooms (in the order
@@ -128,7 +128,8 @@ def build(m, base, above):
     f.split(2, 117, 2, 87, seed, leaves, rail=m == 94, least=least)
     if rails:
         f.balustrade()
-    f.lay_rooms(leaves, storey, kinds, seed)
+    # Under the open sky of the roof the great room is a court.
+    f.lay_rooms(leaves, storey, kinds, seed, great="court" if m == 94 else "hall")
     f.face_outer_walls()
     f.weather(seed + 1, windy=0.02 if m == 94 else 0.0)
     return f.cells()

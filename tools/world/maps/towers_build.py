@@ -257,9 +257,14 @@ class Floor:
             for x, y in box(cx - 1, cx + 1, cy - 1, cy + 1):
                 self.floor[y][x] = None
                 self.put(x, y, WATER if (x, y) == (cx, cy) else RUBBLE)
-            for x, y in ((x0 + 2, y0 + 2), (x1 - 2, y0 + 2), (x0 + 2, y1 - 2), (x1 - 2, y1 - 2)):
+            palms = [(x0 + 2, y0 + 2), (x1 - 2, y0 + 2), (x0 + 2, y1 - 2), (x1 - 2, y1 - 2)]
+            if w * h > 800:
+                # A big court is lined with palms.
+                palms += [(x, y) for x in range(x0 + 8, x1 - 5, 6) for y in (y0 + 2, y1 - 2)]
+                palms += [(x, y) for y in range(y0 + 8, y1 - 5, 6) for x in (x0 + 2, x1 - 2)]
+            for x, y in palms:
                 self.floor[y][x] = None
-                self.put(x, y, PALM)
+                self.put(x, y, PALM if mix(seed, x, y) % 3 else SHRUB)
         elif kind == "shrine":
             # A mosaic floor, a carpet to the altar stone at the far end, urns beside it.
             for x, y in box(x0 + 1, x1 - 1, y0 + 1, y1 - 1):
@@ -315,12 +320,12 @@ class Floor:
                 elif noise(seed + 1, x, y, 5.0) > 0.55:
                     self.lay(x, y, DRIFT)
 
-    def lay_rooms(self, leaves, storey, kinds, seed):
-        """Gives every room a kind (the largest is the storey's hall, and so is the one
-        with a door; one court at most; no two rooms in a row alike) and furnishes and
-        floors it."""
+    def lay_rooms(self, leaves, storey, kinds, seed, great="hall"):
+        """Gives every room a kind (the largest is the storey's great room, a hall unless
+        told otherwise, and the one with a door is a hall; one court at most; no two
+        rooms in a row alike) and furnishes and floors it."""
         largest = max(range(len(leaves)), key=lambda i: (leaves[i][1] - leaves[i][0]) * (leaves[i][3] - leaves[i][2]))
-        last, courts = None, 0
+        last, courts = None, 1 if great == "court" else 0
         for i, leaf in enumerate(leaves):
             x0, x1, y0, y1 = leaf
             size = (x1 - x0 + 1) * (y1 - y0 + 1)
@@ -330,8 +335,10 @@ class Floor:
                 kind = kinds[(k + 1) % len(kinds)]
                 if kind == "court" and courts:
                     kind = kinds[(k + 2) % len(kinds)]
-            if i == largest or any(self.grid[y][x] == " " for x, y in box(x0, x1, y0, y1)):
-                kind = "hall"  # the storey's great hall, and the hall one enters by a door
+            if i == largest:
+                kind = great
+            elif any(self.grid[y][x] == " " for x, y in box(x0, x1, y0, y1)):
+                kind = "hall"  # the hall one enters by a door
             elif size < 200 and kind not in ("store", "ruin"):
                 kind = "store"
             courts += kind == "court"
