@@ -14,6 +14,7 @@
 #include "art/plains.h"
 #include "art/shapes.h"
 #include "art/swamp.h"
+#include "art/towers.h"
 #include "art/town_tiles.h"
 #include "art/warm_lands.h"
 
@@ -26,7 +27,7 @@ namespace {
 constexpr bool (*kAreaPainters[])(Image&, int, int) = {
     PaintPlainsTile, PaintSwampTile,     PaintLakeTile,      PaintMineTile, PaintJuskHillsTile,
     PaintGrierTile,  PaintMountainTile,  PaintWarmLandsTile, PaintCaveTile, PaintPeaksTile,
-    PaintFarmTile,   PaintPeaksHighTile, PaintGrasslandTile, PaintTownTile,
+    PaintFarmTile,   PaintPeaksHighTile, PaintGrasslandTile, PaintTownTile, PaintTowersTile,
 };
 
 }  // namespace

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Builds the storeys of the Nickel Desert Island Towers (maps 83-94, data/nicA.tvm ...
+data/nicL.tvm) as building plans.
+
+Run from anywhere:  python3 tools/world/maps/towers.py
+It rewrites the twelve files (CR LF line ends, the same bytes on every run).
+
+The layouts in tools/world/maps/towers_base/ hold each storey's fixed structure in the
+map file format: "." for open floor, and every cell with a rule of its own (the outer
+walls "3", the shafts "}", the boulder field "1", stairs, doors, signs, pickups, the
+event cells, the teleporters, the ledges) as the game needs it. Change the way through
+the towers there. This script then builds every storey the same way on every run
+(the kit is towers_build.py):
+
+- the floor is cut into halls and rooms by thick walls on the cells' sides (the wall
+  letters), each wall with doorways; no wall or furniture comes within two cells of a
+  fixed cell or within one of a ride's or a spirit's path, so every way stays open;
+- stairs stand in a balustraded stairwell, the shafts behind a balustrade (the
+  lower-case wall letters) where no ride lands, the roof (map 94) has parapets;
+- each storey has its own floor and its own kinds of rooms (dormitories, libraries,
+  armouries, cisterns, shrines, stores, courts with a well, fallen rooms), and its
+  largest room is a pillared hall with a carpet (on the roof, a court);
+- sand is blown in along the outer walls and the slabs round the shafts are cracked;
+- the Summer Flag's storey (map 90) is the summer palace: its garden of palms round
+  the flag, in a cloister of pillars.
+
+It then checks (towers_walk.py) that every fixed cell that could be reached from
+another on the layout still can, and stops with a message if not. The pictures of the
+walls, carpets and gravel: tools/art/towers.cpp.
+"""
+import os
+
+from maplib import read_map, write_map
+from towers_build import (CARPET, CHEQUER, DRIFT, DRIFTED, FLAGS, GRAVEL, MOSAIC, PALM, PILLAR, SHRUB,
+                          TERRACOTTA, WATER, Floor, FIXED, box)
+from towers_walk import check
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+LETTERS = "ABCDEFGHIJKL"
+FIRST = 83
+
+# The paths the game's tables give the rides and spirits of these storeys (x range,
+# y range), and the openings to other maps (the yard's edge on 83, the pockets that
+# join 94 to 83).
+KEEP_OPEN = {
+    83: [((78, 110), (17, 17)), ((1, 4), (69, 73))],
+    84: [((75, 93), (32, 32)), ((68, 106), (18, 18))],
+    85: [((48, 81), (55, 55)), ((62, 62), (54, 56))],
+    86: [((51, 93), (30, 30))],
+    89: [((56, 66), (79, 79))],
+    91: [((63, 63), (41, 62))],
+    94: [((18, 26), (76, 80)), ((20, 24), (81, 89))],
+}
+
+# Per storey: its floor, the seed of its plan, the kinds of its rooms (in the order
+# they are drawn from), whether the shafts get a balustrade, how big a room may grow.
+STOREYS = {
+    83: (FLAGS, 11, ["store", "armoury", "court", "store", "hall"], True, 420),        # the gatehouse
+    84: (TERRACOTTA, 23, ["dorm", "store", "dorm", "shrine"], True, 420),              # dormitories
+    85: (CHEQUER, 37, ["library", "shrine", "library", "store"], True, 380),           # the library
+    86: (FLAGS, 41, ["armoury", "dorm", "court", "store"], False, 420),                # the barracks
+    87: (TERRACOTTA, 53, ["ruin", "library", "ruin", "store"], False, 460),            # the cracked floor
+    88: (CHEQUER, 67, ["shrine", "library", "cistern", "shrine"], True, 460),          # the plates' sanctum
+    89: (FLAGS, 71, ["store", "cistern", "store", "dorm"], True, 420),                 # the granary
+    90: (MOSAIC, 83, ["shrine", "cistern", "court", "library"], False, 600),           # the summer palace
+    91: (TERRACOTTA, 97, ["cistern", "store", "ruin", "armoury"], True, 420),          # the cisterns
+    92: (CHEQUER, 101, ["armoury", "store", "library", "shrine"], False, 420),         # the workshops
+    93: (FLAGS, 113, ["library", "shrine", "ruin", "court"], False, 460),              # the observatory
+    94: (TERRACOTTA, 127, ["ruin", "court", "cistern", "ruin"], False, 700),           # the roof
+}
+STAIRWELL_FLOOR = {FLAGS: MOSAIC, TERRACOTTA: CHEQUER, CHEQUER: MOSAIC, MOSAIC: CHEQUER}
+
+# The summer palace's garden, inside its wall on map 90 (the gate is (30, 62)), and
+# the cloister round that wall.
+GARDEN = (21, 39, 63, 75)
+CLOISTER = (16, 44, 57, 81)
+FLAG = (30, 70)
+
+
+def build_garden(f):
+    """Four beds of palms and shrubs round a pool each, gravel walks between them that
+    cross at the flag, which stands on a mosaic; a cloister of pillars round the wall."""
+    x0, x1, y0, y1 = GARDEN
+    fx, fy = FLAG
+    for x, y in box(x0, x1, y0, y1):
+        if not f.ground[y][x]:
+            continue
+        walk = abs(x - fx) <= 1 or abs(y - fy) <= 1 or x in (x0, x1) or y in (y0, y1)
+        if abs(x - fx) + abs(y - fy) <= 3:
+            f.floor[y][x] = MOSAIC
+        elif walk:
+            f.floor[y][x] = GRAVEL
+        else:
+            # The beds: x in the bed 0..7, y 0..4 from its outer corner.
+            bx = x - x0 - 1 if x < fx else x1 - 1 - x
+            by = y - y0 - 1 if y < fy else y1 - 1 - y
+            if 2 <= bx <= 5 and 1 <= by <= 3:
+                f.floor[y][x] = WATER if 3 <= bx <= 4 and by == 2 else MOSAIC
+            elif bx in (0, 7) or by in (0, 4):
+                f.floor[y][x] = PALM if (bx + by) % 3 == 0 else SHRUB
+            else:
+                f.floor[y][x] = CARPET
+    cx0, cx1, cy0, cy1 = CLOISTER
+    for x, y in box(cx0, cx1, cy0, cy1):
+        if not f.ground[y][x] or (x0 - 1 <= x <= x1 + 1 and y0 - 1 <= y <= y1 + 1):
+            continue
+        ring = x in (cx0, cx1) or y in (cy0, cy1)
+        if ring and (x + y) % 4 == 0 and f.furnishable[y][x]:
+            f.floor[y][x] = PILLAR
+        elif f.floor[y][x] is None:
+            f.floor[y][x] = GRAVEL if ring else MOSAIC
+    f.block(cx0 - 1, cx1 + 1, cy0 - 1, cy1 + 1)
+
+
+def build(m, base, above):
+    storey, seed, kinds, rails, least = STOREYS[m]
+    landings = [(x, y) for y in range(len(base)) for x in range(len(base[0]))
+                if above is not None and above[y][x] in ("{", "}")]
+    f = Floor([row[:] for row in base], KEEP_OPEN.get(m, []), landings)
+    if m == 90:
+        build_garden(f)
+    for y, row in enumerate(base):
+        for x, c in enumerate(row):
+            if c in "<>":
+                f.stairwell(x, y, STAIRWELL_FLOOR[storey])
+    leaves = []
+    f.split(2, 117, 2, 87, seed, leaves, rail=m == 94, least=least)
+    if rails:
+        f.balustrade()
+    # Under the open sky of the roof the great room is a court.
+    f.lay_rooms(leaves, storey, kinds, seed, great="court" if m == 94 else "hall")
+    f.face_outer_walls()
+    f.weather(seed + 1, windy=0.02 if m == 94 else 0.0)
+    return f.cells()
+
+
+def main():
+    bases = [read_map(os.path.join(HERE, "towers_base", f"nic{letter}.tvm")) for letter in LETTERS]
+    for i, letter in enumerate(LETTERS):
+        m = FIRST + i
+        # Falls from the storey above land here; from the roof they go to the cavern.
+        above = bases[i + 1] if m < 93 else None
+        built = build(m, bases[i], above)
+        points = []
+        for (x0, x1), (y0, y1) in KEEP_OPEN.get(m, []):
+            points += [(x0 - 1, y0), (x1 + 1, y1), (x0, y0 - 1), (x1, y1 + 1)]
+        check(m, bases[i], built, FIXED, points)
+        write_map(os.path.join(ROOT, "data", f"nic{letter}.tvm"), built)
+
+
+if __name__ == "__main__":
+    main()

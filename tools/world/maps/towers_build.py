@@ -1,0 +1,394 @@
+"""The towers' building kit: a floor cut into rooms by walls on the cells' sides (the
+wall letters), the rooms furnished by their kind, the floors laid. towers.py says what
+each storey is built of."""
+from maplib import mix, noise
+
+COLS, ROWS = 120, 90
+
+# Floors (plain cells; pictures in tools/art/warm_lands.cpp and tools/art/towers.cpp).
+FLAGS, TERRACOTTA, MOSAIC, WALL_BASE, DRIFTED, CRACKED_FLAGS, CHEQUER, DRIFT = (
+    "\x0e", "\x0f", "\x10", "\x11", "\x15", "\x16", "\x1a", "\x7f")
+CARPET, GRAVEL = "&", "~"
+# Furniture: solid but for rubble and planks.
+PILLAR, CRATES, URN, PALM, SHRUB, RUBBLE, PLANKS, WATER = "3", ",", "1", '"', "#", "8", "=", "2"
+SOLID = {PILLAR, CRATES, URN, PALM, SHRUB, WATER}
+
+TOP, LEFT, BOTTOM, RIGHT = 1, 2, 4, 8
+LETTER = {TOP: "A", LEFT: "B", BOTTOM: "C", RIGHT: "D", TOP | LEFT: "E", TOP | RIGHT: "F",
+          TOP | BOTTOM: "G", LEFT | RIGHT: "H", LEFT | BOTTOM: "I", RIGHT | BOTTOM: "J",
+          TOP | LEFT | RIGHT: "K", TOP | LEFT | BOTTOM: "L", LEFT | RIGHT | BOTTOM: "M",
+          TOP | RIGHT | BOTTOM: "N"}
+TOWARD = {TOP: (0, -1), LEFT: (-1, 0), BOTTOM: (0, 1), RIGHT: (1, 0)}
+FACING = {TOP: BOTTOM, BOTTOM: TOP, LEFT: RIGHT, RIGHT: LEFT}
+# Cells with a rule of their own, kept clear of walls and furniture two cells round.
+FIXED = set("<> !?\x13o;5")
+# Rooms floored otherwise than the storey's halls: the next floors of this cycle.
+FLOOR_CYCLE = [FLAGS, TERRACOTTA, CHEQUER]
+
+
+def inside(x, y):
+    return 0 <= x < COLS and 0 <= y < ROWS
+
+
+def box(x0, x1, y0, y1):
+    return ((x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1))
+
+
+class Floor:
+    def __init__(self, grid, keep_open, landings):
+        """grid: the layout; keep_open: boxes ((x0, x1), (y0, y1)) to leave as they are
+        with a cell round them (paths, openings); landings: cells where a fall from the
+        floor above comes down, kept free of furniture."""
+        self.grid = grid
+        self.ground = [[c == "." for c in row] for row in grid]
+        self.sides = [[0] * COLS for _ in range(ROWS)]
+        self.rail = [[False] * COLS for _ in range(ROWS)]
+        self.floor = [[None] * COLS for _ in range(ROWS)]
+        self.free = [row[:] for row in self.ground]
+        for y in range(ROWS):
+            for x in range(COLS):
+                c = grid[y][x]
+                if c[0] in FIXED or c == "1":
+                    reach = 1 if c == "1" else 2
+                    self.block(x - reach, x + reach, y - reach, y + reach)
+        for (x0, x1), (y0, y1) in keep_open:
+            self.block(x0 - 1, x1 + 1, y0 - 1, y1 + 1)
+        self.furnishable = [row[:] for row in self.free]
+        for x, y in landings:
+            self.furnishable[y][x] = False
+
+    def block(self, x0, x1, y0, y1):
+        for x, y in box(max(0, x0), min(COLS - 1, x1), max(0, y0), min(ROWS - 1, y1)):
+            self.free[y][x] = False
+
+    # --- walls -------------------------------------------------------------------
+    def may_wall(self, x, y, side):
+        dx, dy = TOWARD[side]
+        return (inside(x, y) and inside(x + dx, y + dy) and self.free[y][x] and self.ground[y + dy][x + dx]
+                and (self.sides[y][x] | side) in LETTER and self.floor[y][x] not in SOLID)
+
+    def wall(self, x, y, side, rail=False):
+        """A thick wall between (x, y) and its neighbour on that side: a band on both
+        cells where they may carry one, else on the one that may."""
+        dx, dy = TOWARD[side]
+        placed = False
+        for cx, cy, s in ((x, y, side), (x + dx, y + dy, FACING[side])):
+            if self.may_wall(cx, cy, s):
+                self.sides[cy][cx] |= s
+                self.rail[cy][cx] = self.rail[cy][cx] or rail
+                placed = True
+        return placed
+
+    def line(self, cells, side, seed, rail=False, door_every=26):
+        """A wall along cells, each walled on `side`, with a doorway in every stretch
+        (the stretches lie between the cells that must stay open)."""
+        dx, dy = TOWARD[side]
+        runs, run = [], []
+        for x, y in cells:
+            if self.ground[y][x] and self.ground[y + dy][x + dx] and (self.free[y][x] or
+                                                                      self.free[y + dy][x + dx]):
+                run.append((x, y))
+            else:
+                if run:
+                    runs.append(run)
+                run = []
+        if run:
+            runs.append(run)
+        for run in runs:
+            n = len(run)
+            if n < 5:
+                continue  # a stub between fixed cells would only be a bump
+            # A doorway only where no wall (a stairwell's, say) already bars the way.
+            open_at = [i for i, (x, y) in enumerate(run)
+                       if not self.sides[y][x] & side and not self.sides[y + dy][x + dx] & FACING[side]]
+            doors = set()
+            count = 1 + n // door_every
+            width = 2 if n < 30 else 3
+            for k in range(count):
+                lo, hi = n * k // count, n * (k + 1) // count
+                at = lo + 1 + mix(seed, k, n) % max(1, hi - lo - width - 1)
+                if at not in open_at:
+                    choices = [i for i in open_at if lo <= i < hi] or open_at
+                    if not choices:
+                        break
+                    at = min(choices, key=lambda i: abs(i - at))
+                doors.update(range(at, min(n, at + width)))
+            for i, (x, y) in enumerate(run):
+                if i not in doors:
+                    self.wall(x, y, side, rail)
+
+    def split(self, x0, x1, y0, y1, seed, leaves, depth=0, rail=False, least=420):
+        """Cuts the box into rooms: the longer way across, where the wall crosses the
+        fewest cells that must stay open."""
+        w, h = x1 - x0 + 1, y1 - y0 + 1
+        size = w * h
+        stop = depth >= 2 and (size < least or (size < 3 * least and mix(seed, depth, x0, y0) % 3 == 0))
+        if (w < 24 and h < 18) or stop or depth > 5:
+            leaves.append((x0, x1, y0, y1))
+            return
+        vertical = w * 3 > h * 4 if (w >= 24 and h >= 18) else w >= 24
+        lo, hi = (x0 + 9, x1 - 10) if vertical else (y0 + 7, y1 - 8)
+        best, best_cost = lo, None
+        for k in range(10):
+            at = lo + mix(seed, depth, k, x0 + y0) % max(1, hi - lo + 1)
+            cells = [(at, y) for y in range(y0, y1 + 1)] if vertical else [(x, at) for x in range(x0, x1 + 1)]
+            cost = 4 * sum(1 for x, y in cells if not self.free[y][x]) + abs(at - (lo + hi) // 2)
+            if best_cost is None or cost < best_cost:
+                best, best_cost = at, cost
+        at = best
+        if vertical:
+            self.line([(at, y) for y in range(y0, y1 + 1)], RIGHT, mix(seed, at, 1), rail)
+            self.split(x0, at, y0, y1, mix(seed, 2), leaves, depth + 1, rail, least)
+            self.split(at + 1, x1, y0, y1, mix(seed, 3), leaves, depth + 1, rail, least)
+        else:
+            self.line([(x, at) for x in range(x0, x1 + 1)], BOTTOM, mix(seed, at, 4), rail)
+            self.split(x0, x1, y0, at, mix(seed, 5), leaves, depth + 1, rail, least)
+            self.split(x0, x1, at + 1, y1, mix(seed, 6), leaves, depth + 1, rail, least)
+
+    def face_outer_walls(self):
+        """Dressed stone on the inner face of the outer walls."""
+        for y in range(ROWS):
+            for x in range(COLS):
+                if self.free[y][x] and self.floor[y][x] not in SOLID:
+                    for side, (dx, dy) in TOWARD.items():
+                        if inside(x + dx, y + dy) and self.grid[y + dy][x + dx] == "3" and \
+                                (self.sides[y][x] | side) in LETTER:
+                            self.sides[y][x] |= side
+
+    def balustrade(self):
+        """A rail along the shafts' rims, but where a ride or a way comes to them."""
+        for y in range(ROWS):
+            for x in range(COLS):
+                if not self.free[y][x]:
+                    continue
+                for side, (dx, dy) in TOWARD.items():
+                    if inside(x + dx, y + dy) and self.grid[y + dy][x + dx] == "}" and \
+                            (self.sides[y][x] | side) in LETTER:
+                        self.sides[y][x] |= side
+                        self.rail[y][x] = True
+
+    def stairwell(self, x, y, floor):
+        """A balustrade round the stairs three cells out, open towards the middle of the
+        floor, on a floor of its own. Call it before the floor is cut into rooms."""
+        toward = LEFT if x > COLS // 2 else RIGHT
+        for cx, cy in box(x - 2, x + 2, y - 2, y + 2):
+            if inside(cx, cy) and self.ground[cy][cx]:
+                self.floor[cy][cx] = floor
+        for cx, cy in box(x - 3, x + 3, y - 3, y + 3):
+            if not inside(cx, cy) or max(abs(cx - x), abs(cy - y)) != 3:
+                continue
+            sides = []
+            if cy == y - 3:
+                sides.append(TOP)
+            if cy == y + 3:
+                sides.append(BOTTOM)
+            if cx == x - 3:
+                sides.append(LEFT)
+            if cx == x + 3:
+                sides.append(RIGHT)
+            for side in sides:
+                if side == toward or (side in (TOP, BOTTOM) and abs(cx - x) <= 1 and toward in (TOP, BOTTOM)):
+                    continue
+                if self.may_wall(cx, cy, side):
+                    self.sides[cy][cx] |= side
+                    self.rail[cy][cx] = True
+        # A cell of way round it that no other wall or furniture takes.
+        self.block(x - 4, x + 4, y - 4, y + 4)
+        for cx, cy in box(max(0, x - 4), min(COLS - 1, x + 4), max(0, y - 4), min(ROWS - 1, y + 4)):
+            self.furnishable[cy][cx] = False
+
+    # --- furniture -----------------------------------------------------------------
+    def put(self, x, y, c):
+        """A piece of furniture, where it blocks no way and no landing."""
+        if inside(x, y) and self.furnishable[y][x] and self.sides[y][x] == 0 and self.floor[y][x] is None:
+            self.floor[y][x] = c
+
+    def lay(self, x, y, c):
+        """A floor of its own for the cell, where no wall or furniture stands."""
+        if inside(x, y) and self.ground[y][x] and self.floor[y][x] is None and self.sides[y][x] == 0:
+            self.floor[y][x] = c
+
+    def furnish(self, leaf, kind, seed):
+        x0, x1, y0, y1 = leaf
+        w, h = x1 - x0 + 1, y1 - y0 + 1
+        cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+        if kind == "hall":
+            # Two colonnades and a carpet down the middle, along the hall's length.
+            if w >= h:
+                for x in range(x0 + 4, x1 - 3, 6):
+                    for px, py in box(x, x + 1, y0 + 3, y0 + 4):
+                        self.put(px, py, PILLAR)
+                    for px, py in box(x, x + 1, y1 - 4, y1 - 3):
+                        self.put(px, py, PILLAR)
+                for x, y in box(x0 + 2, x1 - 2, cy - 1, cy + 1):
+                    self.lay(x, y, CARPET)
+            else:
+                for y in range(y0 + 4, y1 - 3, 6):
+                    for px, py in box(x0 + 3, x0 + 4, y, y + 1):
+                        self.put(px, py, PILLAR)
+                    for px, py in box(x1 - 4, x1 - 3, y, y + 1):
+                        self.put(px, py, PILLAR)
+                for x, y in box(cx - 1, cx + 1, y0 + 2, y1 - 2):
+                    self.lay(x, y, CARPET)
+        elif kind == "store":
+            # Crates along the back wall and stacks of them in rows, with aisles between.
+            for x in range(x0 + 2, x1 - 1):
+                if mix(seed, x) % 5 < 3:
+                    self.put(x, y0 + 1, CRATES)
+            for sy in range(y0 + 4, y1 - 3, 5):
+                for sx in range(x0 + 3, x1 - 4, 6):
+                    if mix(seed, sx, sy) % 4:
+                        for x, y in box(sx, sx + 2, sy, sy + 1):
+                            self.put(x, y, CRATES)
+        elif kind == "armoury":
+            # Weapon racks along the side walls, a sanded ring to drill on in the middle.
+            for y in range(y0 + 2, y1 - 1):
+                if (y - y0) % 4 != 0:
+                    self.put(x0 + 1, y, CRATES)
+                    self.put(x1 - 1, y, CRATES)
+            r = max(2, min(w, h) // 3)
+            for x, y in box(cx - r, cx + r, cy - r, cy + r):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.lay(x, y, DRIFT)
+        elif kind == "court":
+            # Open to the sky: sand, a well in the middle, palms in the corners.
+            for x, y in box(x0, x1, y0, y1):
+                self.lay(x, y, DRIFT if noise(seed, x, y, 4.0) > 0.6 else DRIFTED)
+            for x, y in box(cx - 1, cx + 1, cy - 1, cy + 1):
+                self.floor[y][x] = None
+                self.put(x, y, WATER if (x, y) == (cx, cy) else RUBBLE)
+            palms = [(x0 + 2, y0 + 2), (x1 - 2, y0 + 2), (x0 + 2, y1 - 2), (x1 - 2, y1 - 2)]
+            if w * h > 800:
+                # A big court is lined with palms.
+                palms += [(x, y) for x in range(x0 + 8, x1 - 5, 6) for y in (y0 + 2, y1 - 2)]
+                palms += [(x, y) for y in range(y0 + 8, y1 - 5, 6) for x in (x0 + 2, x1 - 2)]
+            for x, y in palms:
+                self.floor[y][x] = None
+                self.put(x, y, PALM if mix(seed, x, y) % 3 else SHRUB)
+        elif kind == "shrine":
+            # A mosaic floor, a carpet to the altar stone at the far end, urns beside it.
+            for x, y in box(x0 + 1, x1 - 1, y0 + 1, y1 - 1):
+                self.lay(x, y, MOSAIC)
+            for x, y in box(cx - 1, cx + 1, y0 + 4, y1 - 2):
+                self.floor[y][x] = CARPET if self.floor[y][x] == MOSAIC else self.floor[y][x]
+            for x in (cx - 3, cx + 3):
+                if self.floor[y0 + 2][x] == MOSAIC:
+                    self.floor[y0 + 2][x] = None
+                self.put(x, y0 + 2, URN)
+        elif kind == "library" and h >= 8:
+            # Bookcases back to back in rows, with a gangway through every few cases.
+            for y in range(y0 + 2, y1 - 2, 4):
+                for x in range(x0 + 2, x1 - 1):
+                    if (x - x0) % 9 not in (0, 1):
+                        self.put(x, y, CRATES)
+                        self.put(x, y + 1, CRATES)
+        elif kind == "dorm":
+            # Plank beds along both long walls.
+            for y in range(y0 + 2, y1 - 1, 3):
+                for x in (x0 + 1, x0 + 2, x1 - 2, x1 - 1):
+                    self.lay(x, y, PLANKS)
+        elif kind == "cistern":
+            # A tank of water with a plank walk round it.
+            if w >= 12 and h >= 10:
+                # At most 18 by 10, in the middle of the room.
+                hw, hh = min(9, w // 2 - 3), min(5, h // 2 - 3)
+                tx0, tx1, ty0, ty1 = cx - hw, cx + hw, cy - hh, cy + hh
+                if not all(self.furnishable[y][x] and self.sides[y][x] == 0 and self.floor[y][x] is None
+                           for x, y in box(tx0, tx1, ty0, ty1)):
+                    # Something fixed stands where the tank would be: a store room instead.
+                    self.furnish(leaf, "store", seed)
+                    return
+                for x, y in box(tx0, tx1, ty0, ty1):
+                    edge = x in (tx0, tx1) or y in (ty0, ty1)
+                    if edge:
+                        self.lay(x, y, PLANKS)
+                    else:
+                        self.put(x, y, WATER)
+        elif kind == "ruin":
+            # The vault has come down in one corner: a heap of rubble round a few great
+            # stones, and the sand that blew in through the hole over the rest.
+            corner = mix(seed, 77) % 4
+            hx = x0 + 3 if corner % 2 == 0 else x1 - 3
+            hy = y0 + 3 if corner < 2 else y1 - 3
+            reach = max(4, min(w, h) // 2)
+            for x, y in box(x0 + 1, x1 - 1, y0 + 1, y1 - 1):
+                d = ((x - hx) ** 2 + (y - hy) ** 2) ** 0.5 / reach + 0.5 * noise(seed, x, y, 3.0)
+                if d < 0.45 and mix(seed, x, y) % 3 == 0:
+                    self.put(x, y, URN)
+                elif d < 0.95:
+                    self.lay(x, y, RUBBLE)
+                elif noise(seed + 1, x, y, 5.0) > 0.55:
+                    self.lay(x, y, DRIFT)
+
+    def lay_rooms(self, leaves, storey, kinds, seed, great="hall"):
+        """Gives every room a kind (the largest is the storey's great room, a hall unless
+        told otherwise, and the one with a door is a hall; one court at most; no two
+        rooms in a row alike) and furnishes and floors it."""
+        largest = max(range(len(leaves)), key=lambda i: (leaves[i][1] - leaves[i][0]) * (leaves[i][3] - leaves[i][2]))
+        last, courts = None, 1 if great == "court" else 0
+        for i, leaf in enumerate(leaves):
+            x0, x1, y0, y1 = leaf
+            size = (x1 - x0 + 1) * (y1 - y0 + 1)
+            k = mix(seed, i, 9) % len(kinds)
+            kind = kinds[k]
+            if kind == last or (kind == "court" and courts):
+                kind = kinds[(k + 1) % len(kinds)]
+                if kind == "court" and courts:
+                    kind = kinds[(k + 2) % len(kinds)]
+            if i == largest:
+                kind = great
+            elif any(self.grid[y][x] == " " for x, y in box(x0, x1, y0, y1)):
+                kind = "hall"  # the hall one enters by a door
+            elif size < 200 and kind not in ("store", "ruin"):
+                kind = "store"
+            courts += kind == "court"
+            last = kind
+            self.furnish(leaf, kind, mix(seed, i))
+            own = room_floor(kind, storey)
+            for x, y in box(x0, x1, y0, y1):
+                if self.ground[y][x] and self.floor[y][x] is None and self.sides[y][x] == 0:
+                    self.floor[y][x] = own
+
+    def weather(self, seed, windy=0.0):
+        """Sand blown in along the outer walls, cracked slabs at the shafts."""
+        for y in range(ROWS):
+            for x in range(COLS):
+                c = self.floor[y][x]
+                if not self.ground[y][x] or self.sides[y][x] or c not in (FLAGS, TERRACOTTA, CHEQUER, MOSAIC):
+                    continue
+                near = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)
+                        if inside(x + dx, y + dy)]
+                wall_dist = min(x - 1, COLS - 2 - x, y - 1, ROWS - 2 - y)
+                drift = noise(seed, x, y, 6.0) - wall_dist * (0.035 - windy) + windy * 4
+                if "}" in near or ";" in near:
+                    self.floor[y][x] = CRACKED_FLAGS
+                elif drift > 0.64:
+                    self.floor[y][x] = DRIFT
+                elif drift > 0.52:
+                    self.floor[y][x] = DRIFTED
+                elif "3" in near and c != MOSAIC:
+                    self.floor[y][x] = WALL_BASE
+
+    def cells(self):
+        out = [row[:] for row in self.grid]
+        for y in range(ROWS):
+            for x in range(COLS):
+                if self.ground[y][x]:
+                    s = self.sides[y][x]
+                    if s:
+                        out[y][x] = LETTER[s].lower() if self.rail[y][x] else LETTER[s]
+                    else:
+                        out[y][x] = self.floor[y][x] or FLAGS
+        return out
+
+
+ROOM_FLOORS = {"hall": 0, "store": 1, "armoury": 2, "court": DRIFTED, "shrine": MOSAIC, "library": 2,
+               "dorm": 1, "cistern": 2, "ruin": DRIFTED}
+
+
+def room_floor(kind, storey):
+    own = ROOM_FLOORS[kind]
+    if isinstance(own, str):
+        return own
+    at = FLOOR_CYCLE.index(storey) if storey in FLOOR_CYCLE else 0
+    return FLOOR_CYCLE[(at + own) % len(FLOOR_CYCLE)]
