@@ -7,10 +7,9 @@ scripts/check-format.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOLVARIN_WERROR=ON
 cmake --build build -j"$(nproc)"
 (cd build && ctest --output-on-failure -j"$(nproc)")
-# Every shipped map keeps the rules of the world; the rebuilt maps keep the
-# density and filler rules too (the others are reported until they are rebuilt).
-# The density report is kept in build/world-density.txt.
-strict=0-48
+# Every shipped map keeps the rules of the world, the density and filler rules
+# included. The density report is kept in build/world-density.txt.
+strict=0-104
 if ! build/tools/world_check/tolvarin-check-world build/data --strict "$strict" >build/world-density.txt; then
   grep -v '^density:' build/world-density.txt
   exit 1
