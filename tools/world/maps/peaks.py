@@ -14,11 +14,14 @@ What it does, and why the ways stay as they were:
   two cells of another stretch, nor beside a door, pickup or any other working cell,
   so no new way opens between places a gate keeps apart; the script checks this at
   the end and stops if it fails. The map's edges and a border of three cells stay.
-- Slopes. The rock that is left is drawn as crags "3" with snow ledges "5" (the same
-  rules) along the valley sides and in terraces across the mountain, boulder fields
-  "1" and groves of pines and junipers beside the valleys; maps with fire keep their
-  rock (nothing new that burns), maps with throwers get no boulders (they would stop
-  the stones).
+- Slopes. The rock that is left stays crag "3" (no other character has its rules)
+  between boulder fields "1" and groves of pines and junipers beside the valleys and
+  high woods above them, all in round patches; the old speckle of lone boulders
+  goes. Where fire is met nothing new that burns comes near the ground, and no
+  boulder stands on the rows and columns the throwers throw along (boulders stop
+  what they throw; crags do not).
+- Tarns. The square corners of the tarns, far from any shore one stands on, fill
+  with crag and boulders, so the water has a rounded outline.
 - Floors. The new ground is snow with scree "\\x15" under the crags, wind drifts
   "\\x16" and hard neve "$" in the hollows; where flames burn or fire is thrown the
   new ground is only of kinds that do not burn. Old ground keeps its character.
@@ -169,6 +172,25 @@ def beside_allows(grid, water, touches, k, x, y):
     return False
 
 
+def round_tarns(grid, m):
+    """Rounds the square corners of the tarns: water hemmed in by rock on most sides,
+    far from any ground one stands on, becomes crag or boulders. Taking water away
+    opens nothing, and the shores where a raft is launched or landed stay."""
+    for _ in range(4):
+        gone = []
+        for y in range(1, ROWS - 1):
+            for x in range(1, COLS - 1):
+                if grid[y][x] != "2":
+                    continue
+                if any(first(grid[py][px]) not in SOLID and first(grid[py][px]) not in WATER for px, py in near(x, y, 2)):
+                    continue
+                rock = sum(1 for px, py in near(x, y, 1) if grid[py][px] in INERT)
+                if rock >= 5 - (noise(m * 19 + 1, x, y, 3) > 0.5):
+                    gone.append((x, y))
+        for x, y in gone:
+            grid[y][x] = BOULDER if noise(m * 19 + 2, x, y, 3) > 0.55 else ROCK
+
+
 def dress_new_ground(grid, m, carved):
     fire = m in FIRE_MAPS
     ice_floor = m == 56
@@ -212,35 +234,41 @@ def rock_distance(grid):
     return dist
 
 
+def patch(seed, x, y, scale):
+    """Value noise averaged with its mirror across the diagonal, so patches come out
+    round rather than in the stripes the plain noise leaves at large scales."""
+    return (noise(seed, x, y, scale) + noise(seed + 7919, y + 31, x + 17, scale)) / 2
+
+
 def dress_slopes(grid, m):
     """Groves of pines and junipers on the valley sides and boulder fields among the
     crags, in patches; the deep mountain stays crag."""
     fire = m in FIRE_MAPS
     lines = throw_lines(m)
     dist = rock_distance(grid)
-    if m not in THROWER_MAPS:
-        # The old speckle of lone boulders in the crags goes, so the fields read.
-        for y in range(ROWS):
-            for x in range(COLS):
-                if grid[y][x] == BOULDER and dist[y][x] >= 2:
-                    grid[y][x] = ROCK
+    # The old speckle of lone boulders in the crags goes, so the fields read
+    # (not on the lines the throwers throw along: the boulders stop their stones).
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] == BOULDER and dist[y][x] >= 2 and x not in lines[0] and y not in lines[1]:
+                grid[y][x] = ROCK
     for y in range(ROWS):
         for x in range(COLS):
             if grid[y][x] != ROCK:
                 continue
             d = dist[y][x]
-            grove = noise(m * 17 + 4, x, y, 6)
-            field = noise(m * 17 + 6, x, y, 5)
+            grove = patch(m * 17 + 4, x, y, 6)
+            field = patch(m * 17 + 6, x, y, 5)
             clear = x not in lines[0] and y not in lines[1]
             # Nothing new that burns beside the ground where fire is met.
             trees_ok = not fire or d >= 3
-            if trees_ok and 1 <= d <= 4 and grove > 0.57:
-                grid[y][x] = PINE if noise(m * 17 + 5, x, y, 4) > 0.42 else JUNIPER
-            elif clear and field > 0.68:
+            if trees_ok and 1 <= d <= 4 and grove > 0.55:
+                grid[y][x] = PINE if patch(m * 17 + 5, x, y, 4) > 0.42 else JUNIPER
+            elif clear and field > 0.61:
                 grid[y][x] = BOULDER  # boulder fields among the crags
-            elif trees_ok and d >= 3 and noise(m * 17 + 7, x, y, 12) > 0.74:
+            elif trees_ok and d >= 3 and patch(m * 17 + 7, x, y, 12) > 0.62:
                 grid[y][x] = PINE  # the high woods
-            elif clear and d == 1 and noise(m * 17 + 8, x, y, 3) > 0.7:
+            elif clear and d == 1 and patch(m * 17 + 8, x, y, 3) > 0.7:
                 grid[y][x] = BOULDER  # fallen from the crags onto the valley side
 
 
@@ -419,7 +447,7 @@ def check_ways(base, grid, m):
     for y in range(ROWS):
         for x in range(COLS):
             b, g = base[y][x], grid[y][x]
-            if b not in FLOORS and b not in CARVABLE and b != g:
+            if b not in FLOORS and b not in CARVABLE and b != g and not (b == "2" and g in INERT):
                 sys.exit(f"map {m}: a working cell changed")
             edge = x in (0, 1, COLS - 2, COLS - 1) or y in (0, 1, ROWS - 2, ROWS - 1)
             if edge and (first(b) in SOLID) != (first(g) in SOLID):
@@ -434,6 +462,7 @@ def fixed_cells(m):
 def shape(base, m):
     grid = [row[:] for row in base]
     fixed = fixed_cells(m)
+    round_tarns(grid, m)
     carved = carve_valleys(grid, m)
     for x, y in carved:
         grid[y][x] = SNOW  # open first, so the slopes see the valleys
