@@ -124,8 +124,8 @@ void PaintNeve(Image& t) {
 void PaintHutWall(Image& t, int sides) {
   const Palette& p = StylePalette(kHighlands);
   PaintSnow(t);
-  constexpr int kDepth = 5;
-  const Rgb stone = Mix(p.stone, p.wood, 70);
+  constexpr int kDepth = 6;
+  const Rgb stone = Mix(p.stone, p.wood, 150);
   auto wall_at = [&](int x, int y) {
     return ((sides & kWallTop) && y < kDepth) || ((sides & kWallBottom) && y >= kTile - kDepth) ||
            ((sides & kWallLeft) && x < kDepth) || ((sides & kWallRight) && x >= kTile - kDepth);
@@ -150,7 +150,10 @@ void PaintHutWall(Image& t, int sides) {
           t.Set(x, y, Mix(t.At(x, y), p.floorDark, 110));
         continue;
       }
-      if (y == 0 || !wall_at(x, y - 1)) t.Set(x, y, p.floorLight);
+      if (y == 0 || !wall_at(x, y - 1))
+        t.Set(x, y, p.floorLight);
+      else if (y == 1 || !wall_at(x, y - 2))
+        t.Set(x, y, Mix(p.floorLight, p.floorDark, 90));
     }
 }
 

@@ -133,7 +133,7 @@ def carve_valleys(grid, m):
     owner = [row[:] for row in label]
     carved = set()
     frontier = [(x, y) for y in range(ROWS) for x in range(COLS) if owner[y][x] >= 0]
-    for depth in range(1, 7):
+    for depth in range(1, 9):
         grown = []
         for x, y in frontier:
             k = owner[y][x]
@@ -143,7 +143,7 @@ def carve_valleys(grid, m):
                     continue
                 if owner[ny][nx] >= 0 or grid[ny][nx] not in CARVABLE:
                     continue
-                width = 1 + int(5 * noise(m * 11 + 3, nx, ny, 9))
+                width = 2 + int(6 * noise(m * 11 + 3, nx, ny, 10))
                 if depth > width:
                     continue
                 if all(cell_allows(grid, owner, water, touches, k, px, py) for px, py in near(nx, ny, 2)):
@@ -345,8 +345,10 @@ def walls_of(w, h, door):
 
 
 def shelter(door):
-    """A wardens' hut, five by four, its door on one side."""
-    return {k: v for k, v in walls_of(5, 4, door).items() if v}, {}
+    """A wardens' hut, five by four, its door on one side; the wardens left a few
+    points on the far side of the room."""
+    far = {"b": (2, 1), "t": (2, 2), "l": (3, 1), "r": (1, 1)}[door]
+    return {k: v for k, v in walls_of(5, 4, door).items() if v}, {far: "!20"}
 
 
 def pen(door):
@@ -363,28 +365,45 @@ def stone_ring(_door):
 
 PLACES = (shelter, pen, stone_ring)
 
+# The notice in the first wardens' hut of each map: where the way goes, what it needs.
+HUT_SIGNS = {
+    49: "A wardens' shelter. The old road runs west from the gate, then down the cut to the snow.",
+    50: "Tarn wardens' hut. Beyond the black water the road climbs east to the ridge.",
+    51: "From here the wardens watched the crevasse. Past it the road drops south.",
+    52: "The spirit flames die under the Extinguisher's spray. The road goes on east.",
+    53: "South of the warden's lodge the road drops into the throwers' canyon.",
+    54: "The throwers' stones fly along their rows and columns. Cross those lines quickly.",
+    55: "The raft carries you over the frozen lake to the islet where the first flag rests.",
+    56: "The ash valley road goes east, up to the high peaks and the second warden's flag.",
+}
+
 
 def place_landmarks(grid, m, fixed_points):
-    placed = []
+    placed, placed_sign = [], False
     for by in range(3):
         for bx in range(3):
             if not counted(grid, bx, by) or block_has_point(grid, bx, by, fixed_points):
                 continue
-            spot = find_spot(grid, m, bx, by, fixed_points)
+            spot = find_spot(grid, m, bx, by, fixed_points, len(placed))
             if spot is None:
                 print(f"map {m}: no room for a place in block {bx},{by}", file=sys.stderr)
                 continue
             x0, y0, cells = spot
             for (i, j), c in cells.items():
                 grid[y0 + j][x0 + i] = c
+            if "!20" in cells.values() and not placed_sign:
+                # The room's other far corner holds the wardens' notice.
+                i, j = next(k for k, v in cells.items() if v == "!20")
+                grid[y0 + j][x0 + (i + 1 if i < 2 else i - 1)] = "?" + HUT_SIGNS[m]
+                placed_sign = True
             placed.append((bx, by, x0, y0))
     return placed
 
 
-def find_spot(grid, m, bx, by, fixed_points):
+def find_spot(grid, m, bx, by, fixed_points, turn):
     """The open place nearest the block's middle where a landmark fits with a ring of
-    open ground all round it."""
-    order = [PLACES[(mix(m, bx, by) + k) % len(PLACES)] for k in range(len(PLACES))]
+    open ground all round it; the kinds take turns, a hut first."""
+    order = [PLACES[(turn + k) % len(PLACES)] for k in range(len(PLACES))]
     cx, cy = bx * 40 + 20, by * 30 + 15
     for make in order:
         for door in door_order(m, bx, by):
