@@ -213,6 +213,47 @@ def dress_new_ground(grid, m, carved):
         grid[y][x] = cell
 
 
+def tidy_ice_speckle(grid):
+    """Lone cells of ice dotted along the old ways become hard neve: it burns no more
+    than the ice did, and the pools read as pools."""
+    lone = [
+        (x, y)
+        for y in range(1, ROWS - 1)
+        for x in range(1, COLS - 1)
+        if grid[y][x] == ICE and not any(grid[y + dy][x + dx] == ICE for dx, dy, _, _ in DIRS)
+    ]
+    for x, y in lone:
+        grid[y][x] = NEVE
+
+
+def frozen_pools(grid, m, carved):
+    """Frozen pools out in the widest hollows, ringed with shingle: ice walks like the
+    snow and burns no more than scree does, so a pool closes and opens nothing."""
+    dist = [[0] * COLS for _ in range(ROWS)]
+    todo = [(x, y) for y in range(ROWS) for x in range(COLS) if first(grid[y][x]) in SOLID]
+    seen = set(todo)
+    d = 0
+    while todo:
+        d += 1
+        nxt = []
+        for x, y in todo:
+            for dx, dy, _, _ in DIRS:
+                nx, ny = x + dx, y + dy
+                if inside(nx, ny) and (nx, ny) not in seen:
+                    seen.add((nx, ny))
+                    dist[ny][nx] = d
+                    nxt.append((nx, ny))
+        todo = nxt
+    pool = {
+        (x, y) for x, y in carved if dist[y][x] >= 4 and patch(m * 23 + 1, x, y, 5) > 0.56 and grid[y][x] != TRAIL
+    }
+    for x, y in sorted(pool, key=lambda c: (c[1], c[0])):
+        grid[y][x] = ICE
+    for x, y in sorted(carved, key=lambda c: (c[1], c[0])):
+        if (x, y) not in pool and any((px, py) in pool for px, py in near(x, y, 1)) and mix(m, x, y, 5) % 3:
+            grid[y][x] = SCREE
+
+
 def rock_distance(grid):
     """Steps from each solid cell to the nearest cell one can stand on (up to 8)."""
     dist = [[99] * COLS for _ in range(ROWS)]
@@ -485,7 +526,11 @@ def shape(base, m):
     carved = carve_valleys(grid, m)
     for x, y in carved:
         grid[y][x] = SNOW  # open first, so the slopes see the valleys
+    if m != 56:
+        tidy_ice_speckle(grid)
     dress_new_ground(grid, m, carved)
+    if m != 56:  # the ash valley's floor is ice already
+        frozen_pools(grid, m, carved)
     dress_slopes(grid, m)
     place_landmarks(grid, m, fixed)
     check_ways(base, grid, m)
