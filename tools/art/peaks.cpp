@@ -141,13 +141,14 @@ void PaintHutWall(Image& t, int sides) {
       Rgb c = joint ? p.stoneDark : Shade(stone, Jitter(x, y, 340, 13) - 6);
       t.Set(x, y, c);
     }
-  // Snow on the top of every wall, and a shadow on the floor inside it.
+  // Snow on the top of every wall, and a shadow on the floor beside it; the shadow
+  // keeps off the tile's border so open sides meet the next cell's snow seamlessly.
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       if (!wall_at(x, y)) {
-        if ((y > 0 && wall_at(x, y - 1)) || (x > 0 && wall_at(x - 1, y)) ||
-            (x < kTile - 1 && wall_at(x + 1, y) && !(sides & kWallRight && x >= kTile - kDepth)))
-          t.Set(x, y, Mix(t.At(x, y), p.floorDark, 110));
+        const bool border = x == 0 || y == 0 || x == kTile - 1 || y == kTile - 1;
+        const bool beside = wall_at(x, y - 1) || wall_at(x - 1, y) || wall_at(x + 1, y) || wall_at(x, y + 1);
+        if (beside && !border) t.Set(x, y, Mix(t.At(x, y), p.floorDark, 110));
         continue;
       }
       if (y == 0 || !wall_at(x, y - 1))

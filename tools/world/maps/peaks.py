@@ -173,10 +173,10 @@ def beside_allows(grid, water, touches, k, x, y):
 
 
 def round_tarns(grid, m):
-    """Rounds the square corners of the tarns: water hemmed in by rock on most sides,
+    """Rounds the square tarns: water hemmed in by rock on most sides,
     far from any ground one stands on, becomes crag or boulders. Taking water away
     opens nothing, and the shores where a raft is launched or landed stay."""
-    for _ in range(4):
+    for _ in range(5):
         gone = []
         for y in range(1, ROWS - 1):
             for x in range(1, COLS - 1):
@@ -185,7 +185,10 @@ def round_tarns(grid, m):
                 if any(first(grid[py][px]) not in SOLID and first(grid[py][px]) not in WATER for px, py in near(x, y, 2)):
                     continue
                 rock = sum(1 for px, py in near(x, y, 1) if grid[py][px] in INERT)
-                if rock >= 5 - (noise(m * 19 + 1, x, y, 3) > 0.5):
+                # Corners go first; where the noise is high a straight shore gives
+                # way too, into bays and spurs.
+                n = noise(m * 19 + 1, x, y, 4)
+                if rock >= (5 if n < 0.45 else 4 if n < 0.7 else 3):
                     gone.append((x, y))
         for x, y in gone:
             grid[y][x] = BOULDER if noise(m * 19 + 2, x, y, 3) > 0.55 else ROCK
