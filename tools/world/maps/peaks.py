@@ -20,15 +20,21 @@ What it does, and why the ways stay as they were:
   goes. Where fire is met nothing new that burns comes near the ground, and no
   boulder stands on the rows and columns the throwers throw along (boulders stop
   what they throw; crags do not).
-- Tarns. The square corners of the tarns, far from any shore one stands on, fill
-  with crag and boulders, so the water has a rounded outline.
-- Floors. The new ground is snow with scree "\\x15" under the crags, wind drifts
-  "\\x16" and hard neve "$" in the hollows; where flames burn or fire is thrown the
-  new ground is only of kinds that do not burn. Old ground keeps its character.
+- Tarns. Water hemmed in by rock, far from any shore one stands on, fills with
+  crag and boulders: the square tarns get rounded ends, bays and spurs. Taking
+  water away opens nothing.
+- Floors. The new ground is snow with scree "\x15" under the crags, wind drifts
+  "\x16" and hard neve "$" in the hollows, and frozen pools of ice ":" ringed with
+  shingle out in the widest of them. Where flames burn or fire is thrown the new
+  ground is only of kinds that do not burn (neve, scree, drifts; ice in the ash
+  valley). Old ground keeps its character, but for lone cells of ice dotted along
+  the old ways, which become neve (neither burns).
 - Places. Every screen (40 x 30 cells) with room to walk and nothing in it gets a
-  wardens' shelter (a hut of the Peaks' dry-stone walls "a"-"n", a door gap on its
-  open side), a herders' pen or a ring of fallen stones "8" round a cairn, set where
-  a ring of open ground stays all round it so it never closes a way.
+  place, in turns: a wardens' hut of the Peaks' dry-stone walls "a"-"n" with its
+  door gap, a few points and (the first hut of a map) the wardens' notice on where
+  the way goes; a herders' pen round its feed stone; a ring of fallen stones "8"
+  round a cairn. Each is set where a ring of open ground stays all round it, so it
+  never closes a way.
 Python 3 standard library only.
 """
 import os
@@ -146,7 +152,7 @@ def carve_valleys(grid, m):
                 width = 2 + int(6 * noise(m * 11 + 3, nx, ny, 10))
                 if depth > width:
                     continue
-                if all(cell_allows(grid, owner, water, touches, k, px, py) for px, py in near(nx, ny, 2)):
+                if all(owner[py][px] in (-1, k) for px, py in near(nx, ny, 2)):  # no other stretch near
                     if all(beside_allows(grid, water, touches, k, px, py) for px, py in near(nx, ny, 1)):
                         owner[ny][nx] = k
                         grown.append((nx, ny))
@@ -154,11 +160,6 @@ def carve_valleys(grid, m):
             carved.add((x, y))
         frontier = grown
     return carved
-
-
-def cell_allows(grid, owner, water, touches, k, x, y):
-    """No other stretch within two cells."""
-    return owner[y][x] < 0 or owner[y][x] == k
 
 
 def beside_allows(grid, water, touches, k, x, y):
@@ -326,7 +327,8 @@ def throw_lines(m):
 # --- places -----------------------------------------------------------------------
 
 BUILT = set("ABCDEFGHIJKLMNabcdefghijklmn+-()*/OPQRST=,8")
-POINT_CELLS = set("?! UVWOPQRST^") | set("\x12\x13\x14\x17\x18\x19\x1b\x1c\x1d\x1e\x1f") | set("<>;{|}X Y Z z".replace(" ", "")) | set("+-()*/")
+# What makes a screen hold something, besides built landmarks (docs/map-format.md).
+POINT_CELLS = set("?! UVWOPQRST^<>;{|}XYZz+-()*/") | set("\x12\x13\x14\x17\x18\x19\x1b\x1c\x1d\x1e\x1f")
 
 
 def block_has_point(grid, bx, by, fixed_points):
