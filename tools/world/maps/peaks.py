@@ -35,6 +35,10 @@ What it does, and why the ways stay as they were:
   the way goes; a herders' pen round its feed stone; a ring of fallen stones "8"
   round a cairn. Each is set where a ring of open ground stays all round it, so it
   never closes a way.
+- Buildings. The warden's lodge (map 53) and the wardens' storehouse in the niche
+  (map 49), rooms of the first layouts, get dry-stone walls on every side that
+  faced the rock, so they stand as houses in the cleared valley with the doorways
+  they always had.
 Python 3 standard library only.
 """
 import os
@@ -487,6 +491,32 @@ def fits(grid, x0, y0, w, h, fixed_points):
     return True
 
 
+# The rooms of the first layouts that are buildings: the warden's lodge behind its
+# door (map 53) and the wardens' storehouse in the niche (map 49), as (left, top,
+# right, bottom) of their floors.
+BUILDINGS = {49: (37, 54, 43, 58), 53: (80, 60, 86, 66)}
+
+
+def raise_buildings(base, grid, m):
+    """Gives a room of the first layout its walls: every side of its floor that faced
+    the rock gets a dry-stone wall, so the valley cut round it leaves the room
+    standing as a house with the doorway it always had. A wall goes only where the
+    rock was, so no step is refused that the rock did not refuse, and a sign beside
+    the room is still read from inside it."""
+    if m not in BUILDINGS:
+        return
+    x0, y0, x1, y1 = BUILDINGS[m]
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if base[y][x] not in FLOORS:
+                continue
+            sides = frozenset(
+                side for dx, dy, side, _ in DIRS if base[y + dy][x + dx] in CARVABLE or base[y + dy][x + dx] in INERT
+            )
+            if sides and len(sides) < 4:
+                grid[y][x] = LETTER_FOR[sides]
+
+
 # --- checks -----------------------------------------------------------------------
 
 
@@ -537,6 +567,7 @@ def shape(base, m):
     if m != 56:  # the ash valley's floor is ice already
         frozen_pools(grid, m, carved)
     dress_slopes(grid, m)
+    raise_buildings(base, grid, m)
     place_landmarks(grid, m, fixed)
     check_ways(base, grid, m)
     return grid
