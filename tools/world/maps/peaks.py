@@ -153,6 +153,8 @@ def carve_valleys(grid, m):
                     continue
                 if owner[ny][nx] >= 0 or grid[ny][nx] not in CARVABLE:
                     continue
+                if m in THROWER_MAPS and grid[ny][nx] == BOULDER:
+                    continue  # boulders stop what the throwers throw: they may shield the way
                 width = 2 + int(6 * noise(m * 11 + 3, nx, ny, 10))
                 if depth > width:
                     continue
