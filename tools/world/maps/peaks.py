@@ -424,7 +424,7 @@ HUT_SIGNS = {
     51: "From here the wardens watched the crevasse. Past it the road drops south.",
     52: "The spirit flames die under the Extinguisher's spray. The road goes on east.",
     53: "South of the warden's lodge the road drops into the throwers' canyon.",
-    54: "The throwers' stones fly along their rows and columns. Cross those lines quickly.",
+    54: "The throwers' stones fly straight out along their lines. Cross those lines quickly.",
     55: "The raft carries you over the frozen lake to the islet where the first flag rests.",
     56: "The ash valley road goes east, up to the high peaks and the second warden's flag.",
 }
