@@ -35,6 +35,9 @@ What it does, and why the ways stay as they were:
   the way goes; a herders' pen round its feed stone; a ring of fallen stones "8"
   round a cairn. Each is set where a ring of open ground stays all round it, so it
   never closes a way.
+- Switchbacks. Where an old trail ran straight down a valley that is now wide, it
+  winds down in traverses and hairpins instead (trail and snow swap; not on the
+  maps with fire, where they burn differently).
 - Buildings. The warden's lodge (map 53) and the wardens' storehouse in the niche
   (map 49), rooms of the first layouts, get dry-stone walls on every side that
   faced the rock, so they stand as houses in the cleared valley with the doorways
@@ -234,6 +237,52 @@ def tidy_ice_speckle(grid):
     ]
     for x, y in lone:
         grid[y][x] = NEVE
+
+
+def switchbacks(grid, m, carved):
+    """Where an old trail runs straight down a valley that is now wide, it is drawn
+    again as switchbacks: short traverses across the slope joined by hairpins. Only
+    plain ground changes (trail for snow and back), so nothing walks differently;
+    not where fire is met, where snow and trail burn differently."""
+    if m in FIRE_MAPS:
+        return
+    for x in range(MARGIN + 3, COLS - MARGIN - 3):
+        y = MARGIN
+        while y < ROWS - MARGIN:
+            if grid[y][x] != TRAIL:
+                y += 1
+                continue
+            end = y
+            while end < ROWS - MARGIN and grid[end][x] == TRAIL:
+                end += 1
+            if end - y >= 14:
+                lay_switchbacks(grid, x, y + 2, end - 2)
+            y = end + 1
+
+
+def lay_switchbacks(grid, x, top, bottom):
+    def open_ground(cx, cy):
+        return grid[cy][cx] in FLOORS
+
+    wide = all(open_ground(x + dx, cy) for cy in range(top, bottom) for dx in (-3, -2, -1, 1, 2, 3))
+    if not wide:
+        return
+    for cy in range(top, bottom):
+        grid[cy][x] = SNOW
+    # Legs three rows apart, each crossing from one side of the old line to the other.
+    side, cy = -2, top
+    grid[cy][x] = TRAIL
+    while cy + 3 < bottom:
+        for dx in range(min(0, side), max(0, side) + 1):
+            grid[cy][x + dx] = TRAIL
+        for dy in range(1, 4):
+            grid[cy + dy][x + side] = TRAIL
+        for dx in range(min(0, side), max(0, side) + 1):
+            grid[cy + 3][x + dx] = TRAIL
+        cy += 3
+        side = -side
+    for yy in range(cy, bottom):
+        grid[yy][x] = TRAIL
 
 
 def frozen_pools(grid, m, carved):
@@ -566,6 +615,7 @@ def shape(base, m):
     if m != 56:
         tidy_ice_speckle(grid)
     dress_new_ground(grid, m, carved)
+    switchbacks(grid, m, carved)
     if m != 56:  # the ash valley's floor is ice already
         frozen_pools(grid, m, carved)
     dress_slopes(grid, m)
