@@ -239,7 +239,7 @@ def tidy_ice_speckle(grid):
         grid[y][x] = NEVE
 
 
-def switchbacks(grid, m, carved):
+def switchbacks(grid, m):
     """Where an old trail runs straight down a valley that is now wide, it is drawn
     again as switchbacks: short traverses across the slope joined by hairpins. Only
     plain ground changes (trail for snow and back), so nothing walks differently;
@@ -615,7 +615,7 @@ def shape(base, m):
     if m != 56:
         tidy_ice_speckle(grid)
     dress_new_ground(grid, m, carved)
-    switchbacks(grid, m, carved)
+    switchbacks(grid, m)
     if m != 56:  # the ash valley's floor is ice already
         frozen_pools(grid, m, carved)
     dress_slopes(grid, m)
