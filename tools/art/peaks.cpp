@@ -1,6 +1,8 @@
 // The Peaks' open ground: scree fallen from the crags, wind-combed drifts, the
-// trodden ice of the old trails and the cairns that mark them. Every picture starts
-// from the style's own snow so the patches join the plain ground without a seam.
+// trodden ice of the old trails, the cairns that mark them and the hard old neve of
+// the hollows; and the dry-stone walls of the wardens' huts and herders' pens. Every
+// picture starts from the style's own snow so the patches join the plain ground
+// without a seam.
 #include "art/peaks.h"
 
 #include "art/painters.h"
@@ -99,11 +101,75 @@ void PaintCairn(Image& t) {
   t.Set(11, 8, p.floorLight);
 }
 
+// Old snow packed hard by many winters: grey-blue, pitted, with wind scallops.
+void PaintNeve(Image& t) {
+  const Palette& p = StylePalette(kHighlands);
+  const Rgb hard = Mix(p.floor, p.water, 46);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      Rgb c = Shade(hard, Jitter(x, y, 330, 7) - 3);
+      if (Jitter(x, y, 331, 23) == 0) c = Mix(hard, p.stoneDark, 70);  // a pit
+      t.Set(x, y, c);
+    }
+  static constexpr int kScallops[][2] = {{2, 3}, {9, 1}, {5, 8}, {12, 9}, {1, 13}, {9, 14}};
+  for (const auto& s : kScallops) {
+    for (int dx = 0; dx < 4; ++dx) t.Set((s[0] + dx) % kTile, s[1], Mix(hard, p.floorLight, 170));
+    for (int dx = 1; dx < 3; ++dx) t.Set((s[0] + dx) % kTile, s[1] + 1, Mix(hard, p.floorDark, 120));
+  }
+}
+
+// Dry-stone walls of the wardens' huts and pens: flat brown-grey stones laid in
+// courses with dark joints, snow lying on the top course. The wall stands inside the
+// cell along each closed side, so a ring of them draws a hut.
+void PaintHutWall(Image& t, int sides) {
+  const Palette& p = StylePalette(kHighlands);
+  PaintSnow(t);
+  constexpr int kDepth = 6;
+  const Rgb stone = Mix(p.stone, p.wood, 150);
+  auto wall_at = [&](int x, int y) {
+    return ((sides & kWallTop) && y < kDepth) || ((sides & kWallBottom) && y >= kTile - kDepth) ||
+           ((sides & kWallLeft) && x < kDepth) || ((sides & kWallRight) && x >= kTile - kDepth);
+  };
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      if (!wall_at(x, y)) continue;
+      // Courses run along the wall: across for top and bottom walls, down for the sides.
+      const bool across =
+          ((sides & kWallTop) && y < kDepth) || ((sides & kWallBottom) && y >= kTile - kDepth);
+      const int along = across ? x : y, course = across ? y : x;
+      const bool joint = course % 3 == 2 || (along + 3 * (course / 3)) % 6 == 0;
+      Rgb c = joint ? p.stoneDark : Shade(stone, Jitter(x, y, 340, 13) - 6);
+      t.Set(x, y, c);
+    }
+  // Snow on the top of every wall, and a shadow on the floor beside it; the shadow
+  // keeps off the tile's border so open sides meet the next cell's snow seamlessly.
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      if (!wall_at(x, y)) {
+        const bool border = x == 0 || y == 0 || x == kTile - 1 || y == kTile - 1;
+        const bool beside = wall_at(x, y - 1) || wall_at(x - 1, y) || wall_at(x + 1, y) || wall_at(x, y + 1);
+        if (beside && !border) t.Set(x, y, Mix(t.At(x, y), p.floorDark, 110));
+        continue;
+      }
+      if (y == 0 || !wall_at(x, y - 1))
+        t.Set(x, y, p.floorLight);
+      else if (y == 1 || !wall_at(x, y - 2))
+        t.Set(x, y, Mix(p.floorLight, p.floorDark, 90));
+    }
+}
+
 }  // namespace
 
 bool PaintPeaksTile(Image& t, int code, int style) {
   if (style != kHighlands) return false;
+  if (code >= 'a' && code <= 'n') {
+    PaintHutWall(t, WallSides(static_cast<char>(code)));
+    return true;
+  }
   switch (code) {
+    case kPeaksNeve:
+      PaintNeve(t);
+      return true;
     case kPeaksScree:
       PaintScree(t);
       return true;

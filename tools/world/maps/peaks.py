@@ -1,218 +1,637 @@
 #!/usr/bin/env python3
-"""Dresses the open ground of D'boutit Peaks (data/dboutA.tvm ... dboutO.tvm, maps 49-63).
+"""Shapes the lower half of D'boutit Peaks (data/dboutA.tvm ... dboutH.tvm, maps 49-56).
 
 Run from the repository root:  python3 tools/world/maps/peaks.py
-It rewrites the fifteen files in place (CR LF line ends, the same bytes on every run;
-running it twice changes nothing), then rebuild so that build/data gets them.
+It reads the Peaks' first layouts (tools/world/maps/peaks_base/dbout?.tvm: the ways,
+tarns, crevasse, flames, lodge and signs the game's tables fix) and writes the eight
+map files, CR LF line ends, the same bytes on every run. Rebuild so build/data gets
+them. The upper half (maps 57-63) has a script of its own.
 
-The layout stays exactly as it is: only open snow "0" changes, and only for a
-picture of the same rules or, where nothing can burn it, for one of the Peaks' own
-plain pictures (tools/art/peaks.cpp, cold-highlands style):
-  21  scree below the crags, shingle along the tarns and stones round the boulders
-      that stand in the open;
-  22  wind-combed drifts out in the middle of the wider hollows;
-  26  the trodden trail down the middle of every narrow pass;
-  127 a cairn beside the trail where a pass opens into a hollow.
-Snow burns in the game's rules and the Peaks' pictures do not, so on the maps where
-fire is met (burning cells or fire-throwing creatures) the scree is drawn with
-pebbles "7", which burn like snow, and nothing else changes there. Rock "3", boulders
-"1", ice ":", pines '"' and every other cell keep their characters: no other
-character has the rules of the rock or the boulders. Cells next to anything but rock,
-boulders, snow, ice, pines and water stay as they are, so what a used-up cell copies
-from its neighbours, and the ground round signs, doors and holes, is unchanged. In
-the ash valley (map 56), whose floor is ice and where no creature freezes anything,
-the scree below the crags is laid on the ice.
+What it does, and why the ways stay as they were:
+- Valleys. Every stretch of open ground (the cells joined to each other without
+  passing a door, hole, boulder, flame, sign or pickup) is widened into the rock by
+  a ragged width that swells and narrows along it. A widened cell never comes within
+  two cells of another stretch, nor beside a door, pickup or any other working cell,
+  so no new way opens between places a gate keeps apart; the script checks this at
+  the end and stops if it fails. The map's edges and a border of three cells stay.
+- Slopes. The rock that is left stays crag "3" (no other character has its rules)
+  between boulder fields "1" and groves of pines and junipers beside the valleys and
+  high woods above them, all in round patches; the old speckle of lone boulders
+  goes. Where fire is met nothing new that burns comes near the ground, and no
+  boulder stands on the rows and columns the throwers throw along (boulders stop
+  what they throw; crags do not).
+- Tarns. Water hemmed in by rock, far from any shore one stands on, fills with
+  crag and boulders: the square tarns get rounded ends, bays and spurs. Taking
+  water away opens nothing.
+- Floors. The new ground is snow with scree "\x15" under the crags, wind drifts
+  "\x16" and hard neve "$" in the hollows, and frozen pools of ice ":" ringed with
+  shingle out in the widest of them. Where flames burn or fire is thrown the new
+  ground is only of kinds that do not burn (neve, scree, drifts; ice in the ash
+  valley). Old ground keeps its character, but for lone cells of ice dotted along
+  the old ways, which become neve (neither burns).
+- Places. Every screen (40 x 30 cells) with room to walk and nothing in it gets a
+  place, in turns: a wardens' hut of the Peaks' dry-stone walls "a"-"n" with its
+  door gap, a few points and (the first hut of a map) the wardens' notice on where
+  the way goes; a herders' pen round its feed stone; a ring of fallen stones "8"
+  round a cairn. Each is set where a ring of open ground stays all round it, so it
+  never closes a way.
+- Switchbacks. Where an old trail ran straight down a valley that is now wide, it
+  winds down in traverses and hairpins instead (trail and snow swap; not on the
+  maps with fire, where they burn differently).
+- Buildings. The warden's lodge (map 53) and the wardens' storehouse in the niche
+  (map 49), rooms of the first layouts, get dry-stone walls on every side that
+  faced the rock, so they stand as houses in the cleared valley with the doorways
+  they always had.
+Python 3 standard library only.
 """
 import os
 import sys
 
-from maplib import mix, noise
+from maplib import COLS, ROWS, mix, noise, read_map, write_map
 
-LETTERS = "ABCDEFGHIJKLMNO"
+LETTERS = "ABCDEFGH"
 FIRST_MAP = 49
-COLS, ROWS = 120, 90
 
-SNOW, PEBBLES, ICE = "0", "7", ":"
-SCREE, DRIFT, TRAIL, CAIRN = "\x15", "\x16", "\x1a", "\x7f"
-OURS = {SCREE, DRIFT, TRAIL, CAIRN}
-CRAG = set("31")
-# The cells that leave their neighbours free to change.
-PLAIN = set('0139:"2') | OURS | {PEBBLES}
-# Characters that block every step (src/world/tile_alphabet.h's entry sets).
+ROCK, BOULDER, PINE, JUNIPER = "3", "1", '"', "#"
+SNOW, ICE, PEBBLES = "0", ":", "7"
+SCREE, DRIFT, TRAIL, CAIRN, NEVE = "\x15", "\x16", "\x1a", "\x7f", "$"
+RUBBLE = "8"
+# Plain open ground: walking on it does nothing.
+FLOORS = set("06794:") | {SCREE, DRIFT, TRAIL, CAIRN, NEVE}
+BURNS = set("06794")
+# Solid ground a valley may be cut into.
+CARVABLE = {ROCK, BOULDER, PINE}
+# Solid cells that do nothing: a valley may run beside them.
+INERT = {ROCK, BOULDER, PINE, JUNIPER}
+WATER = set("2vwxy")
+HOLES = set(";{|}")
+# Burning cells on 52, fire throwers on 56: nothing new may burn there.
+FIRE_MAPS = {52, 56}
+# Stone throwers on 54, fire throwers on 56: boulders would stop what they throw.
+THROWER_MAPS = {54, 56}
+MARGIN = 3
+
+# Which sides of a cell the wall letters close (top, left, bottom, right).
+WALL_SIDES = {
+    "a": "t", "b": "l", "c": "b", "d": "r", "e": "tl", "f": "tr", "g": "tb",
+    "h": "lr", "i": "bl", "j": "br", "k": "tlr", "l": "tlb", "m": "lbr", "n": "trb",
+}
+LETTER_FOR = {frozenset(v): k for k, v in WALL_SIDES.items()}
 SOLID = set('123+,()*PRT/vwxy?"#_`')
-# Burning cells on map 52, fire throwers on 56 and 62.
-FIRE_MAPS = {52, 56, 62}
-# Where the scree goes on the ice rather than on the snow.
-ICE_FLOOR_MAPS = {56}
-NARROW = 5  # a pass is at most this wide
+DIRS = ((-1, 0, "l", "r"), (1, 0, "r", "l"), (0, -1, "t", "b"), (0, 1, "b", "t"))
 
 
-def read_map(path):
-    with open(path, "rb") as f:
-        lines = f.read().split(b"\r\n")
-    rows = []
-    for line in lines[:ROWS]:
-        s = line.decode("latin-1")
-        cells, i = [], 0
-        while i < len(s) and len(cells) < COLS:
-            if s[i] in "?!":
-                end = s.index("@", i + 1)
-                cells.append(s[i:end])
-                i = end + 1
-            else:
-                cells.append(s[i])
-                i += 1
-        if len(cells) != COLS:
-            sys.exit(f"{path}: a row of {len(cells)} cells")
-        rows.append(cells)
-    return rows, lines[ROWS:]
+def first(cell):
+    return cell[0]
 
 
-def write_map(path, grid, tail):
-    out = ["".join(c if len(c) == 1 else c + "@" for c in row) for row in grid]
-    data = "\r\n".join(out).encode("latin-1") + b"\r\n" + b"\r\n".join(tail)
-    with open(path, "wb") as f:
-        f.write(data)
+def inside(x, y):
+    return 0 <= x < COLS and 0 <= y < ROWS
 
 
-def at(grid, x, y):
-    if 0 <= x < COLS and 0 <= y < ROWS:
-        return grid[y][x]
-    return "3"
+def step_ok(grid, x, y, dx, dy, out_side, in_side):
+    """The game's step rule for the cells these maps use: solid cells refuse entry,
+    wall letters refuse crossing their walled sides."""
+    nx, ny = x + dx, y + dy
+    if not inside(nx, ny):
+        return False
+    a, b = first(grid[y][x]), first(grid[ny][nx])
+    if b in SOLID:
+        return False
+    if out_side in WALL_SIDES.get(a, ""):
+        return False
+    return in_side not in WALL_SIDES.get(b, "")
 
 
-def walkable(cell):
-    return cell[0] not in SOLID
-
-
-def runs(grid):
-    """For each cell, the length of the walkable run through it across and down, and
-    where the cell sits in each run."""
-    across = [[(0, 0)] * COLS for _ in range(ROWS)]
-    down = [[(0, 0)] * COLS for _ in range(ROWS)]
+def components(grid, is_open):
+    """Labels the 4-joined stretches of cells for which is_open holds."""
+    label = [[-1] * COLS for _ in range(ROWS)]
+    count = 0
     for y in range(ROWS):
-        x = 0
-        while x < COLS:
-            if not walkable(grid[y][x]):
-                x += 1
+        for x in range(COLS):
+            if label[y][x] >= 0 or not is_open(x, y):
                 continue
-            end = x
-            while end < COLS and walkable(grid[y][end]):
-                end += 1
-            for i in range(x, end):
-                across[y][i] = (end - x, i - x)
-            x = end
-    for x in range(COLS):
-        y = 0
-        while y < ROWS:
-            if not walkable(grid[y][x]):
+            label[y][x] = count
+            todo = [(x, y)]
+            while todo:
+                cx, cy = todo.pop()
+                for dx, dy, out_side, in_side in DIRS:
+                    nx, ny = cx + dx, cy + dy
+                    if inside(nx, ny) and label[ny][nx] < 0 and is_open(nx, ny):
+                        if step_ok(grid, cx, cy, dx, dy, out_side, in_side):
+                            label[ny][nx] = count
+                            todo.append((nx, ny))
+            count += 1
+    return label, count
+
+
+def near(x, y, r):
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            if inside(x + dx, y + dy):
+                yield x + dx, y + dy
+
+
+def carve_valleys(grid, m):
+    """Widens every stretch of open ground into the rock; returns the new cells."""
+    label, _ = components(grid, lambda x, y: grid[y][x] in FLOORS)
+    water, _ = components(grid, lambda x, y: first(grid[y][x]) in WATER or grid[y][x] in HOLES)
+    touches = set()  # (stretch, water body or crevasse) pairs already side by side
+    for y in range(ROWS):
+        for x in range(COLS):
+            if label[y][x] >= 0:
+                for nx, ny in near(x, y, 1):
+                    if water[ny][nx] >= 0:
+                        touches.add((label[y][x], water[ny][nx]))
+    owner = [row[:] for row in label]
+    carved = set()
+    frontier = [(x, y) for y in range(ROWS) for x in range(COLS) if owner[y][x] >= 0]
+    for depth in range(1, 9):
+        grown = []
+        for x, y in frontier:
+            k = owner[y][x]
+            for dx, dy, _, _ in DIRS:
+                nx, ny = x + dx, y + dy
+                if not (MARGIN <= nx < COLS - MARGIN and MARGIN <= ny < ROWS - MARGIN):
+                    continue
+                if owner[ny][nx] >= 0 or grid[ny][nx] not in CARVABLE:
+                    continue
+                if m in THROWER_MAPS and grid[ny][nx] == BOULDER:
+                    continue  # boulders stop what the throwers throw: they may shield the way
+                width = 2 + int(6 * noise(m * 11 + 3, nx, ny, 10))
+                if depth > width:
+                    continue
+                if all(owner[py][px] in (-1, k) for px, py in near(nx, ny, 2)):  # no other stretch near
+                    if all(beside_allows(grid, water, touches, k, px, py) for px, py in near(nx, ny, 1)):
+                        owner[ny][nx] = k
+                        grown.append((nx, ny))
+        for x, y in grown:
+            carved.add((x, y))
+        frontier = grown
+    return carved
+
+
+def beside_allows(grid, water, touches, k, x, y):
+    """Beside a new cell: only inert rock, open ground, or water the stretch already
+    reaches (more shore to launch a raft from, nothing new across it)."""
+    cell = grid[y][x]
+    if cell in FLOORS or cell in INERT:
+        return True
+    if water[y][x] >= 0:
+        return (k, water[y][x]) in touches
+    return False
+
+
+def round_tarns(grid, m):
+    """Rounds the square tarns: water hemmed in by rock on most sides,
+    far from any ground one stands on, becomes crag or boulders. Taking water away
+    opens nothing, and the shores where a raft is launched or landed stay."""
+    for _ in range(5):
+        gone = []
+        for y in range(1, ROWS - 1):
+            for x in range(1, COLS - 1):
+                if grid[y][x] != "2":
+                    continue
+                if any(first(grid[py][px]) not in SOLID and first(grid[py][px]) not in WATER for px, py in near(x, y, 2)):
+                    continue
+                rock = sum(1 for px, py in near(x, y, 1) if grid[py][px] in INERT)
+                # Corners go first; where the noise is high a straight shore gives
+                # way too, into bays and spurs.
+                n = noise(m * 19 + 1, x, y, 4)
+                if rock >= (5 if n < 0.45 else 4 if n < 0.7 else 3):
+                    gone.append((x, y))
+        for x, y in gone:
+            grid[y][x] = BOULDER if noise(m * 19 + 2, x, y, 3) > 0.55 else ROCK
+
+
+def dress_new_ground(grid, m, carved):
+    fire = m in FIRE_MAPS
+    ice_floor = m == 56
+    for x, y in sorted(carved, key=lambda c: (c[1], c[0])):
+        above = grid[y - 1][x] in CARVABLE
+        beside = any(grid[y][x + d] in CARVABLE for d in (-1, 1))
+        n1 = noise(m * 13 + 1, x, y, 4)
+        n2 = noise(m * 13 + 2, x, y, 7)
+        n3 = noise(m * 13 + 5, x, y, 11)
+        if (above and n1 > 0.3) or (beside and n1 > 0.62):
+            cell = SCREE
+        elif n2 > 0.64:
+            cell = DRIFT
+        elif n3 > 0.66 or fire and not ice_floor:
+            cell = NEVE
+        elif not fire and n1 < 0.16:
+            cell = PEBBLES
+        else:
+            cell = ICE if ice_floor else SNOW
+        grid[y][x] = cell
+
+
+def tidy_ice_speckle(grid):
+    """Lone cells of ice dotted along the old ways become hard neve: it burns no more
+    than the ice did, and the pools read as pools."""
+    lone = [
+        (x, y)
+        for y in range(1, ROWS - 1)
+        for x in range(1, COLS - 1)
+        if grid[y][x] == ICE and not any(grid[y + dy][x + dx] == ICE for dx, dy, _, _ in DIRS)
+    ]
+    for x, y in lone:
+        grid[y][x] = NEVE
+
+
+def switchbacks(grid, m):
+    """Where an old trail runs straight down a valley that is now wide, it is drawn
+    again as switchbacks: short traverses across the slope joined by hairpins. Only
+    plain ground changes (trail for snow and back), so nothing walks differently;
+    not where fire is met, where snow and trail burn differently."""
+    if m in FIRE_MAPS:
+        return
+    for x in range(MARGIN + 3, COLS - MARGIN - 3):
+        y = MARGIN
+        while y < ROWS - MARGIN:
+            if grid[y][x] != TRAIL:
                 y += 1
                 continue
             end = y
-            while end < ROWS and walkable(grid[end][x]):
+            while end < ROWS - MARGIN and grid[end][x] == TRAIL:
                 end += 1
-            for i in range(y, end):
-                down[i][x] = (end - y, i - y)
-            y = end
-    return across, down
+            if end - y >= 14:
+                lay_switchbacks(grid, x, y + 2, end - 2)
+            y = end + 1
 
 
-def free(grid, x, y):
-    """Whether every neighbour leaves this cell free to change."""
-    return all(at(grid, x + dx, y + dy) in PLAIN for dy in (-1, 0, 1) for dx in (-1, 0, 1))
+def lay_switchbacks(grid, x, top, bottom):
+    def open_ground(cx, cy):
+        return grid[cy][cx] in FLOORS
+
+    wide = all(open_ground(x + dx, cy) for cy in range(top, bottom) for dx in (-3, -2, -1, 1, 2, 3))
+    if not wide:
+        return
+    for cy in range(top, bottom):
+        grid[cy][x] = SNOW
+    # Legs three rows apart, each crossing from one side of the old line to the other.
+    side, cy = -2, top
+    grid[cy][x] = TRAIL
+    while cy + 3 < bottom:
+        for dx in range(min(0, side), max(0, side) + 1):
+            grid[cy][x + dx] = TRAIL
+        for dy in range(1, 4):
+            grid[cy + dy][x + side] = TRAIL
+        for dx in range(min(0, side), max(0, side) + 1):
+            grid[cy + 3][x + dx] = TRAIL
+        cy += 3
+        side = -side
+    for yy in range(cy, bottom):
+        grid[yy][x] = TRAIL
 
 
-def dress(grid, m):
-    fire = m in FIRE_MAPS
-    ground = ICE if m in ICE_FLOOR_MAPS else SNOW
-    # Back to the plain ground first, so that a second run sees what the first saw.
-    for row in grid:
-        for x, cell in enumerate(row):
-            if cell in OURS or cell == PEBBLES:
-                row[x] = ground
-    source = [row[:] for row in grid]
-    across, down = runs(source)
+def frozen_pools(grid, m, carved):
+    """Frozen pools out in the widest hollows, ringed with shingle: ice walks like the
+    snow and burns no more than scree does, so a pool closes and opens nothing."""
+    dist = [[0] * COLS for _ in range(ROWS)]
+    todo = [(x, y) for y in range(ROWS) for x in range(COLS) if first(grid[y][x]) in SOLID]
+    seen = set(todo)
+    d = 0
+    while todo:
+        d += 1
+        nxt = []
+        for x, y in todo:
+            for dx, dy, _, _ in DIRS:
+                nx, ny = x + dx, y + dy
+                if inside(nx, ny) and (nx, ny) not in seen:
+                    seen.add((nx, ny))
+                    dist[ny][nx] = d
+                    nxt.append((nx, ny))
+        todo = nxt
+    pool = {
+        (x, y) for x, y in carved if dist[y][x] >= 4 and patch(m * 23 + 1, x, y, 5) > 0.56 and grid[y][x] != TRAIL
+    }
+    for x, y in sorted(pool, key=lambda c: (c[1], c[0])):
+        grid[y][x] = ICE
+    for x, y in sorted(carved, key=lambda c: (c[1], c[0])):
+        if (x, y) not in pool and any((px, py) in pool for px, py in near(x, y, 1)) and mix(m, x, y, 5) % 3:
+            grid[y][x] = SCREE
 
-    def changeable(x, y):
-        return source[y][x] == ground and free(source, x, y)
 
-    trail = set()
-    if not fire:
-        for y in range(ROWS):
-            for x in range(COLS):
-                if source[y][x] != SNOW:
-                    continue
-                (wide, ix), (tall, iy) = across[y][x], down[y][x]
-                if tall <= NARROW and wide > tall and iy == tall // 2:
-                    trail.add((x, y))
-                elif wide <= NARROW and tall > wide and ix == wide // 2:
-                    trail.add((x, y))
-    for x, y in trail:
-        if changeable(x, y):
-            grid[y][x] = TRAIL
-
-    # Ice burns no more than scree does; snow does, so it gets pebbles where fire is met.
-    scree = PEBBLES if fire and ground == SNOW else SCREE
+def rock_distance(grid):
+    """Steps from each solid cell to the nearest cell one can stand on (up to 8)."""
+    dist = [[99] * COLS for _ in range(ROWS)]
+    todo = []
     for y in range(ROWS):
         for x in range(COLS):
-            if not changeable(x, y) or (x, y) in trail:
-                continue
-            n = noise(m * 7 + 1, x, y, 5)
-            below_crag = at(source, x, y - 1) in CRAG
-            two_below = at(source, x, y - 2) in CRAG and at(source, x, y - 1) == ground
-            beside_crag = at(source, x - 1, y) in CRAG or at(source, x + 1, y) in CRAG
-            by_water = any(at(source, x + dx, y + dy) == "2" for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)))
-            by_boulder = any(at(source, x + dx, y + dy) == "1" for dx, dy in ((-1, 0), (1, 0), (0, 1)))
-            if (
-                below_crag and n > 0.25
-                or two_below and n > 0.55
-                or beside_crag and n > 0.6
-                or by_boulder and n > 0.45
-                or by_water and n > 0.2
-            ):
-                grid[y][x] = scree
-                continue
-            if fire or ground != SNOW:
-                continue
-            (wide, _), (tall, _) = across[y][x], down[y][x]
-            hollow = wide > NARROW and tall > NARROW
-            open_all_round = all(
-                walkable(at(source, x + dx, y + dy)) for dy in (-2, 0, 2) for dx in (-2, 0, 2)
-            )
-            if hollow and open_all_round and noise(m * 7 + 2, x, y, 6) > 0.58:
-                grid[y][x] = DRIFT
+            if first(grid[y][x]) not in SOLID:
+                dist[y][x] = 0
+                todo.append((x, y))
+    for d in range(1, 9):
+        nxt = []
+        for x, y in todo:
+            for dx, dy, _, _ in DIRS:
+                nx, ny = x + dx, y + dy
+                if inside(nx, ny) and dist[ny][nx] > d:
+                    dist[ny][nx] = d
+                    nxt.append((nx, ny))
+        todo = nxt
+    return dist
 
-    if fire:
+
+def patch(seed, x, y, scale):
+    """Value noise averaged with its mirror across the diagonal, so patches come out
+    round rather than in the stripes the plain noise leaves at large scales."""
+    return (noise(seed, x, y, scale) + noise(seed + 7919, y + 31, x + 17, scale)) / 2
+
+
+def dress_slopes(grid, m):
+    """Groves of pines and junipers on the valley sides and boulder fields among the
+    crags, in patches; the deep mountain stays crag."""
+    fire = m in FIRE_MAPS
+    lines = throw_lines(m)
+    dist = rock_distance(grid)
+    # The old speckle of lone boulders in the crags goes, so the fields read
+    # (not on the lines the throwers throw along: the boulders stop their stones).
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] == BOULDER and dist[y][x] >= 2 and x not in lines[0] and y not in lines[1]:
+                grid[y][x] = ROCK
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] != ROCK:
+                continue
+            d = dist[y][x]
+            grove = patch(m * 17 + 4, x, y, 6)
+            field = patch(m * 17 + 6, x, y, 5)
+            clear = x not in lines[0] and y not in lines[1]
+            # Nothing new that burns beside the ground where fire is met.
+            trees_ok = not fire or d >= 3
+            if trees_ok and 1 <= d <= 4 and grove > 0.55:
+                grid[y][x] = PINE if patch(m * 17 + 5, x, y, 4) > 0.42 else JUNIPER
+            elif clear and field > 0.61:
+                grid[y][x] = BOULDER  # boulder fields among the crags
+            elif trees_ok and d >= 3 and patch(m * 17 + 7, x, y, 12) > 0.62:
+                grid[y][x] = PINE  # the high woods
+            elif clear and d == 1 and patch(m * 17 + 8, x, y, 3) > 0.7:
+                grid[y][x] = BOULDER  # fallen from the crags onto the valley side
+
+
+def throw_lines(m):
+    """The columns and rows the throwers' stones and fire fly along: boulders there
+    would stop them."""
+    cells = fixed_cells(m)
+    return {x for x, _ in cells}, {y for _, y in cells}
+
+
+# --- places -----------------------------------------------------------------------
+
+BUILT = set("ABCDEFGHIJKLMNabcdefghijklmn+-()*/OPQRST=,8")
+# What makes a screen hold something, besides built landmarks (docs/map-format.md).
+POINT_CELLS = set("?! UVWOPQRST^<>;{|}XYZz+-()*/") | set("\x12\x13\x14\x17\x18\x19\x1b\x1c\x1d\x1e\x1f")
+
+
+def block_has_point(grid, bx, by, fixed_points):
+    x0, y0 = bx * 40, by * 30
+    for y in range(y0, y0 + 30):
+        for x in range(x0, x0 + 40):
+            if first(grid[y][x]) in POINT_CELLS or grid[y][x] == " " or (x, y) in fixed_points:
+                return True
+    # a built landmark: eight joined built cells inside the block
+    seen = set()
+    for y in range(y0, y0 + 30):
+        for x in range(x0, x0 + 40):
+            if (x, y) in seen or first(grid[y][x]) not in BUILT:
+                continue
+            todo, size = [(x, y)], 0
+            seen.add((x, y))
+            while todo:
+                cx, cy = todo.pop()
+                size += 1
+                for dx, dy, _, _ in DIRS:
+                    nx, ny = cx + dx, cy + dy
+                    if x0 <= nx < x0 + 40 and y0 <= ny < y0 + 30 and (nx, ny) not in seen:
+                        if first(grid[ny][nx]) in BUILT:
+                            seen.add((nx, ny))
+                            todo.append((nx, ny))
+            if size >= 8:
+                return True
+    return False
+
+
+def counted(grid, bx, by):
+    open_cells = sum(
+        1 for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40) if first(grid[y][x]) not in SOLID
+    )
+    return open_cells * 100 >= 15 * 1200
+
+
+def walls_of(w, h, door):
+    """A ring of wall letters w by h; door is the side ('t', 'b', 'l', 'r') whose middle
+    cell is left open."""
+    cells = {}
+    for j in range(h):
+        for i in range(w):
+            sides = set()
+            if j == 0:
+                sides.add("t")
+            if j == h - 1:
+                sides.add("b")
+            if i == 0:
+                sides.add("l")
+            if i == w - 1:
+                sides.add("r")
+            if not sides:
+                continue
+            middle = (door in "tb" and i == w // 2) or (door in "lr" and j == h // 2)
+            if middle and door in sides:
+                sides.discard(door)
+            cells[(i, j)] = LETTER_FOR[frozenset(sides)] if sides else None
+    return cells
+
+
+def shelter(door):
+    """A wardens' hut, five by four, its door on one side; the wardens left a few
+    points on the far side of the room."""
+    far = {"b": (2, 1), "t": (2, 2), "l": (3, 1), "r": (1, 1)}[door]
+    return {k: v for k, v in walls_of(5, 4, door).items() if v}, {far: "!20"}
+
+
+def pen(door):
+    """A herders' pen, seven by five, with a cairn-like feed stone in the middle."""
+    return {k: v for k, v in walls_of(7, 5, door).items() if v}, {(3, 2): RUBBLE}
+
+
+def stone_ring(_door):
+    """A ring of fallen stones round a cairn: an old beacon."""
+    cells = {(i, j): RUBBLE for j in range(3) for i in range(3) if (i, j) != (1, 1)}
+    cells[(1, 1)] = CAIRN
+    return cells, {}
+
+
+PLACES = (shelter, pen, stone_ring)
+
+# The notice in the first wardens' hut of each map: where the way goes, what it needs.
+HUT_SIGNS = {
+    49: "A wardens' shelter. The old road runs west from the gate, then down the cut to the snow.",
+    50: "Tarn wardens' hut. Beyond the black water the road climbs east to the ridge.",
+    51: "From here the wardens watched the crevasse. Past it the road drops south.",
+    52: "The spirit flames die under the Extinguisher's spray. The road goes on east.",
+    53: "South of the warden's lodge the road drops into the throwers' canyon.",
+    54: "The throwers' stones fly straight out along their lines. Cross those lines quickly.",
+    55: "The raft carries you over the frozen lake to the islet where the first flag rests.",
+    56: "The ash valley road goes east, up to the high peaks and the second warden's flag.",
+}
+
+
+def place_landmarks(grid, m, fixed_points):
+    placed, placed_sign = [], False
+    for by in range(3):
+        for bx in range(3):
+            if not counted(grid, bx, by) or block_has_point(grid, bx, by, fixed_points):
+                continue
+            spot = find_spot(grid, m, bx, by, fixed_points, len(placed))
+            if spot is None:
+                print(f"map {m}: no room for a place in block {bx},{by}", file=sys.stderr)
+                continue
+            x0, y0, cells = spot
+            for (i, j), c in cells.items():
+                grid[y0 + j][x0 + i] = c
+            if "!20" in cells.values() and not placed_sign:
+                # The room's other far corner holds the wardens' notice.
+                i, j = next(k for k, v in cells.items() if v == "!20")
+                grid[y0 + j][x0 + (i + 1 if i < 2 else i - 1)] = "?" + HUT_SIGNS[m]
+                placed_sign = True
+            placed.append((bx, by, x0, y0))
+    return placed
+
+
+def find_spot(grid, m, bx, by, fixed_points, turn):
+    """The open place nearest the block's middle where a landmark fits with a ring of
+    open ground all round it; the kinds take turns, a hut first."""
+    order = [PLACES[(turn + k) % len(PLACES)] for k in range(len(PLACES))]
+    cx, cy = bx * 40 + 20, by * 30 + 15
+    for make in order:
+        for door in door_order(m, bx, by):
+            cells, extra = make(door)
+            cells = dict(cells)
+            cells.update(extra)
+            w = max(i for i, _ in cells) + 1
+            h = max(j for _, j in cells) + 1
+            best = None
+            for y0 in range(by * 30, by * 30 + 30 - h + 1):
+                for x0 in range(bx * 40, bx * 40 + 40 - w + 1):
+                    if not fits(grid, x0, y0, w, h, fixed_points):
+                        continue
+                    score = abs(x0 + w // 2 - cx) + abs(y0 + h // 2 - cy)
+                    if best is None or score < best[0]:
+                        best = (score, x0, y0)
+            if best is not None:
+                return best[1], best[2], cells
+    return None
+
+
+def door_order(m, bx, by):
+    sides = ["b", "r", "l", "t"]
+    k = mix(m, bx, by, 7) % 4
+    return sides[k:] + sides[:k]
+
+
+def fits(grid, x0, y0, w, h, fixed_points):
+    for y in range(y0 - 1, y0 + h + 1):
+        for x in range(x0 - 1, x0 + w + 1):
+            if not (MARGIN <= x < COLS - MARGIN and MARGIN <= y < ROWS - MARGIN):
+                return False
+            if grid[y][x] not in FLOORS or grid[y][x] == TRAIL or (x, y) in fixed_points:
+                return False
+    return True
+
+
+# The rooms of the first layouts that are buildings: the warden's lodge behind its
+# door (map 53) and the wardens' storehouse in the niche (map 49), as (left, top,
+# right, bottom) of their floors.
+BUILDINGS = {49: (37, 54, 43, 58), 53: (80, 60, 86, 66)}
+
+
+def raise_buildings(base, grid, m):
+    """Gives a room of the first layout its walls: every side of its floor that faced
+    the rock gets a dry-stone wall, so the valley cut round it leaves the room
+    standing as a house with the doorway it always had. A wall goes only where the
+    rock was, so no step is refused that the rock did not refuse, and a sign beside
+    the room is still read from inside it."""
+    if m not in BUILDINGS:
         return
-    # A cairn where a pass opens into a hollow: beside the trail's last cell, one a screen.
-    cairned = set()
-    for x, y in sorted(trail, key=lambda c: (c[1], c[0])):
-        ends = [(dx, dy) for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)) if (x + dx, y + dy) in trail]
-        if len(ends) != 1:
-            continue
-        dx, dy = -ends[0][0], -ends[0][1]  # on into the hollow
-        ox, oy = x + dx, y + dy
-        if not (0 <= ox < COLS and 0 <= oy < ROWS) or not walkable(source[oy][ox]):
-            continue
-        if across[oy][ox][0] <= NARROW or down[oy][ox][0] <= NARROW:
-            continue  # the trail only broke off; the pass goes on
-        screen = (x // 40, y // 30)
-        if screen in cairned:
-            continue
-        side = (dy, dx) if mix(m, x, y) & 1 else (-dy, -dx)
-        cx, cy = x + side[0], y + side[1]
-        if 0 <= cx < COLS and 0 <= cy < ROWS and changeable(cx, cy) and grid[cy][cx] != TRAIL:
-            grid[cy][cx] = CAIRN
-            cairned.add(screen)
+    x0, y0, x1, y1 = BUILDINGS[m]
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if base[y][x] not in FLOORS:
+                continue
+            sides = frozenset(
+                side for dx, dy, side, _ in DIRS if base[y + dy][x + dx] in CARVABLE or base[y + dy][x + dx] in INERT
+            )
+            if sides and len(sides) < 4:
+                grid[y][x] = LETTER_FOR[sides]
+
+
+# --- checks -----------------------------------------------------------------------
+
+
+def check_ways(base, grid, m):
+    """Every stretch of the finished map holds open ground of at most one stretch of
+    the first layout, and every stretch of the first layout stays in one piece."""
+    old, _ = components(base, lambda x, y: base[y][x] in FLOORS)
+    new_open = lambda x, y: grid[y][x] in FLOORS or first(grid[y][x]) in WALL_SIDES or grid[y][x] == RUBBLE
+    new, _ = components(grid, new_open)
+    held = {}
+    pieces = {}
+    for y in range(ROWS):
+        for x in range(COLS):
+            if new[y][x] >= 0 and old[y][x] >= 0:
+                held.setdefault(new[y][x], set()).add(old[y][x])
+                pieces.setdefault(old[y][x], set()).add(new[y][x])
+    for k, olds in held.items():
+        if len(olds) > 1:
+            sys.exit(f"map {m}: stretches {sorted(olds)} of the first layout were joined")
+    for k, news in pieces.items():
+        if len(news) > 1:
+            sys.exit(f"map {m}: a stretch of the first layout was cut in two")
+    for y in range(ROWS):
+        for x in range(COLS):
+            b, g = base[y][x], grid[y][x]
+            if b not in FLOORS and b not in CARVABLE and b != g and not (b == "2" and g in INERT):
+                sys.exit(f"map {m}: a working cell changed")
+            edge = x in (0, 1, COLS - 2, COLS - 1) or y in (0, 1, ROWS - 2, ROWS - 1)
+            if edge and (first(b) in SOLID) != (first(g) in SOLID):
+                sys.exit(f"map {m}: an edge cell opened or closed")
+
+
+def fixed_cells(m):
+    """The creatures' starting cells (src/world/creature_placement.cpp)."""
+    return {54: {(58, 51), (59, 36), (60, 42)}, 56: {(29, 77), (73, 79)}}.get(m, set())
+
+
+def shape(base, m):
+    grid = [row[:] for row in base]
+    fixed = fixed_cells(m)
+    round_tarns(grid, m)
+    carved = carve_valleys(grid, m)
+    for x, y in carved:
+        grid[y][x] = SNOW  # open first, so the slopes see the valleys
+    if m != 56:
+        tidy_ice_speckle(grid)
+    dress_new_ground(grid, m, carved)
+    switchbacks(grid, m)
+    if m != 56:  # the ash valley's floor is ice already
+        frozen_pools(grid, m, carved)
+    dress_slopes(grid, m)
+    raise_buildings(base, grid, m)
+    place_landmarks(grid, m, fixed)
+    check_ways(base, grid, m)
+    return grid
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.join(here, "..", "..", "..")
     for i, letter in enumerate(LETTERS):
-        path = os.path.join(root, "data", f"dbout{letter}.tvm")
-        grid, tail = read_map(path)
-        dress(grid, FIRST_MAP + i)
-        write_map(path, grid, tail)
+        base = read_map(os.path.join(here, "peaks_base", f"dbout{letter}.tvm"))
+        grid = shape(base, FIRST_MAP + i)
+        write_map(os.path.join(root, "data", f"dbout{letter}.tvm"), grid)
 
 
 if __name__ == "__main__":
