@@ -14,3 +14,4 @@ if ! build/tools/world_check/tolvarin-check-world build/data --strict "$strict" 
   grep -v '^density:' build/world-density.txt
   exit 1
 fi
+scripts/check-map-scripts.sh
