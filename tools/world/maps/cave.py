@@ -252,8 +252,9 @@ def dig_drift(g, path, width=1):
                         g[y + dy][x + dx] = DUST
 
 
-def river(g, points, width, seed):
-    """Runnels of the underground river over the floor along a wavering line."""
+def wavering_band(points, width, seed, to_cell):
+    """The cells of a band along a line of points whose width wavers with the noise;
+    to_cell turns a point on the line into the cell the band is centred on."""
     cells = set()
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
         steps = max(abs(x1 - x0), abs(y1 - y0)) * 2
@@ -264,7 +265,13 @@ def river(g, points, width, seed):
             for dy in range(-3, 4):
                 for dx in range(-3, 4):
                     if dx * dx + dy * dy <= (w / 2) ** 2:
-                        cells.add((int(x) + dx, int(y) + dy))
+                        cells.add((to_cell(x) + dx, to_cell(y) + dy))
+    return cells
+
+
+def river(g, points, width, seed):
+    """Runnels of the underground river over the floor along a wavering line."""
+    cells = wavering_band(points, width, seed, int)
     for x, y in cells:
         if 0 <= x < COLS and 0 <= y < ROWS and g[y][x] in CAVE_FLOOR:
             g[y][x] = RUNNEL
@@ -326,17 +333,7 @@ def heap(g, cx, cy, r, seed, what=SCREE):
 
 def water_river(g, points_, width, seed):
     """The underground river: real water, crossed on the old plank bridges."""
-    cells = set()
-    for (x0, y0), (x1, y1) in zip(points_, points_[1:]):
-        steps = max(abs(x1 - x0), abs(y1 - y0)) * 2
-        for i in range(steps + 1):
-            t = i / steps
-            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-            w = width + (noise(seed, int(x), int(y), 6.0) - 0.5) * 2
-            for dy in range(-3, 4):
-                for dx in range(-3, 4):
-                    if dx * dx + dy * dy <= (w / 2) ** 2:
-                        cells.add((round(x) + dx, round(y) + dy))
+    cells = wavering_band(points_, width, seed, round)
     # Through the hall's outcrops too (water over rock joins nothing), but never
     # near the map's edges, where a raft could float off the map.
     for x, y in cells:

@@ -382,25 +382,8 @@ def lay_platforms(grid, m, kept, owner):
 
 
 def distance_to_solid(grid):
-    far = {}
-    frontier = []
-    for y in range(ROWS):
-        for x in range(COLS):
-            if not is_walkable(grid[y][x]):
-                far[(x, y)] = 0
-                frontier.append((x, y))
-    d = 0
-    while frontier:
-        d += 1
-        nxt = []
-        for x, y in frontier:
-            for dx, dy in DX4:
-                p = (x + dx, y + dy)
-                if inside(*p) and p not in far:
-                    far[p] = d
-                    nxt.append(p)
-        frontier = nxt
-    return far
+    """Steps from the nearest cell that cannot be walked, for every cell."""
+    return distance_from({(x, y) for y in range(ROWS) for x in range(COLS) if not is_walkable(grid[y][x])})
 
 
 def dress_floors(grid, m, kept):
