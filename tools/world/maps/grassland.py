@@ -132,23 +132,43 @@ TEXTS = {
              "The old well of the east fields. Drop a pebble and count: it is deep.",
              "The herders water their goats here on the way to town.",
              "A well on the dry river's bank. Its rope is long gone.",
-             "A well of the herders. The sand wolf never comes this close to it."],
+             "A well of the herders. The sand wolf never comes this close to it.",
+             "A deep well with a stone lip worn smooth by the herders' ropes.",
+             "The dry river fed this well once. Now rain does, when it comes."],
     "pen": ["A goat pen of the Bundirec herders. The goats graze along the dry river.",
             "The herders count their sheep through this gate at dusk.",
             "An empty pen. The herd was driven east to the market in Hiacojira Town.",
-            "A pen for the kids and lambs, out of reach of the sand wolf."],
+            "A pen for the kids and lambs, out of reach of the sand wolf.",
+            "A pen of thorn and stone. The sand wolf has tried it many times.",
+            "The herders' night fold. The goats come in when the sun goes down.",
+            "An old sheep pen, mended with cactus where the stones fell.",
+            "The last fold before the town gate. The herds rest here before the market.",
+            "A lambing pen, its walls thick against the wind and the wolf."],
     "tower": ["The old watchtower. From its top the herders watched for the sand wolf.",
               "A fallen watchtower. Its stones went into the pens.",
               "The watchtower of the ford, broken by the wind of many summers.",
-              "A ruined lookout. On a clear day the herders saw the town's roofs from here."],
+              "A ruined lookout. On a clear day the herders saw the town's roofs from here.",
+              "A herders' signal tower. A fire on top called the fields together.",
+              "The broken tower of the crossing. Its stair ends in the sky.",
+              "The last tower before the town. Its lamp once guided the herds home.",
+              "A watchtower with one wall standing. Swallows nest where the roof was."],
     "oasis": ["An oasis: a spring the dry river left behind. Herders rest here in the heat of the day.",
               "The green spring of the grassland. Travellers fill their flasks here.",
-              "A spring in the dry country. The herders' goats drink here at dawn."],
+              "A spring in the dry country. The herders' goats drink here at dawn.",
+              "Palms round a little pool: the last green place before the town.",
+              "A pool under palms. The herders say it never dries, even in the worst summer.",
+              "A reed-fringed spring. Wild birds drink here when nobody is about."],
     "hut": ["A herder's hut. Empty: its people are at the market in Hiacojira Town.",
             "The shepherd's summer hut. The roof went in the last dust storm.",
             "A hut of the herders. They left a little something for travellers.",
-            "A cheese-maker's hut. It still smells of goats."],
+            "A cheese-maker's hut. It still smells of goats.",
+            "A herders' storehut. Salt, rope and a spare bell hang from its beams.",
+            "The wool-comber's hut. Tufts of goat hair still cling to the door.",
+            "The herd-boy's hut by the east road. A carved goat sits on the sill.",
+            "A herders' rest hut. Whoever sleeps here leaves a little for the next."],
 }
+# The place texts already on a sign (the maps are made in order, so this is deterministic).
+USED_TEXTS = set()
 # Each map leads with its own place, so neighbours differ.
 ORDER = {64: ["well", "cart", "pen", "hut", "tower"], 65: ["pen", "hut", "cart", "oasis", "tower"],
          66: ["tower", "well", "cart", "pen", "hut"], 67: ["oasis", "hut", "pen", "well", "cart"],
@@ -390,7 +410,9 @@ def place(grid, m, kind, bx, by, serial, clear):
     cx, cy = x0 + 6 + pick % (28 - w), y0 + 5 + (pick >> 8) % (20 - h)
     spots.sort(key=lambda p: (abs(p[0] - cx) + abs(p[1] - cy)) * 4 + scramble(m, serial, *p) % 7)
     texts = TEXTS.get(kind, [""])
-    text = texts[(serial + 3 * m) % len(texts)]
+    # The first text of the kind not yet on any sign, so no two places read the same.
+    start = (serial + 3 * m) % len(texts)
+    text = next((t for t in texts[start:] + texts[:start] if t not in USED_TEXTS), texts[start])
     for x, y in spots:
         if near(clear, x + w // 2, y + h // 2, max(w, h) // 2 + 5) or not free_rect(grid, x, y, w, h, 2):
             continue
@@ -415,6 +437,8 @@ def place(grid, m, kind, bx, by, serial, clear):
             undo(grid, old)
             continue
         clear.append((x + w // 2, y + h // 2))
+        if "?" in "".join(shape):
+            USED_TEXTS.add(text)
         return True
     return False
 
