@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "display/display_setup.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
 #include "shell/game.h"
@@ -44,10 +43,7 @@ void BM_HeadlessScriptedRun(benchmark::State& state) {
   platform.setScript(script);
   Game game(platform);
   game.paths.dataDir = world.write();
-  PrepareGame(game);
-  SetUpDisplay(game);
-  game.Loaded = true;
-  game.Running = true;
+  StartGame(game);
   const int startMap = game.CurMap;
   int crossings = 0;
   for (auto _ : state) {

@@ -28,7 +28,6 @@
 #include "shell/game_over.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
-#include "sound/music.h"
 #include "world/data_error.h"
 #include "world/save_name.h"
 
@@ -132,6 +131,7 @@ int RunHeadless(const Options& o, Game& game, HeadlessPlatform& platform, std::o
   });
   try {
     StartGame(game);
+    RunMainLoop(game);
   } catch (const RunComplete&) {
   } catch (const GameOver&) {
   }
@@ -227,9 +227,8 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   game.MusicOff = game.MusicOff || o.noMusic || !s.music;
   try {
     // The start-up sequence as it is, with the player's volume right after its own.
-    PrepareGame(game);
-    SetMusicVolume(game, s.volume);
-    Init(game);
+    StartGame(game, s.volume);
+    RunMainLoop(game);
   } catch (const RunComplete&) {
   } catch (const GameOver&) {
   } catch (const DataError& e) {

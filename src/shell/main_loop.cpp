@@ -123,10 +123,7 @@ void RunTurn(Game& game) {
   game.platform.turnEnds(game.Turn);
 }
 
-void Init(Game& game) {
-  SetUpDisplay(game);
-  game.Loaded = true;
-  game.Running = true;
+void RunMainLoop(Game& game) {
   while (game.Running) RunTurn(game);
 }
 

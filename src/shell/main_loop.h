@@ -3,9 +3,9 @@ namespace tolvarin {
 
 struct Game;
 
-// Sets the display up and runs the main loop; returns only by an exception (the
-// end of the game, or a headless run that has done its turns).
-void Init(Game& game);
+// Runs turns while the game runs; returns only by an exception (the end of the
+// game, or a headless run that has done its turns).
+void RunMainLoop(Game& game);
 
 // One pass of the main loop: one frame.
 void RunTurn(Game& game);

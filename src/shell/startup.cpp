@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "display/display_setup.h"
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
@@ -53,9 +54,13 @@ void PrepareGame(Game& game) {
   }
 }
 
-void StartGame(Game& game) {
+void StartGame(Game& game, std::optional<int> playerMusicVolume) {
   PrepareGame(game);
-  Init(game);
+  // The player's volume right after the start-up's own, before anything plays.
+  if (playerMusicVolume) SetMusicVolume(game, *playerMusicVolume);
+  SetUpDisplay(game);
+  game.Loaded = true;
+  game.Running = true;
 }
 
 }  // namespace tolvarin

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "display/banner_tint.h"
-#include "display/display_setup.h"
 #include "player/open_floor.h"
 #include "player/swap_text.h"
 #include "shell/game_over.h"
@@ -210,9 +209,7 @@ TEST(CommandsRetry, RetryWithTriesLeftRestartsAtTheContinuePoint) {
   platform.setTurnLimit(INT_MAX);
   Game game(platform);
   game.paths.dataDir = world.write();
-  PrepareGame(game);
-  SetUpDisplay(game);
-  game.Loaded = true;
+  StartGame(game);
   RunTurn(game);  // the opening banner
   game.Player = {30, 30};
   game.Checkpoint = {12, 70, 0};

@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "app/run.h"
-#include "display/display_setup.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
 #include "shell/game_over.h"
@@ -26,9 +25,7 @@ struct EndItTest : ::testing::Test {
     world.set(2, 20, 30, '0');
     game.paths.dataDir = world.write();
     platform.setTurnLimit(INT_MAX);
-    PrepareGame(game);
-    SetUpDisplay(game);
-    game.Loaded = true;
+    StartGame(game);
     RunTurn(game);
   }
   // The reason the game ended with, or 0 when EndIt returned.

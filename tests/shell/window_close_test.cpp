@@ -4,7 +4,6 @@
 
 #include <climits>
 
-#include "display/display_setup.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
 #include "shell/game_over.h"
@@ -21,9 +20,7 @@ TEST(WindowClose, EndsTheGameThroughItsQuitWithTheFinalBox) {
   Game game{platform};
   game.paths.dataDir = world.write();
   platform.setTurnLimit(INT_MAX);
-  PrepareGame(game);
-  SetUpDisplay(game);
-  game.Loaded = true;
+  StartGame(game);
   RunTurn(game);
   game.State = 6;  // even under the quit prompt
   game.Score = 40;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "display/display_fixture.h"
-#include "display/display_setup.h"
 #include "display/viewport.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
@@ -355,9 +354,7 @@ struct HazardInLoop : ::testing::Test {
   HazardInLoop() {
     game.paths.dataDir = world.write();
     platform.setTurnLimit(INT_MAX);
-    PrepareGame(game);
-    SetUpDisplay(game);
-    game.Loaded = true;
+    StartGame(game);
     RunTurn(game);  // the opening banner
   }
   // Puts the player on map 37 where slot 0 (column 33) reaches row 34 at frame 140.

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "display/display_setup.h"
 #include "display/view_origin.h"
 #include "path_search.h"
 #include "player/movement.h"
@@ -118,11 +117,8 @@ RoutePlanner::RoutePlanner(const RouteSetup& setup) : session_(forwarder_, setup
   game.paths = {setup.dataDir, scratchSaveDir_};
   game.SaveName = name;
   session_.activate();
-  // As the executable's headless run: the start-up sequence, then Init's display set-up.
-  PrepareGame(game);
-  SetUpDisplay(game);
-  game.Loaded = true;
-  game.Running = true;
+  // As the executable's headless run starts.
+  StartGame(game);
 
   if (setup.from) {
     const FromStart& f = *setup.from;
