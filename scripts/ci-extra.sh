@@ -22,24 +22,25 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# --- Fuzzing: each target for 60 s, all three at once.
+# --- Fuzzing: each target for 60 s, all four at once.
 step "fuzz build (clang, libFuzzer)"
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DTOLVARIN_FUZZ=ON \
   -DTOLVARIN_TESTS=OFF -DTOLVARIN_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j"$jobs" --target map_loader_fuzz save_loader_fuzz script_fuzz >/dev/null
+cmake --build build-fuzz -j"$jobs" --target map_loader_fuzz save_loader_fuzz script_fuzz bitmap_fuzz >/dev/null
 
 step "fuzzing, 60 s per target"
 fuzz_seconds=${TOLVARIN_FUZZ_SECONDS:-60}
 # Large allocations get their shadow cleared in place rather than mapped anew:
 # the map loader's many page faults otherwise halve its speed.
 export ASAN_OPTIONS=clear_shadow_mmap_threshold=1073741824
-declare -A corpus=([map_loader]="fuzz/corpus/map data" [save_loader]="fuzz/corpus/save" [script]="fuzz/corpus/script")
-declare -A dict=([map_loader]=tolvarin [save_loader]=tolvarin [script]=script)
+declare -A corpus=([map_loader]="fuzz/corpus/map data" [save_loader]="fuzz/corpus/save" [script]="fuzz/corpus/script"
+  [bitmap]="fuzz/corpus/bitmap")
+declare -A dict=([map_loader]=tolvarin [save_loader]=tolvarin [script]=script [bitmap]=bitmap)
 # Two cores are enough: the map loader, the slowest, runs at full priority.
-declare -A niceness=([map_loader]=0 [save_loader]=19 [script]=19)
-declare -A min_rate=([map_loader]=1000 [save_loader]=1000 [script]=1000)
+declare -A niceness=([map_loader]=0 [save_loader]=19 [script]=19 [bitmap]=19)
+declare -A min_rate=([map_loader]=1000 [save_loader]=1000 [script]=1000 [bitmap]=1000)
 pids=()
-for t in map_loader save_loader script; do
+for t in map_loader save_loader script bitmap; do
   mkdir -p "$work/$t" "$work/$t-artifacts"
   # shellcheck disable=SC2086
   nice -n "${niceness[$t]}" build-fuzz/fuzz/${t}_fuzz -max_total_time="$fuzz_seconds" -timeout=10 \
@@ -49,7 +50,7 @@ for t in map_loader save_loader script; do
 done
 fuzz_failed=0
 i=0
-for t in map_loader save_loader script; do
+for t in map_loader save_loader script bitmap; do
   status=0
   wait "${pids[$i]}" || status=$?
   i=$((i + 1))
@@ -73,8 +74,8 @@ unset ASAN_OPTIONS
 step "sanitizer build (g++, -fsanitize=address,undefined)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DTOLVARIN_SANITIZE=ON \
   -DTOLVARIN_BENCHMARKS=OFF -DTOLVARIN_WERROR=ON >/dev/null
-cmake --build build-asan -j"$jobs" --target tolvarin_tests tolvarin-soak map_loader_replay save_loader_replay \
-  script_replay >/dev/null
+cmake --build build-asan -j"$jobs" --target tolvarin_tests tolvarin_front_tests tolvarin-soak map_loader_replay save_loader_replay \
+  script_replay bitmap_replay >/dev/null
 step "test suite under the sanitizers"
 start=$SECONDS
 # The route tool replaying the whole walkthrough to compare scripts is a check of

@@ -6,6 +6,7 @@ scripts/install-deps.sh
 scripts/check-format.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOLVARIN_WERROR=ON
 cmake --build build -j"$(nproc)"
+scripts/check-links.sh build
 (cd build && ctest --output-on-failure -j"$(nproc)")
 # Every shipped map keeps the rules of the world, the density and filler rules
 # included. The density report is kept in build/world-density.txt.

@@ -6,15 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "app/run.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
 #include "shell/game_over.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/fixture_world.h"
+#include "support/run_game.h"
 
 namespace tolvarin {
 namespace {
@@ -152,11 +151,9 @@ TEST(EndOfRun, QuitEndsTheProgramCleanly) {
   const std::string dir = world.write();
   const std::string script = dir + "/quit.txt", dump = dir + "/end.json";
   std::ofstream(script) << "3 char q\n5 char Y\n9 char n\n";
-  std::ostringstream out, err;
-  const int status = RunTolvarin(
-      {"--headless", "--seed", "1", "--no-save", "--data", dir, "--script", script, "--dump", dump}, out,
-      err);
-  EXPECT_EQ(status, 0) << err.str();
+  const testing::RunResult run = testing::RunGame("--headless --seed 1 --no-save --data " + dir +
+                                                  " --script " + script + " --dump " + dump);
+  EXPECT_EQ(run.status, 0) << run.output;
   std::ifstream in(dump);
   const auto j = nlohmann::json::parse(in);
   EXPECT_EQ(j["Turn"], 5);

@@ -1,10 +1,14 @@
 #pragma once
-// How wide a text stands in the banner strip, measured with FreeType alone, laid
-// out as the game's font renderer lays out a line (see banner_width.cpp).
+// How wide a text stands in the banner strip, in the game's font as the game lays
+// out a line.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace tolvarin {
+class FontFace;
+}
 
 namespace tolvarin::worldcheck {
 
@@ -21,14 +25,12 @@ class BannerFont {
   BannerFont& operator=(const BannerFont&) = delete;
 
   // Why the font could not be used; nothing when it can.
-  const std::optional<std::string>& fault() const { return fault_; }
+  const std::optional<std::string>& fault() const;
   // The width in pixels of a Latin-1 text; 0 for an empty text or an unusable font.
   int widthOf(std::string_view latin1) const;
 
  private:
-  struct Face;
-  std::unique_ptr<Face> face_;
-  std::optional<std::string> fault_;
+  std::unique_ptr<FontFace> face_;
 };
 
 }  // namespace tolvarin::worldcheck

@@ -1,5 +1,5 @@
 #pragma once
-// The game's one font: DejaVu Sans at 13 pixels, through SDL2_ttf (no window needed).
+// The game's one font: DejaVu Sans at 13 pixels, drawn with FreeType as SDL2_ttf draws it.
 #include <cstdint>
 #include <string_view>
 
