@@ -55,7 +55,7 @@ json DumpState(const Game& game, const HeadlessPlatform& platform) {
   json j;
   j["Turn"] = game.Turn;
   j["FrameCount"] = game.FrameCount;
-  j["State"] = game.State;
+  j["State"] = static_cast<int>(game.State);
   j["Banner"] = Text(game.Banner);
   j["CurMap"] = game.CurMap;
   j["NextMap"] = game.NextMap;

@@ -31,28 +31,28 @@ struct Cell {
 Cell ChooseCell(const Game& game, int i, int j) {
   Cell c{game.CurMap, j, i};
   switch (game.State) {
-    case 1:
+    case DisplayState::ScrollLeft:
       if (i < 0) {
         c.col = i + kCols;
       } else {
         c.map = game.NextMap;
       }
       break;
-    case 3:
+    case DisplayState::ScrollRight:
       if (i < kCols) {
         c.map = game.NextMap;
       } else {
         c.col = i - kCols;
       }
       break;
-    case 2:
+    case DisplayState::ScrollUp:
       if (j < 0) {
         c.row = j + kRows;
       } else {
         c.map = game.NextMap;
       }
       break;
-    case 4:
+    case DisplayState::ScrollDown:
       if (j < kRows) {
         c.map = game.NextMap;
       } else {
@@ -71,16 +71,16 @@ Cell ChooseCell(const Game& game, int i, int j) {
 void TransitionShift(const Game& game, int& sx, int& sy) {
   sx = sy = 0;
   switch (game.State) {
-    case 1:
+    case DisplayState::ScrollLeft:
       sx = std::min(5 - game.ScrollCount, 0);
       break;
-    case 2:
+    case DisplayState::ScrollUp:
       sy = std::min(5 - game.ScrollCount, 0);
       break;
-    case 3:
+    case DisplayState::ScrollRight:
       sx = std::max(game.ScrollCount - 5, 0);
       break;
-    case 4:
+    case DisplayState::ScrollDown:
       sy = std::max(game.ScrollCount - 5, 0);
       break;
     default:
@@ -169,7 +169,7 @@ void DrawViewport(Game& game, int cols, int rows, int cellWidth, int cellHeight,
       for (int i = firstI; i <= firstI + cols + 1; ++i)
         DrawCell(game, ChooseCell(game, i, j), cellWidth, cellHeight, tiles, target, cellWidth * (i - firstI),
                  cellHeight * (j - firstJ));
-    if (game.State == 0) DrawMovers(game, cellWidth, cellHeight, tiles, target);
+    if (game.State == DisplayState::Play) DrawMovers(game, cellWidth, cellHeight, tiles, target);
     DrawPlayer(game, sx, sy, cellWidth, cellHeight, target);
   }
   DrawExplosions(game, cellWidth, cellHeight, target, draw);

@@ -34,7 +34,7 @@ int PlayerY(const Game& game) {
 
 void ShowBannerText(Game& game, std::string text) {
   game.Banner = std::move(text);
-  game.State = 5;
+  game.State = DisplayState::Banner;
 }
 
 // A used-up cell under the player takes the floor around it.

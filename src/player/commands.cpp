@@ -16,8 +16,6 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kStateQuitPrompt = 6;
-constexpr int kStateCredits = 7;
 constexpr int kStripTop = 464;
 constexpr int kHalfWidth = 320;
 constexpr int kLineHeight = 16;
@@ -60,7 +58,7 @@ void PresentedWindow(const Game& game, int& left, int& top) {
 }
 
 void ShowQuitPrompt(Game& game) {
-  game.State = kStateQuitPrompt;
+  game.State = DisplayState::QuitPrompt;
   Surface& screen = VisibleFrame(game);
   if (game.platform.wantsPixels()) {
     DrawQuitPrompt(game, screen, 0, 0);
@@ -80,7 +78,7 @@ void ShowQuitPrompt(Game& game) {
 void AnswerQuitPrompt(Game& game, int code) {
   switch (code) {
     case 'N':
-      game.State = 0;
+      game.State = DisplayState::Play;
       break;
     case 'Y':
       EndIt(game, 1);
@@ -124,7 +122,7 @@ void SetContinuePoint(Game& game) {
                          static_cast<float>(game.Tint.B)};
   // Nothing is written to disk here, so the banner must not claim a save.
   game.Banner = "Continue point set.";
-  game.State = 5;
+  game.State = DisplayState::Banner;
 }
 
 // The list takes the half of the screen the player is not in; the score sits at
@@ -164,12 +162,12 @@ void UseBadge(Game& game) {
 void KeyPress(Game& game, int KeyAscii) {
   int code = KeyAscii;
   if (code > 96) code -= 32;  // lower case acts as upper case
-  if (game.State == kStateCredits) return;
+  if (game.State == DisplayState::Credits) return;
   if (code == 'Q') {
     ShowQuitPrompt(game);
     return;
   }
-  if (game.State == kStateQuitPrompt) {
+  if (game.State == DisplayState::QuitPrompt) {
     AnswerQuitPrompt(game, code);
     return;
   }

@@ -39,7 +39,7 @@ void KeyDownicEvent(Game& game) {
 }
 
 void KeyDown(Game& game, int KeyCode, int) {
-  if (game.State != 0 || !game.KeysLive) return;
+  if (game.State != DisplayState::Play || !game.KeysLive) return;
   const std::string_view oldText =
       InsideGrid(game.Player)
           ? game.Tiles.text(game.CurMap, static_cast<int>(game.Player.Y), static_cast<int>(game.Player.X))

@@ -59,7 +59,7 @@ void StepPlayer(Game& game, int KeyCode, std::string_view oldText) {
   // A sign shows its message even though it blocks the way.
   if (!text.empty() && text[0] == '?') {
     game.Banner = std::string(text.substr(1));
-    game.State = 5;
+    game.State = DisplayState::Banner;
   }
   // A copy: the arrival events may rewrite the cell it came from.
   const std::string entered(text.substr(0, text.empty() ? 0 : 1));

@@ -29,7 +29,7 @@ void LoseTry(Game& game) {
                Rounded(game.CheckpointTint.B)};
   LoadWorld(game);
   game.Banner = "You have " + std::to_string(game.Tries + 1) + " tries left.";
-  game.State = 5;
+  game.State = DisplayState::Banner;
   for (Wave& wave : game.Waves) wave.Active = false;
   // A player carried when the try was lost stays on board only if the checkpoint's
   // map has that ride; otherwise the next frame would move them off the grid.

@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "platform/surface.h"
+#include "shell/display_state.h"
 #include "shell/random.h"
 #include "world/tile_grid.h"
 
@@ -123,7 +124,7 @@ struct Game {
   bool Loaded = false;
   bool Running = false;
   bool ModeLost = false;
-  uint8_t State = 0;
+  DisplayState State = DisplayState::Play;
   std::string Banner;
   bool Scrolling = false;
   int32_t ScrollCount = 0;

@@ -113,12 +113,12 @@ void RunTurn(Game& game) {
   // A run that has done its turns stops here, before the turn counts.
   game.platform.turnBegins(game.Turn + 1);
   ++game.Turn;
-  if (game.State < 6) {
+  if (PlaysFrame(game.State)) {
     PlayFrame(game);
-  } else if (game.State == 7) {
+  } else if (game.State == DisplayState::Credits) {
     CreditsFrame(game);
   }
-  // State 6, the quit prompt: the game is frozen, only the window's events run.
+  // Under the quit prompt the game is frozen: only the window's events run.
   DoEvents(game);
   game.platform.turnEnds(game.Turn);
 }

@@ -57,17 +57,18 @@ TEST(Viewport, MarginsRepeatTheOutermostColumnsAndRows) {
 }
 
 struct TransitionCase {
-  int state, scrollCount, viewX, viewY;
+  DisplayState state;
+  int scrollCount, viewX, viewY;
   int firstShown;  // the new map's column (or row) in canvas cell 1
   bool vertical;
 };
 
 TEST(Viewport, TransitionShowsTheNewMapBesideTheOld) {
   const TransitionCase cases[] = {
-      {3, 45, 80, 0, 0, false},  // right: columns 0..39 of the new map
-      {1, 45, 0, 0, 80, false},  // left: columns 80..119
-      {4, 35, 0, 60, 0, true},   // down: rows 0..29
-      {2, 35, 0, 0, 60, true},   // up: rows 60..89
+      {DisplayState::ScrollRight, 45, 80, 0, 0, false},  // columns 0..39 of the new map
+      {DisplayState::ScrollLeft, 45, 0, 0, 80, false},   // columns 80..119
+      {DisplayState::ScrollDown, 35, 0, 60, 0, true},    // rows 0..29
+      {DisplayState::ScrollUp, 35, 0, 0, 60, true},      // rows 60..89
   };
   for (const TransitionCase& c : cases) {
     DrawingGame d;
@@ -81,7 +82,7 @@ TEST(Viewport, TransitionShowsTheNewMapBesideTheOld) {
       FillByColumn(g, 2, 1);
       FillByColumn(g, 3, 64);
     }
-    g.State = static_cast<uint8_t>(c.state);
+    g.State = c.state;
     g.ScrollCount = c.scrollCount;
     g.ViewX = static_cast<uint8_t>(c.viewX);
     g.ViewY = static_cast<uint8_t>(c.viewY);
@@ -89,7 +90,8 @@ TEST(Viewport, TransitionShowsTheNewMapBesideTheOld) {
     const int shown = c.vertical ? 30 : 40;
     for (int k = 1; k <= shown; ++k) {
       const uint32_t got = c.vertical ? d.cell(7, k) : d.cell(k, 7);
-      ASSERT_EQ(got, TileColour(64 + (c.firstShown + k - 1) % 60, 0)) << "state " << c.state << " cell " << k;
+      ASSERT_EQ(got, TileColour(64 + (c.firstShown + k - 1) % 60, 0))
+          << "state " << static_cast<int>(c.state) << " cell " << k;
     }
   }
 }
@@ -101,7 +103,7 @@ TEST(Viewport, StillStepsShowTheOldMapAndTheNewMapTakesOverTheMargin) {
   g.CurMap = 3;
   FillByColumn(g, 2, 1);
   FillByColumn(g, 3, 64);
-  g.State = 3;
+  g.State = DisplayState::ScrollRight;
   g.ViewX = 80;
   g.ScrollCount = 5;
   Draw(g);
@@ -116,7 +118,7 @@ TEST(Viewport, TransitionFromAnOriginAwayFromTheEdgeReadsOnlyWorldCells) {
   FillByColumn(g, 0, 1);
   FillByColumn(g, 104, 64);
   // A left crossing begun with the view at the right edge: the margin would be column 120.
-  g.State = 1;
+  g.State = DisplayState::ScrollLeft;
   g.CurMap = 0;
   g.NextMap = 0;
   g.ViewX = 80;
@@ -124,7 +126,7 @@ TEST(Viewport, TransitionFromAnOriginAwayFromTheEdgeReadsOnlyWorldCells) {
   Draw(g);
   EXPECT_EQ(d.cell(41, 3), TileColour(1 + 119 % 60, 0));
   // Far past the end of a transition, and with map numbers outside the world.
-  g.State = 3;
+  g.State = DisplayState::ScrollRight;
   g.ScrollCount = 1000;
   g.NextMap = -1;
   g.CurMap = 500;
@@ -188,7 +190,7 @@ TEST(Viewport, RidesHazardsAndCreaturesOnlyInPlay) {
   Draw(g);
   EXPECT_EQ(d.cell(0, 0), kFloor);  // ... or are dropped
   g.ViewX = 0;
-  g.State = 3;
+  g.State = DisplayState::ScrollRight;
   g.ScrollCount = 0;
   Draw(g);
   EXPECT_EQ(d.cell(4, 4), kFloor);
@@ -226,7 +228,7 @@ TEST(Viewport, ExplosionShowsEveryPictureAndFreesItselfAfter57Frames) {
     for (int frame = 0; frame < 70; ++frame) {
       g.Canvas.pixels.assign(g.Canvas.pixels.size(), 0);
       // Part of it during a scroll transition: the explosion keeps going.
-      g.State = frame >= 20 && frame < 30 ? 3 : 0;
+      g.State = frame >= 20 && frame < 30 ? DisplayState::ScrollRight : DisplayState::Play;
       const bool live = g.Explosions[0].Frame > 0;
       Draw(g);
       if (live) ++shown;

@@ -146,7 +146,7 @@ TEST_F(Commands, QuitPromptFreezesTheGameUntilNo) {
   RunTurn(game);
   const int frame = game.FrameCount;
   EXPECT_EQ(frame, 2);
-  EXPECT_EQ(game.State, 6);
+  EXPECT_EQ(game.State, DisplayState::QuitPrompt);
   EXPECT_EQ(platform.sleptMs(), 10);
   ExpectPrompt(platform.lastFrame());
 
@@ -156,14 +156,14 @@ TEST_F(Commands, QuitPromptFreezesTheGameUntilNo) {
   platform.queueEvent({WindowEventType::Paint, 0});
   for (int i = 0; i < 5; ++i) RunTurn(game);
   EXPECT_EQ(game.FrameCount, frame);
-  EXPECT_EQ(game.State, 6);
+  EXPECT_EQ(game.State, DisplayState::QuitPrompt);
   EXPECT_EQ(platform.beeps(), 0);
   EXPECT_TRUE(game.Banner.empty());
   ExpectPrompt(platform.lastFrame());
 
   platform.queueEvent({WindowEventType::KeyPress, 'n'});
   RunTurn(game);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
   EXPECT_EQ(game.FrameCount, frame);
   RunTurn(game);
   EXPECT_EQ(game.FrameCount, frame + 1);
@@ -175,7 +175,7 @@ TEST_F(Commands, QuitPromptBetweenTurns) {
   SetupGamma(game);
   RunTurn(game);
   press('Q');
-  EXPECT_EQ(game.State, 6);
+  EXPECT_EQ(game.State, DisplayState::QuitPrompt);
   ExpectPrompt(platform.lastFrame());
 }
 
@@ -222,15 +222,15 @@ TEST(CommandsRetry, RetryWithTriesLeftRestartsAtTheContinuePoint) {
   EXPECT_EQ(game.Tries, 2);
   EXPECT_EQ(game.Player.X, 12);
   EXPECT_EQ(game.Player.Y, 70);
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.Banner, "You have 3 tries left.");
   EXPECT_FALSE(platform.ended().has_value());
 }
 
 TEST_F(Commands, CreditsIgnoreEveryKeyEvenQuit) {
-  game.State = 7;
+  game.State = DisplayState::Credits;
   for (char c : {'Q', 'q', 'S', 'P', 'D'}) press(c);
-  EXPECT_EQ(game.State, 7);
+  EXPECT_EQ(game.State, DisplayState::Credits);
   EXPECT_EQ(platform.beeps(), 0);
 }
 
@@ -250,7 +250,7 @@ TEST_F(Commands, SaveSetsTheContinuePointOnly) {
   EXPECT_EQ(game.CheckpointTint.G, 0);
   EXPECT_EQ(game.CheckpointTint.B, 35);
   EXPECT_EQ(game.Banner, "Continue point set.");
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_TRUE(std::filesystem::is_empty(dir));
   std::filesystem::remove_all(dir);
 }
@@ -315,7 +315,7 @@ TEST_F(Commands, BeepCallBackAndOtherKeys) {
   press('d');
   for (int slot = 0; slot < kWaveCount; ++slot) EXPECT_EQ(game.Waves[slot].Active, slot >= 3) << slot;
   for (int code : {1, int('X'), int('n'), int('y'), int('r'), int('#')}) KeyPress(game, code);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
   EXPECT_FALSE(platform.ended().has_value());
 }
 

@@ -112,7 +112,7 @@ TEST(KeyPoll, ArrowAndLetterAtTheSamePoll) {
   // The step reached the edge and crossed; the letter then found State 5 and did nothing more.
   EXPECT_EQ(f.game.CurMap, 3);
   EXPECT_EQ(f.game.Player.X, 1);
-  EXPECT_EQ(f.game.State, 5);
+  EXPECT_EQ(f.game.State, DisplayState::Banner);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_P(StepRule, MovesOrRefuses) {
   // The step rule only looks at the items; arriving on the gate then uses up the Pass.
   const bool passUsed = c.ahead == "/" && c.outcome == kStep;
   EXPECT_EQ(game.Items, passUsed ? std::vector<std::string>{} : c.items);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, StepRule, ::testing::ValuesIn(StepCases()),
@@ -157,7 +157,7 @@ TEST(StepRuleSign, ShowsTheMessageAndBlocks) {
   StepPlayer(f.game, 38, "0");
   EXPECT_EQ(f.game.Player.Y, 45);
   EXPECT_EQ(f.game.Banner, "Go to the west for your surprise!");
-  EXPECT_EQ(f.game.State, 5);
+  EXPECT_EQ(f.game.State, DisplayState::Banner);
 }
 
 TEST(StepRuleSign, BehindAJumpedHole) {
@@ -229,10 +229,10 @@ TEST(KeyDownHandler, EntryTestAndTail) {
   KeyDown(game, 39, 0);
   EXPECT_EQ(game.Player.X, 60) << "KeysLive false";
   game.KeysLive = true;
-  game.State = 5;
+  game.State = DisplayState::Banner;
   KeyDown(game, 39, 0);
   EXPECT_EQ(game.Player.X, 60) << "banner pending";
-  game.State = 0;
+  game.State = DisplayState::Play;
   f.put(0, 0, "D");
   KeyDown(game, 39, 0);
   EXPECT_EQ(game.Player.X, 60) << "the old cell's right wall";

@@ -69,7 +69,7 @@ TEST_F(EndItTest, LostTryRestartsAtTheCheckpointWithAFreshWorld) {
   EXPECT_EQ(game.Tint.B, 40);
   EXPECT_EQ(game.Tiles.text(2, 30, 20), "0") << "the world was reloaded";
   EXPECT_EQ(game.Banner, "You have 3 tries left.");
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.Items, (std::vector<std::string>{"Raft", "Red Key"}));
   EXPECT_EQ(game.Score, 120);
   EXPECT_EQ(game.FrameCount, 345);
@@ -84,7 +84,7 @@ TEST_F(EndItTest, LostTryRestartsAtTheCheckpointWithAFreshWorld) {
   RunTurn(game);
   EXPECT_EQ(game.Player.X, 20);
   EXPECT_EQ(game.Player.Y, 30);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
 }
 
 TEST_F(EndItTest, FourTriesInAll) {

@@ -137,7 +137,7 @@ TEST_F(MainLoop, PushesChainWithinAFrame) {
   while (g.game.FrameCount < 5) RunTurn(g.game);
   EXPECT_EQ(g.game.Player.X, 61) << "the sign blocks the second push";
   EXPECT_EQ(g.game.Banner, "Stop here");
-  EXPECT_EQ(g.game.State, 5);
+  EXPECT_EQ(g.game.State, DisplayState::Banner);
 }
 
 TEST_F(MainLoop, StepSlideFollowsThePoll) {
@@ -178,7 +178,7 @@ TEST_F(MainLoop, TapBetweenPollsIsNeverSeen) {
 }
 
 TEST_F(MainLoop, QuitPromptAndCreditsFreezeTheFrameCounter) {
-  for (const uint8_t state : {6, 7}) {
+  for (const DisplayState state : {DisplayState::QuitPrompt, DisplayState::Credits}) {
     testing::OpenFloorGame f;
     f.game.State = state;
     f.game.FrameCount = 40;
@@ -191,10 +191,10 @@ TEST_F(MainLoop, QuitPromptAndCreditsFreezeTheFrameCounter) {
 }
 
 TEST_F(MainLoop, BannerFirstThenTheFrame) {
-  game.State = 5;
+  game.State = DisplayState::Banner;
   game.Banner = "Hello";
   RunTurn(game);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
   EXPECT_EQ(f.platform.sleptMs(), 1000);
   EXPECT_EQ(game.FrameCount, 1);
   EXPECT_EQ(f.platform.framesPresented(), 2) << "the banner over the last frame, then the new frame";

@@ -25,7 +25,7 @@ TEST(WindowClose, EndsTheGameThroughItsQuitWithTheFinalBox) {
   SetUpDisplay(game);
   game.Loaded = true;
   RunTurn(game);
-  game.State = 6;  // even under the quit prompt
+  game.State = DisplayState::QuitPrompt;  // even under the quit prompt
   game.Score = 40;
   platform.queueEvent({WindowEventType::Close, 0});
   int reason = 0;

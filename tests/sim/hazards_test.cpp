@@ -365,7 +365,7 @@ struct HazardInLoop : ::testing::Test {
     game.CurMap = 37;
     game.Player = {33, 34};
     game.FrameCount = 138;
-    game.State = 0;
+    game.State = DisplayState::Play;
   }
   testing::FixtureWorld world{'0'};
   HeadlessPlatform platform;
@@ -381,7 +381,7 @@ TEST_F(HazardInLoop, ContactCostsATry) {
   EXPECT_TRUE(SamePos(game.Player, {33, 34}));
   RunTurn(game);  // frame 140
   EXPECT_EQ(game.Tries, 2);
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.Player.X, checkpoint.X);
   EXPECT_EQ(game.Player.Y, checkpoint.Y);
   EXPECT_EQ(game.CurMap, int(checkpoint.Map));

@@ -169,7 +169,7 @@ struct Crossing : ::testing::Test {
   int Walk(int m, float x, float y, int dir) {
     game.CurMap = static_cast<int16_t>(m);
     game.Player = {x, y};
-    game.State = 0;
+    game.State = DisplayState::Play;
     const int before = f.platform.framesPresented();
     KeyDown(game, 37 + dir, 0);
     return f.platform.framesPresented() - before;
@@ -188,7 +188,7 @@ TEST_F(Crossing, RightFromMapTwo) {
   EXPECT_EQ(game.Player.X, 1);
   EXPECT_EQ(game.Player.Y, 40);
   EXPECT_EQ(game.Banner, "Jusk Hills Zone");
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.ScrollCount, 5);
   EXPECT_FALSE(game.Scrolling);
   EXPECT_FALSE(game.Crossing);
@@ -217,7 +217,7 @@ TEST_F(Crossing, NoNeighbourKeepsTheMapAndTheBanner) {
   EXPECT_EQ(game.NextMap, 7);
   EXPECT_EQ(game.Player.X, 1);
   EXPECT_EQ(game.Banner, "Welcome");
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
 }
 
 TEST_F(Crossing, CaveLoopsBackIntoItself) {
@@ -255,7 +255,7 @@ TEST_F(Crossing, StillStepsAfterWhichCrossing) {
 TEST_F(Crossing, AnInnerCellIsNoEdge) {
   EXPECT_EQ(Walk(2, 60, 40, 2), 0);
   EXPECT_EQ(game.CurMap, 2);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
 }
 
 // During the transition the window takes no input: keys, characters and clicks are
@@ -282,7 +282,7 @@ TEST_F(Crossing, InputIsLostWhileTheWindowIsDisabled) {
     EXPECT_EQ(Walk(2, 118, 40, 2), 45);
     DoEvents(game);  // the turn's own pause, after the crossing
     EXPECT_EQ(game.Banner, "Jusk Hills Zone");
-    EXPECT_EQ(game.State, 5);
+    EXPECT_EQ(game.State, DisplayState::Banner);
     EXPECT_EQ(game.Player.X, 1);
     EXPECT_EQ(game.Player.Y, 40);
     EXPECT_EQ(game.Checkpoint.X, 5);

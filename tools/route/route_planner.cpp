@@ -37,7 +37,7 @@ std::string Cell(const TilePos& p) {
 
 // Runs the turns of a pending banner (and of one set while it showed).
 void SettleBanner(Session& s) {
-  for (int i = 0; i < kMaxBannerTurns && s.game().State == 5; ++i) s.turn();
+  for (int i = 0; i < kMaxBannerTurns && s.game().State == DisplayState::Banner; ++i) s.turn();
 }
 
 // One key through the key poll: held from the next turn until a poll has seen it,
@@ -223,9 +223,11 @@ void RoutePlanner::follow(const std::vector<RouteCommand>& route, const std::str
     } catch (const GameOver& over) {
       fail(c, "the game ended (reason " + std::to_string(over.reason) + ")");
     } catch (const NoKeyPoll&) {
-      fail(c, session_.game().State == 6   ? "the quit prompt is up: the keys do nothing until it is answered"
-              : session_.game().State == 7 ? "the credits are rolling: the keys do nothing any more"
-                                           : "the game does not poll the keys");
+      fail(c, session_.game().State == DisplayState::QuitPrompt
+                  ? "the quit prompt is up: the keys do nothing until it is answered"
+              : session_.game().State == DisplayState::Credits
+                  ? "the credits are rolling: the keys do nothing any more"
+                  : "the game does not poll the keys");
     }
     if (session_.game().Tries < tries) fail(c, "the player lost a try");
   }
