@@ -81,10 +81,10 @@ void AnswerQuitPrompt(Game& game, int code) {
       game.State = DisplayState::Play;
       break;
     case 'Y':
-      EndIt(game, 1);
+      EndIt(game, EndReason::Quit);
       break;
     case 'R':
-      EndIt(game, 5);
+      EndIt(game, EndReason::GaveUpTry);
       break;
     default:
       break;

@@ -63,7 +63,7 @@ void PlayFrame(Game& game) {
   game.RideB = RideBPos(game, game.FrameCount, game.CurMap);
   CarryOnRide(game, game.OnRideA, game.RideA);
   CarryOnRide(game, game.OnRideB, game.RideB);
-  if (HazardAt(game) != 0) EndIt(game, 4);
+  if (HazardAt(game) != 0) EndIt(game, EndReason::Hazard);
   game.KeysLive = true;
 
   // Conveyors: "v" "w" "x" "y" (118..121) and codes 28..31 push left, up, right,
@@ -90,7 +90,7 @@ void PlayFrame(Game& game) {
   if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'Z')) Push(game, game.Facing);
   if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'z')) Push(game, (game.Facing + 1) % 4);
 
-  if (game.FrameCount % 100 == 0 && SpreadFire(game, game.CurMap) == 1) EndIt(game, 6);
+  if (game.FrameCount % 100 == 0 && SpreadFire(game, game.CurMap) == 1) EndIt(game, EndReason::Fire);
 
   if (game.StepOffset != 4 * game.StepSpeed)
     game.StepOffset = static_cast<int16_t>(game.StepOffset + game.StepSpeed);
@@ -101,9 +101,9 @@ void PlayFrame(Game& game) {
     KeyDownicEvent(game);
     game.StepOffset = game.StepSpeed;
   } else if ((game.FrameCount % 5 == 1 || game.FrameCount % 5 == 4) && MoveWaves(game) > 0) {
-    EndIt(game, 7);
+    EndIt(game, EndReason::ThrownWave);
   }
-  if (game.FrameCount % 5 == 3 && MoveCreatures(game, game.CurMap)) EndIt(game, 8);
+  if (game.FrameCount % 5 == 3 && MoveCreatures(game, game.CurMap)) EndIt(game, EndReason::Creature);
   game.KeysLive = false;
 }
 

@@ -25,7 +25,7 @@ void Handle(Game& game, const WindowEvent& ev) {
       Paint(game);
       break;
     case WindowEventType::Close:
-      EndIt(game, 1);
+      EndIt(game, EndReason::Quit);
       break;
   }
 }

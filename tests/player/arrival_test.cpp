@@ -298,7 +298,8 @@ TEST_F(ArriveTest, AHoleWithARideOnItIsSafe) {
 }
 
 TEST_F(ArriveTest, AHoleWithNothingBelowAndAHotCellCostATry) {
-  for (const auto& [cell, reason] : {std::pair{";", 3}, std::pair{"}", 3}, std::pair{"^", 6}}) {
+  for (const auto& [cell, reason] :
+       {std::pair{";", EndReason::Hole}, std::pair{"}", EndReason::Hole}, std::pair{"^", EndReason::Fire}}) {
     testing::OpenFloorGame fresh;
     fresh.game.CurMap = 50;
     fresh.put(0, 0, cell);

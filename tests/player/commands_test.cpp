@@ -187,7 +187,7 @@ TEST_F(Commands, YesEndsTheGame) {
   platform.queueEvent({WindowEventType::KeyPress, 'y'});
   EXPECT_THROW(RunTurn(game), GameOver);
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 1);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::Quit));
   EXPECT_EQ(platform.ended()->message, "Time:  345\r\nScore: 120");
 }
 
@@ -198,10 +198,10 @@ TEST_F(Commands, RetryWithoutTriesEndsTheGame) {
     press('R');
     ADD_FAILURE() << "the game went on";
   } catch (const GameOver& over) {
-    EXPECT_EQ(over.reason, 5);
+    EXPECT_EQ(over.reason, EndReason::GaveUpTry);
   }
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 5);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::GaveUpTry));
 }
 
 TEST(CommandsRetry, RetryWithTriesLeftRestartsAtTheContinuePoint) {

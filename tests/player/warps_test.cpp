@@ -239,7 +239,7 @@ TEST_F(MapChangeTest, AHoleWithNoMapBelowCostsATry) {
     fresh.put(0, 0, "{");
     EXPECT_THROW(Arrive(fresh.game, "{"), GameOver) << map;
     ASSERT_TRUE(fresh.platform.ended().has_value());
-    EXPECT_EQ(fresh.platform.ended()->reason, 3);
+    EXPECT_EQ(fresh.platform.ended()->reason, static_cast<int>(EndReason::Hole));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/run.h"
@@ -31,14 +32,14 @@ struct EndItTest : ::testing::Test {
     game.Loaded = true;
     RunTurn(game);
   }
-  // The reason the game ended with, or 0 when EndIt returned.
-  int End(int reason) {
+  // The reason the game ended with, or nothing when EndIt returned.
+  std::optional<EndReason> End(EndReason reason) {
     try {
       EndIt(game, reason);
     } catch (const GameOver& over) {
       return over.reason;
     }
-    return 0;
+    return std::nullopt;
   }
   testing::FixtureWorld world;
   HeadlessPlatform platform;
@@ -59,7 +60,7 @@ TEST_F(EndItTest, LostTryRestartsAtTheCheckpointWithAFreshWorld) {
   for (Wave& w : game.Waves) w.Active = true;
   game.OnRideA = game.OnRideB = true;  // map 2 has no rides
 
-  EXPECT_EQ(End(4), 0);
+  EXPECT_EQ(End(EndReason::Hazard), std::nullopt);
   EXPECT_EQ(game.Tries, 2);
   EXPECT_EQ(game.CurMap, 2);
   EXPECT_EQ(game.Player.X, 20);
@@ -88,23 +89,25 @@ TEST_F(EndItTest, LostTryRestartsAtTheCheckpointWithAFreshWorld) {
 }
 
 TEST_F(EndItTest, FourTriesInAll) {
-  for (int reason = 3, left = 3; left >= 1; ++reason, --left) {
-    EXPECT_EQ(End(reason), 0);
-    EXPECT_EQ(game.Banner, "You have " + std::to_string(left) + " tries left.");
+  int left = 3;
+  for (const EndReason reason : {EndReason::Hole, EndReason::Hazard, EndReason::GaveUpTry}) {
+    EXPECT_EQ(End(reason), std::nullopt);
+    EXPECT_EQ(game.Banner, "You have " + std::to_string(left--) + " tries left.");
   }
   EXPECT_EQ(game.Tries, 0);
-  EXPECT_EQ(End(8), 8);
+  EXPECT_EQ(End(EndReason::Creature), EndReason::Creature);
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 8);
+  EXPECT_EQ(platform.ended()->reason, 8) << "the platform sees the number";
 }
 
 TEST_F(EndItTest, EveryLossCostsATryButQuitAndClicksEnd) {
-  for (int reason = 3; reason <= 8; ++reason) {
+  for (const EndReason reason : {EndReason::Hole, EndReason::Hazard, EndReason::GaveUpTry, EndReason::Fire,
+                                 EndReason::ThrownWave, EndReason::Creature}) {
     game.Tries = 1;
-    EXPECT_EQ(End(reason), 0) << reason;
-    EXPECT_EQ(game.Tries, 0) << reason;
+    EXPECT_EQ(End(reason), std::nullopt) << static_cast<int>(reason);
+    EXPECT_EQ(game.Tries, 0) << static_cast<int>(reason);
   }
-  for (int reason : {1, 2}) {
+  for (const EndReason reason : {EndReason::Quit, EndReason::TwelfthClick}) {
     game.Tries = 3;
     EXPECT_EQ(End(reason), reason);
   }
@@ -114,7 +117,7 @@ TEST_F(EndItTest, TheEndShowsTimeAndScore) {
   game.FrameCount = 345;
   game.Score = 120;
   game.Tries = 3;
-  EXPECT_EQ(End(1), 1);
+  EXPECT_EQ(End(EndReason::Quit), EndReason::Quit);
   ASSERT_TRUE(platform.ended().has_value());
   EXPECT_EQ(platform.ended()->message, "Time:  345\r\nScore: 120");
   ASSERT_FALSE(platform.messageBoxes().empty());
@@ -137,7 +140,7 @@ TEST_F(EndItTest, TwelfthClickEndsTheGame) {
   platform.queueEvent({WindowEventType::Click, 0});
   EXPECT_THROW(RunTurn(game), GameOver);
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 2);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::TwelfthClick));
 }
 
 // The shrine leaves XCnt at the number of season flags handed in: clicks count on.
@@ -146,7 +149,7 @@ TEST_F(EndItTest, ClicksCountOnFromTheShrine) {
   for (int i = 0; i < 7; ++i) Click(game);
   EXPECT_FALSE(platform.ended().has_value());
   EXPECT_THROW(Click(game), GameOver);
-  EXPECT_EQ(platform.ended()->reason, 2);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::TwelfthClick));
 }
 
 // The whole program: a quit ends the run with exit status 0 and the final message.

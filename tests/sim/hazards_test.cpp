@@ -395,10 +395,10 @@ TEST_F(HazardInLoop, LastTryEndsTheGame) {
     RunTurn(game);
     FAIL() << "the game went on";
   } catch (const GameOver& over) {
-    EXPECT_EQ(over.reason, 4);
+    EXPECT_EQ(over.reason, EndReason::Hazard);
   }
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 4);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::Hazard));
 }
 
 }  // namespace

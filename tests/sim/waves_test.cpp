@@ -333,7 +333,7 @@ TEST_F(WavesTest, TheMainLoopLosesATryToAWaveThatHurts) {
     RunTurn(fresh.game);
     ADD_FAILURE() << "the shock wave cost nothing";
   } catch (const GameOver& over) {
-    EXPECT_EQ(over.reason, 7);
+    EXPECT_EQ(over.reason, EndReason::ThrownWave);
   }
 }
 

@@ -305,7 +305,7 @@ TEST_F(Crossing, ADisabledWindowStillRepaintsAndKeepsACloseForLater) {
     DoEvents(game);
     ADD_FAILURE() << "the close of the window was lost";
   } catch (const GameOver& over) {
-    EXPECT_EQ(over.reason, 1);
+    EXPECT_EQ(over.reason, EndReason::Quit);
   }
   EXPECT_EQ(game.Player.X, 60) << "and not delivered once enabled";
 }

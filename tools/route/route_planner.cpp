@@ -181,7 +181,7 @@ void RoutePlanner::waitTurns(const RouteCommand& c, int turns) {
   try {
     for (int i = 0; i < turns; ++i) session_.turn();
   } catch (const GameOver& over) {
-    fail(c, "the game ended (reason " + std::to_string(over.reason) + ")");
+    fail(c, "the game ended (reason " + std::to_string(static_cast<int>(over.reason)) + ")");
   }
   if (session_.game().Tries < tries) fail(c, "the player lost a try while waiting");
 }
@@ -221,7 +221,7 @@ void RoutePlanner::follow(const std::vector<RouteCommand>& route, const std::str
           break;
       }
     } catch (const GameOver& over) {
-      fail(c, "the game ended (reason " + std::to_string(over.reason) + ")");
+      fail(c, "the game ended (reason " + std::to_string(static_cast<int>(over.reason)) + ")");
     } catch (const NoKeyPoll&) {
       fail(c, session_.game().State == DisplayState::QuitPrompt
                   ? "the quit prompt is up: the keys do nothing until it is answered"
