@@ -103,7 +103,7 @@ void DrawCell(const Game& game, const Cell& c, int cw, int ch, const Surface& ti
 void DrawPlayer(const Game& game, int sx, int sy, int cw, int ch, Surface& target) {
   int ox = 0, oy = 0;
   if (game.Moving) StepSlideOffset(game, ox, oy);
-  const int f = game.Facing;
+  const int f = static_cast<int>(game.Facing);
   CopyKeyed(target, cw * (Whole(game.Player.X) - sx - game.ViewX + 1) + ox,
             ch * (Whole(game.Player.Y) - sy - game.ViewY + 1) + oy, game.SpriteSheet,
             Rect{16 * f, 0, 16 * f + 16, 16});
@@ -122,7 +122,7 @@ void DrawMovers(const Game& game, int cw, int ch, const Surface& tiles, Surface&
     const int map = Whole(k.Map);
     if (map == game.CurMap && k.Alive) {
       CopyKeyed(target, cw * (Whole(k.X) - vx + 1), ch * (Whole(k.Y) - vy + 1), game.SpriteSheet,
-                Rect{16 * k.Dir, 16, 16 * k.Dir + 16, 32});
+                Rect{16 * static_cast<int>(k.Dir), 16, 16 * static_cast<int>(k.Dir) + 16, 32});
     } else if (map > game.CurMap) {
       break;  // the table is sorted by map
     }
@@ -151,7 +151,9 @@ void DrawWaves(const Game& game, int cw, int ch, Surface& target) {
   for (const Wave& w : game.Waves) {
     if (Whole(w.Map) != game.CurMap || !w.Active) continue;
     CopyKeyed(target, cw * (Whole(w.X) - game.ViewX + 1), ch * (Whole(w.Y) - game.ViewY + 1),
-              game.ExplosionSheet, Rect{kWaveColumn, 16 * w.Kind, kWaveColumn + 16, 16 * w.Kind + 16});
+              game.ExplosionSheet,
+              Rect{kWaveColumn, 16 * static_cast<int>(w.Kind), kWaveColumn + 16,
+                   16 * static_cast<int>(w.Kind) + 16});
   }
 }
 

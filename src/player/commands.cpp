@@ -40,16 +40,16 @@ void PresentedWindow(const Game& game, int& left, int& top) {
   if (!game.Moving || !game.ViewMoved) return;
   const int back = 16 - game.StepOffset;
   switch (game.Facing) {
-    case 0:
+    case Direction::Left:
       left += back;
       break;
-    case 1:
+    case Direction::Up:
       top += back;
       break;
-    case 2:
+    case Direction::Right:
       left -= back;
       break;
-    case 3:
+    case Direction::Down:
       top -= back;
       break;
     default:

@@ -158,11 +158,13 @@ TEST(Viewport, CreatureScanSkipsTheDeadAndStopsAtTheFirstHigherMap) {
   Game& g = d.game;
   g.CurMap = 1;
   g.Player = {30, 20};
-  g.Creatures[0] = {4, 5, 0, 1, 0, true, 0};  // a lower map: skipped
-  g.Creatures[1] = {6, 5, 1, 1, 0, false, 0};
-  g.Creatures[2] = {5, 5, 1, 2, 0, true, 0};
-  g.Creatures[3] = {8, 5, 2, 0, 0, true, 0};  // ends the scan
-  g.Creatures[4] = {7, 5, 1, 3, 0, true, 0};
+  g.Creatures[0] = {
+      4, 5, 0, Direction::Up, WaveKind::Extinguisher, true, CreatureKind::Turret};  // a lower map: skipped
+  g.Creatures[1] = {6, 5, 1, Direction::Up, WaveKind::Extinguisher, false, CreatureKind::Turret};
+  g.Creatures[2] = {5, 5, 1, Direction::Right, WaveKind::Extinguisher, true, CreatureKind::Turret};
+  g.Creatures[3] = {
+      8, 5, 2, Direction::Left, WaveKind::Extinguisher, true, CreatureKind::Turret};  // ends the scan
+  g.Creatures[4] = {7, 5, 1, Direction::Down, WaveKind::Extinguisher, true, CreatureKind::Turret};
   Draw(g);
   EXPECT_EQ(d.cell(5, 6), kFloor);  // (4, 5): lower map
   EXPECT_EQ(d.cell(6, 6), CreatureColour(2));
@@ -180,7 +182,7 @@ TEST(Viewport, RidesHazardsAndCreaturesOnlyInPlay) {
   g.RideB = {-1, -1};
   g.Hazards[0] = {4, 3};
   for (int k = 1; k < kHazardCount; ++k) g.Hazards[k] = {-1, -1};
-  g.Creatures[0] = {5, 3, 0, 0, 0, true, 0};
+  g.Creatures[0] = {5, 3, 0, Direction::Left, WaveKind::Extinguisher, true, CreatureKind::Turret};
   Draw(g);
   EXPECT_EQ(d.cell(4, 4), TileColour(1, 0));
   EXPECT_EQ(d.cell(5, 4), TileColour(2, 0));
@@ -199,9 +201,13 @@ TEST(Viewport, RidesHazardsAndCreaturesOnlyInPlay) {
 
 TEST(Viewport, PlayerSlidesFromTheCellLeft) {
   struct Case {
-    int facing, stepOffset, dx, dy;
+    Direction facing;
+    int stepOffset, dx, dy;
   };
-  const Case cases[] = {{0, 4, 12, 0}, {1, 8, 0, 8}, {2, 12, -4, 0}, {3, 16, 0, 0}};
+  const Case cases[] = {{Direction::Left, 4, 12, 0},
+                        {Direction::Up, 8, 0, 8},
+                        {Direction::Right, 12, -4, 0},
+                        {Direction::Down, 16, 0, 0}};
   for (const Case& c : cases) {
     DrawingGame d;
     Game& g = d.game;
@@ -211,9 +217,10 @@ TEST(Viewport, PlayerSlidesFromTheCellLeft) {
     g.StepOffset = static_cast<int16_t>(c.stepOffset);
     Draw(g);
     const int x = 16 * 11 + c.dx, y = 16 * 11 + c.dy;
-    EXPECT_EQ(g.Canvas.at(x, y), kFloor) << c.facing;  // the transparent corner
-    EXPECT_EQ(g.Canvas.at(x + 1, y), PlayerColour(c.facing)) << c.facing;
-    EXPECT_EQ(g.Canvas.at(x + 15, y + 15), PlayerColour(c.facing)) << c.facing;
+    const int picture = static_cast<int>(c.facing);
+    EXPECT_EQ(g.Canvas.at(x, y), kFloor) << picture;  // the transparent corner
+    EXPECT_EQ(g.Canvas.at(x + 1, y), PlayerColour(picture)) << picture;
+    EXPECT_EQ(g.Canvas.at(x + 15, y + 15), PlayerColour(picture)) << picture;
   }
 }
 
@@ -251,9 +258,9 @@ TEST(Viewport, ActiveWavesOfTheMapAreDrawn) {
   DrawingGame d;
   Game& g = d.game;
   g.CurMap = 4;
-  g.Waves[0] = {3, 3, 4, 0, false, 2, true};
-  g.Waves[1] = {5, 3, 4, 0, false, 1, false};
-  g.Waves[2] = {7, 3, 5, 0, false, 3, true};
+  g.Waves[0] = {3, 3, 4, Direction::Left, false, WaveKind::Napalm, true};
+  g.Waves[1] = {5, 3, 4, Direction::Left, false, WaveKind::ShockWave, false};
+  g.Waves[2] = {7, 3, 5, Direction::Left, false, WaveKind::FreezeBeam, true};
   Draw(g);
   EXPECT_EQ(d.cell(4, 4), WaveColour(2));
   EXPECT_EQ(d.cell(6, 4), kFloor);

@@ -44,7 +44,7 @@ TEST(SdlCrossingPace, ACrossingSlidesForThreeQuartersOfASecondMoreThanItsBanner)
   game.ViewX = 80;
   game.State = DisplayState::Play;
   const double crossing = Seconds([&] {
-    KeyDown(game, 39, 0);  // right, onto the edge
+    KeyDown(game, VirtualKey::Right, 0);  // right, onto the edge
     ShowBanner(game);
   });
   ASSERT_EQ(game.CurMap, 3) << "the crossing took place";

@@ -20,7 +20,7 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kLeft = 0, kUp = 1, kRight = 2;
+constexpr Direction kLeft = Direction::Left, kUp = Direction::Up, kRight = Direction::Right;
 
 struct Commands : ::testing::Test {
   Commands() { game.Facing = kRight; }
@@ -96,9 +96,10 @@ TEST_F(Commands, LowerCaseActsAsUpperCaseAndAnUnlockedDoorStaysAPlainDoor) {
 TEST_F(Commands, DoorAndBadgeRefusedAtTheGridBorder) {
   struct Case {
     float x, y;
-    int facing;
+    Direction facing;
   };
-  for (const Case& c : {Case{119, 45, kRight}, Case{0, 45, kLeft}, Case{60, 0, kUp}, Case{60, 89, 3}}) {
+  for (const Case& c :
+       {Case{119, 45, kRight}, Case{0, 45, kLeft}, Case{60, 0, kUp}, Case{60, 89, Direction::Down}}) {
     testing::OpenFloorGame f;
     Game& game = f.game;
     game.Player = {c.x, c.y};

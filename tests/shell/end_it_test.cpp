@@ -55,7 +55,7 @@ TEST_F(EndItTest, LostTryRestartsAtTheCheckpointWithAFreshWorld) {
   game.Items = {"Raft", "Red Key"};
   game.Score = 120;
   game.FrameCount = 345;
-  game.Facing = 3;
+  game.Facing = Direction::Down;
   game.Tiles.setChar(2, 30, 20, '^');
   for (Wave& w : game.Waves) w.Active = true;
   game.OnRideA = game.OnRideB = true;  // map 2 has no rides
@@ -74,7 +74,7 @@ TEST_F(EndItTest, LostTryRestartsAtTheCheckpointWithAFreshWorld) {
   EXPECT_EQ(game.Items, (std::vector<std::string>{"Raft", "Red Key"}));
   EXPECT_EQ(game.Score, 120);
   EXPECT_EQ(game.FrameCount, 345);
-  EXPECT_EQ(game.Facing, 3);
+  EXPECT_EQ(game.Facing, Direction::Down);
   for (const Wave& w : game.Waves) EXPECT_FALSE(w.Active);
   EXPECT_FALSE(game.OnRideA);
   EXPECT_FALSE(game.OnRideB);

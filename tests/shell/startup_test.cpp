@@ -33,7 +33,7 @@ TEST_F(StartupTest, NewGameWithoutSaveName) {
   EXPECT_EQ(game.Tries, 3);
   EXPECT_EQ(game.FrameCount, 0);
   EXPECT_EQ(game.Score, 0);
-  EXPECT_EQ(game.Facing, 0);
+  EXPECT_EQ(game.Facing, Direction::Left);
   EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.Banner, "Initializa Plains");
   EXPECT_EQ(game.Items, (std::vector<std::string>{"Jump Boots", "Autumn Flag"}));
