@@ -11,6 +11,8 @@
 namespace tolvarin {
 namespace {
 
+// An arrow's code less this is its HeldKey phase after the first step, 1..4: each
+// phase matches its arrow's code modulo 4, and idle (0) matches Down's.
 constexpr int kFirstStepOffset = 36;
 
 // The letters the poll scans, in order: I J K L M N.
@@ -23,8 +25,6 @@ bool Held(Game& game, VirtualKey key) {
 
 }  // namespace
 
-// Idle (0) matches the Down arrow modulo 4, as every first-step and repeating
-// phase matches its own arrow: the release test relies on it.
 int HeldKeyAfterFirstStep(VirtualKey arrow) {
   return KeyCode(arrow) - kFirstStepOffset;
 }
@@ -38,7 +38,7 @@ void KeyDownicEvent(Game& game) {
     const int code = KeyCode(arrow);
     if (Held(game, arrow)) {
       arrowHeld = true;
-      if (code == game.HeldKey + kFirstStepOffset) {
+      if (game.HeldKey == HeldKeyAfterFirstStep(arrow)) {
         game.HeldKey = static_cast<int16_t>(code);  // first step was the last poll: now repeating
       } else {
         if (game.HeldKey != code) game.HeldKey = static_cast<int16_t>(HeldKeyAfterFirstStep(arrow));
@@ -47,7 +47,8 @@ void KeyDownicEvent(Game& game) {
       }
       break;  // later arrows are not examined
     }
-    // The remembered key was let go. Only arrows scanned before a held one get here.
+    // The remembered key was let go. Only arrows scanned before a held one get here;
+    // idle matches Down and stays idle.
     if (game.HeldKey % 4 == code % 4) game.HeldKey = 0;
   }
   if (!arrowHeld) game.StepSpeed = 0;

@@ -16,9 +16,9 @@ void KeyDownicEvent(Game& game);
 // and a repeating arrow keeps its own code.
 int HeldKeyAfterFirstStep(VirtualKey arrow);
 
-// The single entry for a key action: acts only in display state 0 while KeysLive
-// is set. The arrows step, I J K M fire; every call that acts then checks the map
-// edge and recalibrates the view, whatever the key. Shift is ignored.
+// The single entry for a key action: acts only in play while KeysLive is set. The arrows step, I J K M fire;
+// every call that acts then checks the map edge and recalibrates the view, whatever the key. Shift is
+// ignored.
 void KeyDown(Game& game, VirtualKey KeyCode, int Shift);
 
 }  // namespace tolvarin
