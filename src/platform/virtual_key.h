@@ -1,11 +1,13 @@
 #pragma once
-// The virtual-key codes the game reads: the arrows and the letters of the key poll.
-// The platform speaks in these numbers (a letter's code is its capital's).
+// The virtual-key codes the game reads: the arrows and the letters of the key poll,
+// and Enter. The platform speaks in these numbers (a letter's code is its capital's,
+// Enter's the character it sends).
 #include <cstdint>
 
 namespace tolvarin {
 
 enum class VirtualKey : int16_t {
+  Enter = 13,
   Left = 37,
   Up = 38,
   Right = 39,

@@ -145,7 +145,7 @@ void ListItems(Game& game) {
 }
 
 void CallBackWaves(Game& game) {
-  for (int slot = 0; slot < 3; ++slot) game.Waves[slot].Active = false;
+  for (int slot = 0; slot < kPlayerWaveSlots; ++slot) game.Waves[slot].Active = false;
 }
 
 // The badge breaks into the cell ahead, whatever it holds, but never off the map.
@@ -190,7 +190,7 @@ void KeyPress(Game& game, int KeyAscii) {
     case '0':
       SetMusicVolume(game, 0);
       break;
-    case 13:
+    case KeyCode(VirtualKey::Enter):
       UseBadge(game);
       break;
     default:

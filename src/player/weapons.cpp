@@ -19,8 +19,6 @@ constexpr Weapon kWeapons[] = {
     {VirtualKey::M, "Napalm", WaveKind::Napalm},
 };
 
-constexpr int kPlayerSlots = 3;  // slots 0..2 are the player's; the rest belong to the creatures
-
 }  // namespace
 
 void FireWeapon(Game& game, VirtualKey KeyCode) {
@@ -29,7 +27,7 @@ void FireWeapon(Game& game, VirtualKey KeyCode) {
     if (w.key == KeyCode) weapon = &w;
   // The item is only shown, never used up.
   if (weapon == nullptr || !HasItem(game, weapon->item, false)) return;
-  for (int slot = 0; slot < kPlayerSlots; ++slot) {
+  for (int slot = 0; slot < kPlayerWaveSlots; ++slot) {
     Wave& wave = game.Waves[slot];
     if (wave.Active) continue;
     wave.Active = true;

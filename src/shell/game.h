@@ -22,6 +22,7 @@ class Platform;
 inline constexpr int kMaxMarks = 500;
 inline constexpr int kCreatureCount = 108;
 inline constexpr int kWaveCount = 10;
+inline constexpr int kPlayerWaveSlots = 3;  // slots 0..2 are the player's, the rest the creatures'
 inline constexpr int kExplosionCount = 5;
 inline constexpr int kHazardCount = 5;
 

@@ -8,8 +8,6 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kFirstCreatureSlot = 3;
-
 // A creature takes one step unless the cell ahead blocks it; the grid's edge blocks
 // like a wall, so a creature never walks off its map.
 void StepUnlessBlocked(const Game& game, Creature& c, Direction dir) {
@@ -70,7 +68,7 @@ WorldPos StepPos3(WorldPos pos, Direction dir) {
 }
 
 void ThrowWave(Game& game, const Creature& creature) {
-  for (int slot = kFirstCreatureSlot; slot < kWaveCount; ++slot) {
+  for (int slot = kPlayerWaveSlots; slot < kWaveCount; ++slot) {
     Wave& w = game.Waves[slot];
     if (w.Active) continue;
     w.Active = true;

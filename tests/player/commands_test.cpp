@@ -106,7 +106,7 @@ TEST_F(Commands, DoorAndBadgeRefusedAtTheGridBorder) {
     game.Facing = c.facing;
     game.Items = {"Administration Badge"};
     KeyPress(game, 'O');
-    KeyPress(game, 13);
+    KeyPress(game, KeyCode(VirtualKey::Enter));
     EXPECT_EQ(game.Player.X, c.x);
     EXPECT_EQ(game.Player.Y, c.y);
     EXPECT_TRUE(f.platform.sounds().empty());
@@ -116,12 +116,12 @@ TEST_F(Commands, DoorAndBadgeRefusedAtTheGridBorder) {
 TEST_F(Commands, BadgeBreaksIntoTheCellAhead) {
   game.Facing = kUp;
   f.put(0, -1, "1");
-  KeyPress(game, 13);  // without the badge: nothing
+  KeyPress(game, KeyCode(VirtualKey::Enter));  // without the badge: nothing
   EXPECT_EQ(game.Player.Y, 45);
   EXPECT_EQ(game.Tiles.text(0, 44, 60), "1");
 
   game.Items = {"Administration Badge"};
-  KeyPress(game, 13);
+  KeyPress(game, KeyCode(VirtualKey::Enter));
   EXPECT_EQ(game.Player.X, 60);
   EXPECT_EQ(game.Player.Y, 44);
   EXPECT_EQ(game.Tiles.text(0, 44, 60), "%");
