@@ -41,7 +41,7 @@ class TileSet {
   std::array<uint64_t, 4> bits_{};
 };
 
-// Cells entered (first character), by direction 0 left, 1 up, 2 right, 3 down.
+// Cells entered (first character), by the direction of the step.
 inline constexpr TileSet EntryLeft{"1235DFHJKMNdfhjkmnt+,()*PRT/vwxy?\"#_`", TileSet::Test::First};
 inline constexpr TileSet EntryUp{"1235CGIJLMNcgijlmnu+,()*PRT/vwxy?\"#_`", TileSet::Test::First};
 inline constexpr TileSet EntryRight{"1235BEHIKLMbehiklmr+,()*PRT/vwxy?\"#_`", TileSet::Test::First};

@@ -110,7 +110,7 @@ TEST(KeyPoll, ArrowAndLetterAtTheSamePoll) {
   f.platform.holdKey('K', true);
   f.game.KeysLive = true;
   KeyDownicEvent(f.game);
-  // The step reached the edge and crossed; the letter then found State 5 and did nothing more.
+  // The step reached the edge and crossed; the letter then found the banner pending and did nothing.
   EXPECT_EQ(f.game.CurMap, 3);
   EXPECT_EQ(f.game.Player.X, 1);
   EXPECT_EQ(f.game.State, DisplayState::Banner);
