@@ -39,9 +39,16 @@ void BM_DisplayFrame(benchmark::State& state) {
   game.Player = {57, 37};
   game.Moving = game.ViewMoved = true;
   game.StepOffset = 8;
-  for (int k = 0; k < 12; ++k) game.Creatures[k] = {static_cast<float>(40 + k * 2), 30, 7, k % 4, 0, true, 0};
+  for (int k = 0; k < 12; ++k)
+    game.Creatures[k] = {static_cast<float>(40 + k * 2),
+                         30,
+                         7,
+                         kDirections[k % 4],
+                         WaveKind::Extinguisher,
+                         true,
+                         CreatureKind::Turret};
   for (int k = 0; k < kWaveCount; ++k)
-    game.Waves[k] = {static_cast<float>(45 + k), 40, 7, 0, false, k % 4, true};
+    game.Waves[k] = {static_cast<float>(45 + k), 40, 7, Direction::Left, false, kWaveKinds[k % 4], true};
   game.GammaSupported = true;
   SetupGamma(game);
   SetGamma(game, -20, -18, -20);

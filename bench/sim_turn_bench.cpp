@@ -21,8 +21,13 @@ void ArmWaves(Game& game) {
   for (int i = 0; i < kWaveCount; ++i) {
     Wave& w = game.Waves[i];
     if (w.Active) continue;
-    w = Wave{
-        static_cast<float>(20 + 8 * i), static_cast<float>(10 + 7 * i), kBusyMap, i % 4, i < 3, i % 4, true};
+    w = Wave{static_cast<float>(20 + 8 * i),
+             static_cast<float>(10 + 7 * i),
+             kBusyMap,
+             kDirections[i % 4],
+             i < 3,
+             kWaveKinds[i % 4],
+             true};
   }
 }
 

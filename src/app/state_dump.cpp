@@ -55,12 +55,12 @@ json DumpState(const Game& game, const HeadlessPlatform& platform) {
   json j;
   j["Turn"] = game.Turn;
   j["FrameCount"] = game.FrameCount;
-  j["State"] = game.State;
+  j["State"] = static_cast<int>(game.State);
   j["Banner"] = Text(game.Banner);
   j["CurMap"] = game.CurMap;
   j["NextMap"] = game.NextMap;
   j["Player"] = Pos(game.Player);
-  j["Facing"] = game.Facing;
+  j["Facing"] = static_cast<int>(game.Facing);
   j["Score"] = game.Score;
   j["Tries"] = game.Tries;
   json items = json::array();
@@ -90,8 +90,8 @@ json DumpState(const Game& game, const HeadlessPlatform& platform) {
     waves.push_back({{"X", Number(w.X)},
                      {"Y", Number(w.Y)},
                      {"Map", Number(w.Map)},
-                     {"Dir", w.Dir},
-                     {"Kind", w.Kind},
+                     {"Dir", static_cast<int>(w.Dir)},
+                     {"Kind", static_cast<int>(w.Kind)},
                      {"Active", w.Active},
                      {"ByPlayer", w.ByPlayer}});
   j["Waves"] = waves;
@@ -100,10 +100,10 @@ json DumpState(const Game& game, const HeadlessPlatform& platform) {
     creatures.push_back({{"X", Number(c.X)},
                          {"Y", Number(c.Y)},
                          {"Map", Number(c.Map)},
-                         {"Dir", c.Dir},
+                         {"Dir", static_cast<int>(c.Dir)},
                          {"Alive", c.Alive},
-                         {"Kind", c.Kind},
-                         {"WaveKind", c.WaveKind}});
+                         {"Kind", static_cast<int>(c.Kind)},
+                         {"WaveKind", static_cast<int>(c.WaveKind)}});
   j["Creatures"] = creatures;
   json explosions = json::array();
   for (const auto& e : game.Explosions)

@@ -31,14 +31,14 @@ uint16_t Tinted(uint16_t s, int v) {
 }  // namespace
 
 void ShowBanner(Game& game) {
-  if (game.State != 5) return;
+  if (game.State != DisplayState::Banner) return;
   if (!game.Primary.valid()) game.Primary = Surface(kScreenWidth, kScreenHeight);
   // Drawn over the last presented frame, which the Primary still holds.
   if (game.platform.wantsPixels()) {
     DrawBox(game.Primary, 0, kStripTop, kStripRight, kScreenHeight, kBlack, kWhite);
     DrawText(game, game.Primary, 0, kStripTop, game.Banner, kWhite);
   }
-  game.State = 0;
+  game.State = DisplayState::Play;
   game.platform.present(game.Primary, game.GammaRamp);
   game.platform.sleepMs(kBannerMs);
   SetGamma(game, game.Tint.R, game.Tint.G, game.Tint.B);

@@ -7,16 +7,16 @@ namespace tolvarin {
 void StepSlideOffset(const Game& game, int& dx, int& dy) {
   dx = dy = 0;
   switch (game.Facing) {
-    case 0:
+    case Direction::Left:
       dx = 16 - game.StepOffset;
       break;
-    case 1:
+    case Direction::Up:
       dy = 16 - game.StepOffset;
       break;
-    case 2:
+    case Direction::Right:
       dx = game.StepOffset - 16;
       break;
-    case 3:
+    case Direction::Down:
       dy = game.StepOffset - 16;
       break;
     default:

@@ -31,28 +31,28 @@ struct Cell {
 Cell ChooseCell(const Game& game, int i, int j) {
   Cell c{game.CurMap, j, i};
   switch (game.State) {
-    case 1:
+    case DisplayState::ScrollLeft:
       if (i < 0) {
         c.col = i + kCols;
       } else {
         c.map = game.NextMap;
       }
       break;
-    case 3:
+    case DisplayState::ScrollRight:
       if (i < kCols) {
         c.map = game.NextMap;
       } else {
         c.col = i - kCols;
       }
       break;
-    case 2:
+    case DisplayState::ScrollUp:
       if (j < 0) {
         c.row = j + kRows;
       } else {
         c.map = game.NextMap;
       }
       break;
-    case 4:
+    case DisplayState::ScrollDown:
       if (j < kRows) {
         c.map = game.NextMap;
       } else {
@@ -71,16 +71,16 @@ Cell ChooseCell(const Game& game, int i, int j) {
 void TransitionShift(const Game& game, int& sx, int& sy) {
   sx = sy = 0;
   switch (game.State) {
-    case 1:
+    case DisplayState::ScrollLeft:
       sx = std::min(5 - game.ScrollCount, 0);
       break;
-    case 2:
+    case DisplayState::ScrollUp:
       sy = std::min(5 - game.ScrollCount, 0);
       break;
-    case 3:
+    case DisplayState::ScrollRight:
       sx = std::max(game.ScrollCount - 5, 0);
       break;
-    case 4:
+    case DisplayState::ScrollDown:
       sy = std::max(game.ScrollCount - 5, 0);
       break;
     default:
@@ -103,7 +103,7 @@ void DrawCell(const Game& game, const Cell& c, int cw, int ch, const Surface& ti
 void DrawPlayer(const Game& game, int sx, int sy, int cw, int ch, Surface& target) {
   int ox = 0, oy = 0;
   if (game.Moving) StepSlideOffset(game, ox, oy);
-  const int f = game.Facing;
+  const int f = static_cast<int>(game.Facing);
   CopyKeyed(target, cw * (Whole(game.Player.X) - sx - game.ViewX + 1) + ox,
             ch * (Whole(game.Player.Y) - sy - game.ViewY + 1) + oy, game.SpriteSheet,
             Rect{16 * f, 0, 16 * f + 16, 16});
@@ -122,7 +122,7 @@ void DrawMovers(const Game& game, int cw, int ch, const Surface& tiles, Surface&
     const int map = Whole(k.Map);
     if (map == game.CurMap && k.Alive) {
       CopyKeyed(target, cw * (Whole(k.X) - vx + 1), ch * (Whole(k.Y) - vy + 1), game.SpriteSheet,
-                Rect{16 * k.Dir, 16, 16 * k.Dir + 16, 32});
+                Rect{16 * static_cast<int>(k.Dir), 16, 16 * static_cast<int>(k.Dir) + 16, 32});
     } else if (map > game.CurMap) {
       break;  // the table is sorted by map
     }
@@ -151,7 +151,9 @@ void DrawWaves(const Game& game, int cw, int ch, Surface& target) {
   for (const Wave& w : game.Waves) {
     if (Whole(w.Map) != game.CurMap || !w.Active) continue;
     CopyKeyed(target, cw * (Whole(w.X) - game.ViewX + 1), ch * (Whole(w.Y) - game.ViewY + 1),
-              game.ExplosionSheet, Rect{kWaveColumn, 16 * w.Kind, kWaveColumn + 16, 16 * w.Kind + 16});
+              game.ExplosionSheet,
+              Rect{kWaveColumn, 16 * static_cast<int>(w.Kind), kWaveColumn + 16,
+                   16 * static_cast<int>(w.Kind) + 16});
   }
 }
 
@@ -169,7 +171,7 @@ void DrawViewport(Game& game, int cols, int rows, int cellWidth, int cellHeight,
       for (int i = firstI; i <= firstI + cols + 1; ++i)
         DrawCell(game, ChooseCell(game, i, j), cellWidth, cellHeight, tiles, target, cellWidth * (i - firstI),
                  cellHeight * (j - firstJ));
-    if (game.State == 0) DrawMovers(game, cellWidth, cellHeight, tiles, target);
+    if (game.State == DisplayState::Play) DrawMovers(game, cellWidth, cellHeight, tiles, target);
     DrawPlayer(game, sx, sy, cellWidth, cellHeight, target);
   }
   DrawExplosions(game, cellWidth, cellHeight, target, draw);

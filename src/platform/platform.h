@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/surface.h"
+#include "platform/virtual_key.h"
 
 namespace tolvarin {
 
@@ -27,7 +28,7 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Input: whether a key (virtual-key code: 37..40 arrows, 'A'..'Z') is down right now.
+  // Input: whether a key (a virtual-key code, KeyCode of a VirtualKey) is down right now.
   virtual bool isKeyHeld(int keyCode) = 0;
   // The next pending window event, if any. Only the game's event pump calls this.
   virtual std::optional<WindowEvent> nextWindowEvent() = 0;

@@ -34,7 +34,7 @@ int PlayerY(const Game& game) {
 
 void ShowBannerText(Game& game, std::string text) {
   game.Banner = std::move(text);
-  game.State = 5;
+  game.State = DisplayState::Banner;
 }
 
 // A used-up cell under the player takes the floor around it.
@@ -165,13 +165,13 @@ void Explode(Game& game) {
 void Floor(Game& game, const std::string& Cell) {
   // A cell left empty by a refill shows as blank floor, so it is no hole.
   if (!Cell.empty() && WholeIn(Holes, Cell) && RideAt(game) == 0) {
-    if (!FallToLowerMap(game)) EndIt(game, 3);
+    if (!FallToLowerMap(game)) EndIt(game, EndReason::Hole);
     return;
   }
   if (Cell.size() != 1) return;
   switch (Cell[0]) {
     case '^':
-      EndIt(game, 6);
+      EndIt(game, EndReason::Fire);
       break;
     case '>':
     case '<':

@@ -16,8 +16,6 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kStateQuitPrompt = 6;
-constexpr int kStateCredits = 7;
 constexpr int kStripTop = 464;
 constexpr int kHalfWidth = 320;
 constexpr int kLineHeight = 16;
@@ -42,16 +40,16 @@ void PresentedWindow(const Game& game, int& left, int& top) {
   if (!game.Moving || !game.ViewMoved) return;
   const int back = 16 - game.StepOffset;
   switch (game.Facing) {
-    case 0:
+    case Direction::Left:
       left += back;
       break;
-    case 1:
+    case Direction::Up:
       top += back;
       break;
-    case 2:
+    case Direction::Right:
       left -= back;
       break;
-    case 3:
+    case Direction::Down:
       top -= back;
       break;
     default:
@@ -60,7 +58,7 @@ void PresentedWindow(const Game& game, int& left, int& top) {
 }
 
 void ShowQuitPrompt(Game& game) {
-  game.State = kStateQuitPrompt;
+  game.State = DisplayState::QuitPrompt;
   Surface& screen = VisibleFrame(game);
   if (game.platform.wantsPixels()) {
     DrawQuitPrompt(game, screen, 0, 0);
@@ -80,13 +78,13 @@ void ShowQuitPrompt(Game& game) {
 void AnswerQuitPrompt(Game& game, int code) {
   switch (code) {
     case 'N':
-      game.State = 0;
+      game.State = DisplayState::Play;
       break;
     case 'Y':
-      EndIt(game, 1);
+      EndIt(game, EndReason::Quit);
       break;
     case 'R':
-      EndIt(game, 5);
+      EndIt(game, EndReason::GaveUpTry);
       break;
     default:
       break;
@@ -124,7 +122,7 @@ void SetContinuePoint(Game& game) {
                          static_cast<float>(game.Tint.B)};
   // Nothing is written to disk here, so the banner must not claim a save.
   game.Banner = "Continue point set.";
-  game.State = 5;
+  game.State = DisplayState::Banner;
 }
 
 // The list takes the half of the screen the player is not in; the score sits at
@@ -147,7 +145,7 @@ void ListItems(Game& game) {
 }
 
 void CallBackWaves(Game& game) {
-  for (int slot = 0; slot < 3; ++slot) game.Waves[slot].Active = false;
+  for (int slot = 0; slot < kPlayerWaveSlots; ++slot) game.Waves[slot].Active = false;
 }
 
 // The badge breaks into the cell ahead, whatever it holds, but never off the map.
@@ -164,12 +162,12 @@ void UseBadge(Game& game) {
 void KeyPress(Game& game, int KeyAscii) {
   int code = KeyAscii;
   if (code > 96) code -= 32;  // lower case acts as upper case
-  if (game.State == kStateCredits) return;
+  if (game.State == DisplayState::Credits) return;
   if (code == 'Q') {
     ShowQuitPrompt(game);
     return;
   }
-  if (game.State == kStateQuitPrompt) {
+  if (game.State == DisplayState::QuitPrompt) {
     AnswerQuitPrompt(game, code);
     return;
   }
@@ -192,7 +190,7 @@ void KeyPress(Game& game, int KeyAscii) {
     case '0':
       SetMusicVolume(game, 0);
       break;
-    case 13:
+    case KeyCode(VirtualKey::Enter):
       UseBadge(game);
       break;
     default:

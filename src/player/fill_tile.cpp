@@ -18,7 +18,7 @@ std::string FillTile(const Game& game, int X, int Y) {
   // Seen: each neighbour's character the first time it occurs; Again: every repeat.
   std::string seen, again;
   const TilePos here{static_cast<float>(X), static_cast<float>(Y)};
-  for (int dir = 0; dir < 4; ++dir) {  // left, up, right, down
+  for (const Direction dir : kDirections) {
     const TilePos n = StepPos(here, dir);
     if (!InsideGrid(n)) continue;
     const int nx = static_cast<int>(n.X), ny = static_cast<int>(n.Y);

@@ -1,6 +1,8 @@
 #pragma once
 // Walking and firing are driven by polling held keys, not by the window's key events.
 
+#include "platform/virtual_key.h"
+
 namespace tolvarin {
 
 struct Game;
@@ -10,9 +12,13 @@ struct Game;
 // skips the second, then steps at every poll (HeldKey keeps the phase).
 void KeyDownicEvent(Game& game);
 
-// The single entry for a key action: acts only in display state 0 while KeysLive
-// is set. 37..40 step, 73/74/75/77 fire; every call that acts then checks the map
-// edge and recalibrates the view. Shift is ignored.
-void KeyDown(Game& game, int KeyCode, int Shift);
+// HeldKey after an arrow's first step: the arrow's code less 36 (1..4). Idle is 0
+// and a repeating arrow keeps its own code.
+int HeldKeyAfterFirstStep(VirtualKey arrow);
+
+// The single entry for a key action: acts only in play while KeysLive is set. The arrows step, I J K M fire;
+// every call that acts then checks the map edge and recalibrates the view, whatever the key. Shift is
+// ignored.
+void KeyDown(Game& game, VirtualKey KeyCode, int Shift);
 
 }  // namespace tolvarin

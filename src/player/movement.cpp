@@ -21,21 +21,19 @@ std::string_view CellAt(const Game& game, const TilePos& pos) {
 
 }  // namespace
 
-TilePos StepPos(TilePos pos, int dir) {
+TilePos StepPos(TilePos pos, Direction dir) {
   switch (dir) {
-    case 0:
+    case Direction::Left:
       pos.X -= 1;
       break;
-    case 1:
+    case Direction::Up:
       pos.Y -= 1;
       break;
-    case 2:
+    case Direction::Right:
       pos.X += 1;
       break;
-    case 3:
+    case Direction::Down:
       pos.Y += 1;
-      break;
-    default:
       break;
   }
   return pos;
@@ -45,8 +43,7 @@ bool InsideGrid(const TilePos& pos) {
   return pos.X >= 0 && pos.X < kCols && pos.Y >= 0 && pos.Y < kRows;
 }
 
-void StepPlayer(Game& game, int KeyCode, std::string_view oldText) {
-  const int d = KeyCode - 37;
+void StepPlayer(Game& game, Direction d, std::string_view oldText) {
   game.Facing = d;
 
   game.Player = StepPos(game.Player, d);
@@ -59,7 +56,7 @@ void StepPlayer(Game& game, int KeyCode, std::string_view oldText) {
   // A sign shows its message even though it blocks the way.
   if (!text.empty() && text[0] == '?') {
     game.Banner = std::string(text.substr(1));
-    game.State = 5;
+    game.State = DisplayState::Banner;
   }
   // A copy: the arrival events may rewrite the cell it came from.
   const std::string entered(text.substr(0, text.empty() ? 0 : 1));
@@ -72,7 +69,7 @@ void StepPlayer(Game& game, int KeyCode, std::string_view oldText) {
     refused = !byRaft && !byPass;
   }
   if (refused) {
-    game.Player = StepPos(game.Player, (d + 2) % 4);
+    game.Player = StepPos(game.Player, Opposite(d));
     game.Moving = false;
   }
 

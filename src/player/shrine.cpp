@@ -70,7 +70,7 @@ void SFlagAltar(Game& game) {
     ++game.XCnt;
   }
   if (game.XCnt > 11) {
-    game.State = 5;
+    game.State = DisplayState::Banner;
     game.Banner = "You have finished the game.  Congratulations.  The Code is SILVERY PINECONES!";
     StartMusic(game, "fanfare.mid", false);  // the fanfare plays once
     SetGMColors(game, 10, 10, 10);
@@ -90,7 +90,7 @@ void SeasonAltar(Game& game) {
     ++game.XCnt;
   }
   if (game.XCnt >= 4) {
-    game.State = 5;
+    game.State = DisplayState::Banner;
     game.Banner = "You have COMPLETED the game!  The Code is SILVERY TRUCK!";
     StartMusic(game, "icebeach.mid", true);
     SetGMColors(game, 30, 30, 30);
@@ -99,7 +99,7 @@ void SeasonAltar(Game& game) {
 }
 
 void StartCredits(Game& game) {
-  game.State = 7;
+  game.State = DisplayState::Credits;
   InitSurfaces(game);
   game.CreditsScroll = 0;
   StartMusic(game, "boutit~1.mid", true);

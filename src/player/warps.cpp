@@ -36,7 +36,7 @@ constexpr std::array<WarpRow, 32> kWarps{{
 
 void ShowAreaName(Game& game, int map) {
   game.Banner = std::string(AreaFor(map)->name);
-  game.State = 5;
+  game.State = DisplayState::Banner;
 }
 
 }  // namespace

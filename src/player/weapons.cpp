@@ -7,29 +7,27 @@ namespace tolvarin {
 namespace {
 
 struct Weapon {
-  int keyCode;
+  VirtualKey key;
   const char* item;
-  int32_t kind;
+  WaveKind kind;
 };
 
 constexpr Weapon kWeapons[] = {
-    {73, "Freeze Beam", 3},
-    {74, "Extinguisher", 0},
-    {75, "Shock Wave", 1},
-    {77, "Napalm", 2},
+    {VirtualKey::I, "Freeze Beam", WaveKind::FreezeBeam},
+    {VirtualKey::J, "Extinguisher", WaveKind::Extinguisher},
+    {VirtualKey::K, "Shock Wave", WaveKind::ShockWave},
+    {VirtualKey::M, "Napalm", WaveKind::Napalm},
 };
-
-constexpr int kPlayerSlots = 3;  // slots 0..2 are the player's; the rest belong to the creatures
 
 }  // namespace
 
-void FireWeapon(Game& game, int KeyCode) {
+void FireWeapon(Game& game, VirtualKey KeyCode) {
   const Weapon* weapon = nullptr;
   for (const Weapon& w : kWeapons)
-    if (w.keyCode == KeyCode) weapon = &w;
+    if (w.key == KeyCode) weapon = &w;
   // The item is only shown, never used up.
   if (weapon == nullptr || !HasItem(game, weapon->item, false)) return;
-  for (int slot = 0; slot < kPlayerSlots; ++slot) {
+  for (int slot = 0; slot < kPlayerWaveSlots; ++slot) {
     Wave& wave = game.Waves[slot];
     if (wave.Active) continue;
     wave.Active = true;

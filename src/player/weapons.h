@@ -1,11 +1,14 @@
 #pragma once
 // The player's four weapons, fired with the letter keys I, J, K and M.
 
+#include "platform/virtual_key.h"
+
 namespace tolvarin {
 
 struct Game;
 
-// Launches the weapon of key code 73 (I), 74 (J), 75 (K) or 77 (M) when it is held.
-void FireWeapon(Game& game, int KeyCode);
+// Launches the weapon of key I, J, K or M when its item is held; any other key
+// fires nothing.
+void FireWeapon(Game& game, VirtualKey KeyCode);
 
 }  // namespace tolvarin

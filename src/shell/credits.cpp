@@ -69,7 +69,7 @@ void EndRoll(Game& game) {
   game.NextMap = 104;
   game.CurMap = 0;
   game.Banner = "Initializa Plains";
-  game.State = 5;
+  game.State = DisplayState::Banner;
   StopMusic(game);
   LoadMusic(game, DataFile(game, "adventure.mid"));
   SetMusicRepeats(game, -1);

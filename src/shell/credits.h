@@ -5,7 +5,7 @@ namespace tolvarin {
 
 struct Game;
 
-// Draws and presents one frame of the roll (display state 7) and moves it on.
+// Draws and presents one frame of the roll (the Credits state) and moves it on.
 void CreditsFrame(Game& game);
 
 }  // namespace tolvarin

@@ -29,7 +29,7 @@ void LoseTry(Game& game) {
                Rounded(game.CheckpointTint.B)};
   LoadWorld(game);
   game.Banner = "You have " + std::to_string(game.Tries + 1) + " tries left.";
-  game.State = 5;
+  game.State = DisplayState::Banner;
   for (Wave& wave : game.Waves) wave.Active = false;
   // A player carried when the try was lost stays on board only if the checkpoint's
   // map has that ride; otherwise the next frame would move them off the grid.
@@ -37,7 +37,7 @@ void LoseTry(Game& game) {
   if (game.OnRideB && !InsideGrid(RideBPos(game, game.FrameCount, game.CurMap))) game.OnRideB = false;
 }
 
-[[noreturn]] void EndGame(Game& game, int Reason) {
+[[noreturn]] void EndGame(Game& game, EndReason Reason) {
   game.platform.closeDisplay();
   StopMusic(game);
   CloseMusic(game);
@@ -51,14 +51,14 @@ void LoseTry(Game& game) {
   const std::string message =
       "Time:  " + std::to_string(game.FrameCount) + "\r\nScore: " + std::to_string(game.Score);
   game.platform.messageBox(message, "Tolvarin", MessageButtons::Ok, MessageIcon::None);
-  game.platform.gameEnded(Reason, message);
+  game.platform.gameEnded(static_cast<int>(Reason), message);
   throw GameOver{Reason};
 }
 
 }  // namespace
 
-void EndIt(Game& game, int Reason) {
-  if (Reason >= 3 && Reason <= 8 && game.Tries > 0) {
+void EndIt(Game& game, EndReason Reason) {
+  if (CostsATry(Reason) && game.Tries > 0) {
     LoseTry(game);
     return;
   }
@@ -67,7 +67,7 @@ void EndIt(Game& game, int Reason) {
 
 void Click(Game& game) {
   ++game.XCnt;
-  if (game.XCnt == kClicksToEnd) EndIt(game, 2);
+  if (game.XCnt == kClicksToEnd) EndIt(game, EndReason::TwelfthClick);
 }
 
 }  // namespace tolvarin

@@ -8,8 +8,12 @@
 
 #include "platform/platform.h"
 #include "platform/surface.h"
+#include "shell/display_state.h"
 #include "shell/random.h"
+#include "world/creature_kind.h"
+#include "world/direction.h"
 #include "world/tile_grid.h"
+#include "world/wave_kind.h"
 
 namespace tolvarin {
 
@@ -18,6 +22,7 @@ class Platform;
 inline constexpr int kMaxMarks = 500;
 inline constexpr int kCreatureCount = 108;
 inline constexpr int kWaveCount = 10;
+inline constexpr int kPlayerWaveSlots = 3;  // slots 0..2 are the player's, the rest the creatures'
 inline constexpr int kExplosionCount = 5;
 inline constexpr int kHazardCount = 5;
 
@@ -34,17 +39,17 @@ struct WorldPos {
 
 struct Creature {
   float X = 0, Y = 0, Map = 0;
-  int32_t Dir = 0;
-  int32_t WaveKind = 0;
+  Direction Dir = Direction::Left;
+  ::tolvarin::WaveKind WaveKind = WaveKind::Extinguisher;
   bool Alive = false;
-  uint8_t Kind = 0;
+  CreatureKind Kind = CreatureKind::Turret;
 };
 
 struct Wave {
   float X = 0, Y = 0, Map = 0;
-  int32_t Dir = 0;
+  Direction Dir = Direction::Left;
   bool ByPlayer = false;
-  int32_t Kind = 0;  // 0 Extinguisher, 1 Shock Wave, 2 Napalm, 3 Freeze Beam
+  WaveKind Kind = WaveKind::Extinguisher;
   bool Active = false;
 };
 
@@ -87,7 +92,7 @@ struct Game {
   // --- the game-state record ---
   TileGrid Tiles;
   TilePos Player;
-  int32_t Facing = 0;
+  Direction Facing = Direction::Left;
   int16_t CurMap = 0;
   int16_t NextMap = 0;
   int16_t TileStyle = 0;
@@ -123,7 +128,7 @@ struct Game {
   bool Loaded = false;
   bool Running = false;
   bool ModeLost = false;
-  uint8_t State = 0;
+  DisplayState State = DisplayState::Play;
   std::string Banner;
   bool Scrolling = false;
   int32_t ScrollCount = 0;

@@ -1,10 +1,12 @@
 #pragma once
 // Thrown once the game has ended and its final message has been shown: the end of
 // the game never returns to its caller, so this unwinds to main().
+#include "shell/end_reason.h"
+
 namespace tolvarin {
 
 struct GameOver {
-  int reason = 0;
+  EndReason reason = EndReason::Quit;
 };
 
 }  // namespace tolvarin

@@ -5,6 +5,7 @@
 #include "display/view_origin.h"
 #include "display/viewport.h"
 #include "platform/platform.h"
+#include "player/arrow_keys.h"
 #include "player/key_input.h"
 #include "player/movement.h"
 #include "shell/credits.h"
@@ -15,16 +16,15 @@
 #include "sim/rides_hazards.h"
 #include "sim/timed_tiles.h"
 #include "sim/waves.h"
+#include "world/pushers.h"
 
 namespace tolvarin {
 namespace {
 
-constexpr int kLeftKey = 37;
-
 // Moving cells push the player as if an arrow key had been pressed; the step rules
 // decide whether the player moves.
-void Push(Game& game, int dir) {
-  KeyDown(game, kLeftKey + dir, 0);
+void Push(Game& game, Direction dir) {
+  KeyDown(game, ArrowKey(dir), 0);
 }
 
 // The cell under the player; nothing is read when the player is off the grid.
@@ -53,6 +53,11 @@ void CarryOnRide(Game& game, bool& onRide, const TilePos& ride) {
   RecalibrateLargeTile(game);
 }
 
+bool WaveHitsPlayer(Game& game) {
+  const std::optional<WaveKind> hit = MoveWaves(game);
+  return hit && Hurts(*hit);
+}
+
 void PlayFrame(Game& game) {
   ShowBanner(game);
   DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
@@ -63,34 +68,26 @@ void PlayFrame(Game& game) {
   game.RideB = RideBPos(game, game.FrameCount, game.CurMap);
   CarryOnRide(game, game.OnRideA, game.RideA);
   CarryOnRide(game, game.OnRideB, game.RideB);
-  if (HazardAt(game) != 0) EndIt(game, 4);
+  if (HazardAt(game) != 0) EndIt(game, EndReason::Hazard);
   game.KeysLive = true;
 
-  // Conveyors: "v" "w" "x" "y" (118..121) and codes 28..31 push left, up, right,
-  // down; code 27 pushes down. At most one of them per frame.
+  // The currents and pushers; a cell has one way, so at most one push per frame.
   if (game.FrameCount % 5 == 0) {
-    const int c = CellCodeUnderPlayer(game);
-    if (Between(c, 118, 121)) {
-      KeyDown(game, c - 81, 0);
-    } else if (Between(c, 28, 31)) {
-      KeyDown(game, c + 9, 0);
-    } else if (c == 27) {
-      KeyDown(game, 40, 0);
-    }
+    if (const std::optional<Direction> push = PusherDirection(CellCodeUnderPlayer(game))) Push(game, *push);
   }
   if (game.FrameCount % 30 == 0) ToggleXY(game, game.CurMap);
   if (game.FrameCount % 75 == 0) SinkCycle(game, game.CurMap);
 
   // "Y" throws the player back every other frame without turning them round.
   if (CellUnderPlayerIs(game, 'Y') && game.FrameCount % 2 == 0) {
-    Push(game, (game.Facing + 2) % 4);
-    game.Facing = (game.Facing + 2) % 4;
+    Push(game, Opposite(game.Facing));
+    game.Facing = Opposite(game.Facing);
   }
   // "Z" carries the player on; "z" turns them a quarter clockwise as it pushes.
   if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'Z')) Push(game, game.Facing);
-  if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'z')) Push(game, (game.Facing + 1) % 4);
+  if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'z')) Push(game, TurnedClockwise(game.Facing));
 
-  if (game.FrameCount % 100 == 0 && SpreadFire(game, game.CurMap) == 1) EndIt(game, 6);
+  if (game.FrameCount % 100 == 0 && SpreadFire(game, game.CurMap) == 1) EndIt(game, EndReason::Fire);
 
   if (game.StepOffset != 4 * game.StepSpeed)
     game.StepOffset = static_cast<int16_t>(game.StepOffset + game.StepSpeed);
@@ -100,10 +97,10 @@ void PlayFrame(Game& game) {
     game.StepOffset = 0;
     KeyDownicEvent(game);
     game.StepOffset = game.StepSpeed;
-  } else if ((game.FrameCount % 5 == 1 || game.FrameCount % 5 == 4) && MoveWaves(game) > 0) {
-    EndIt(game, 7);
+  } else if ((game.FrameCount % 5 == 1 || game.FrameCount % 5 == 4) && WaveHitsPlayer(game)) {
+    EndIt(game, EndReason::ThrownWave);
   }
-  if (game.FrameCount % 5 == 3 && MoveCreatures(game, game.CurMap)) EndIt(game, 8);
+  if (game.FrameCount % 5 == 3 && MoveCreatures(game, game.CurMap)) EndIt(game, EndReason::Creature);
   game.KeysLive = false;
 }
 
@@ -113,12 +110,12 @@ void RunTurn(Game& game) {
   // A run that has done its turns stops here, before the turn counts.
   game.platform.turnBegins(game.Turn + 1);
   ++game.Turn;
-  if (game.State < 6) {
+  if (PlaysFrame(game.State)) {
     PlayFrame(game);
-  } else if (game.State == 7) {
+  } else if (game.State == DisplayState::Credits) {
     CreditsFrame(game);
   }
-  // State 6, the quit prompt: the game is frozen, only the window's events run.
+  // Under the quit prompt the game is frozen: only the window's events run.
   DoEvents(game);
   game.platform.turnEnds(game.Turn);
 }

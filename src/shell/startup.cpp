@@ -31,7 +31,7 @@ void PrepareGame(Game& game) {
   game.MiddleSwitch = 1;
 
   if (game.SaveName.empty()) {
-    game.State = 5;
+    game.State = DisplayState::Banner;
     game.Banner = "Initializa Plains";
     SetNewGamePosition(game);
     LoadWorld(game);
@@ -39,7 +39,7 @@ void PrepareGame(Game& game) {
     game.Items.push_back("Jump Boots");
     game.Items.push_back("Autumn Flag");
   } else if (game.SaveName.front() == '*') {
-    game.State = 5;
+    game.State = DisplayState::Banner;
     game.Banner = "Initializa Plains";
     game.SaveName.erase(0, 1);
     SetNewGamePosition(game);

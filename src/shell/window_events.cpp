@@ -16,7 +16,7 @@ void Handle(Game& game, const WindowEvent& ev) {
       KeyPress(game, ev.code);
       break;
     case WindowEventType::KeyDown:
-      KeyDown(game, ev.code, 0);
+      KeyDown(game, static_cast<VirtualKey>(ev.code), 0);
       break;
     case WindowEventType::Click:
       Click(game);
@@ -25,7 +25,7 @@ void Handle(Game& game, const WindowEvent& ev) {
       Paint(game);
       break;
     case WindowEventType::Close:
-      EndIt(game, 1);
+      EndIt(game, EndReason::Quit);
       break;
   }
 }

@@ -8,11 +8,9 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kFirstCreatureSlot = 3;
-
 // A creature takes one step unless the cell ahead blocks it; the grid's edge blocks
 // like a wall, so a creature never walks off its map.
-void StepUnlessBlocked(const Game& game, Creature& c, int32_t dir) {
+void StepUnlessBlocked(const Game& game, Creature& c, Direction dir) {
   const WorldPos to = StepPos3({c.X, c.Y, c.Map}, dir);
   const int x = static_cast<int>(to.X), y = static_cast<int>(to.Y), map = static_cast<int>(c.Map);
   if (!TileGrid::inside(x, y) || !TileGrid::validMap(map)) return;
@@ -25,29 +23,29 @@ void Act(Game& game, Creature& c) {
   const TilePos& player = game.Player;
   const int32_t frame = game.FrameCount;
   switch (c.Kind) {
-    case 0:
+    case CreatureKind::Turret:
       if (frame % 150 == 28) ThrowWave(game, c);
       break;
-    case 1:
+    case CreatureKind::Stalker:
       if (frame % 30 == 3) {
         StepUnlessBlocked(game, c, c.Dir);
         if (frame % 300 == 63) ThrowWave(game, c);
       }
       break;
-    case 2:
+    case CreatureKind::Sentry:
       if ((std::fabs(player.X - c.X) < 5 || std::fabs(player.Y - c.Y) < 5) && frame % 30 == 3)
         ThrowWave(game, c);
       break;
-    case 3:
-      if (player.Y > c.Y) StepUnlessBlocked(game, c, 3);
-      if (player.Y < c.Y) StepUnlessBlocked(game, c, 1);
-      c.Dir = player.X > c.X ? 2 : 0;
+    case CreatureKind::RowTracker:
+      if (player.Y > c.Y) StepUnlessBlocked(game, c, Direction::Down);
+      if (player.Y < c.Y) StepUnlessBlocked(game, c, Direction::Up);
+      c.Dir = player.X > c.X ? Direction::Right : Direction::Left;
       if (frame % 60 == 43 && player.Y == c.Y) ThrowWave(game, c);
       break;
-    case 4:
-      if (player.X > c.X) StepUnlessBlocked(game, c, 2);
-      if (player.X < c.X) StepUnlessBlocked(game, c, 0);
-      c.Dir = player.Y > c.Y ? 3 : 1;
+    case CreatureKind::ColumnTracker:
+      if (player.X > c.X) StepUnlessBlocked(game, c, Direction::Right);
+      if (player.X < c.X) StepUnlessBlocked(game, c, Direction::Left);
+      c.Dir = player.Y > c.Y ? Direction::Down : Direction::Up;
       if (frame % 60 == 43 && player.X == c.X) ThrowWave(game, c);
       break;
   }
@@ -55,13 +53,14 @@ void Act(Game& game, Creature& c) {
 
 }  // namespace
 
-int32_t ChaseDir(const Creature& creature, const TilePos& pos) {
-  if (creature.X == pos.X && creature.Y == pos.Y) return 4;
-  if (std::fabs(creature.X - pos.X) > std::fabs(creature.Y - pos.Y)) return creature.X > pos.X ? 0 : 2;
-  return creature.Y > pos.Y ? 1 : 3;
+std::optional<Direction> ChaseDir(const Creature& creature, const TilePos& pos) {
+  if (creature.X == pos.X && creature.Y == pos.Y) return std::nullopt;
+  if (std::fabs(creature.X - pos.X) > std::fabs(creature.Y - pos.Y))
+    return creature.X > pos.X ? Direction::Left : Direction::Right;
+  return creature.Y > pos.Y ? Direction::Up : Direction::Down;
 }
 
-WorldPos StepPos3(WorldPos pos, int32_t dir) {
+WorldPos StepPos3(WorldPos pos, Direction dir) {
   const TilePos moved = StepPos({pos.X, pos.Y}, dir);
   pos.X = moved.X;
   pos.Y = moved.Y;
@@ -69,7 +68,7 @@ WorldPos StepPos3(WorldPos pos, int32_t dir) {
 }
 
 void ThrowWave(Game& game, const Creature& creature) {
-  for (int slot = kFirstCreatureSlot; slot < kWaveCount; ++slot) {
+  for (int slot = kPlayerWaveSlots; slot < kWaveCount; ++slot) {
     Wave& w = game.Waves[slot];
     if (w.Active) continue;
     w.Active = true;
@@ -86,15 +85,16 @@ void ThrowWave(Game& game, const Creature& creature) {
 bool MoveCreatures(Game& game, int16_t map) {
   bool touched = false;
   for (Creature& c : game.Creatures) {
-    if (c.Map != map || !c.Alive || c.Kind > 4) continue;
-    c.Dir = ChaseDir(c, game.Player);
+    if (c.Map != map || !c.Alive || c.Kind > CreatureKind::ColumnTracker) continue;
+    const std::optional<Direction> chase = ChaseDir(c, game.Player);
     // Contact is judged where the creature stood before it moves, so a creature that
     // walks onto the player only hurts at its next call.
-    if (c.Dir == 4) {
-      c.Dir = 0;
+    if (!chase) {
+      c.Dir = Direction::Left;
       touched = true;
       continue;
     }
+    c.Dir = *chase;
     Act(game, c);
   }
   return touched;

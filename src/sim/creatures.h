@@ -2,6 +2,7 @@
 // The hostile creatures of the current map: they turn to the player, some walk,
 // and each throws waves on its own timer.
 #include <cstdint>
+#include <optional>
 
 #include "shell/game.h"
 
@@ -11,12 +12,12 @@ namespace tolvarin {
 bool MoveCreatures(Game& game, int16_t map);
 
 // The way from the creature to the position along the longer axis (a tie goes
-// vertical): 0 left, 1 up, 2 right, 3 down; 4 when they share the cell.
-int32_t ChaseDir(const Creature& creature, const TilePos& pos);
+// vertical); nothing when they share the cell.
+std::optional<Direction> ChaseDir(const Creature& creature, const TilePos& pos);
 
-// The position one cell on in the direction; any other direction leaves it as it is.
-// The map never changes and the grid's bounds are the caller's business.
-WorldPos StepPos3(WorldPos pos, int32_t dir);
+// The position one cell on in the direction. The map never changes and the grid's
+// bounds are the caller's business.
+WorldPos StepPos3(WorldPos pos, Direction dir);
 
 // Puts a wave of the creature's kind, flying its way, into the first free creature
 // slot (3..9); nothing when all seven fly.

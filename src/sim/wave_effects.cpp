@@ -49,7 +49,7 @@ void FreezeCell(Game& game, const Wave& wave) {
 }
 
 void NapalmBurst(Game& game, Wave& wave) {
-  const WorldPos back = StepPos3({wave.X, wave.Y, wave.Map}, (wave.Dir + 2) % 4);
+  const WorldPos back = StepPos3({wave.X, wave.Y, wave.Map}, Opposite(wave.Dir));
   const int map = Whole(back.Map), x = Whole(back.X), y = Whole(back.Y);
   // A wave turned round on the border would fall back off the map: there is no cell
   // there to burn, so it stays put.
@@ -69,7 +69,7 @@ void PlayHiss(Game& game, const Wave& wave) {
 }
 
 void DestroyCreaturesAt(Game& game, const Wave& wave) {
-  if (wave.Kind < 1) return;
+  if (!Hurts(wave.Kind)) return;
   for (Creature& c : game.Creatures) {
     // The table is sorted by map.
     if (c.Map > game.CurMap) break;
@@ -78,8 +78,8 @@ void DestroyCreaturesAt(Game& game, const Wave& wave) {
     c.Alive = false;
     const int x = Whole(c.X), y = Whole(c.Y), map = Whole(c.Map);
     if (!TileGrid::inside(x, y)) continue;
-    if (c.WaveKind == 1) game.Tiles.set(map, y, x, "1");
-    if (c.WaveKind == 2) game.Tiles.set(map, y, x, "^");
+    if (c.WaveKind == WaveKind::ShockWave) game.Tiles.set(map, y, x, "1");
+    if (c.WaveKind == WaveKind::Napalm) game.Tiles.set(map, y, x, "^");
   }
 }
 

@@ -9,11 +9,6 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kKindExtinguisher = 0;
-constexpr int kKindShockWave = 1;
-constexpr int kKindNapalm = 2;
-constexpr int kKindFreezeBeam = 3;
-
 int Whole(float v) {
   return static_cast<int>(std::lrint(v));
 }
@@ -39,30 +34,30 @@ bool Advance(Game& game, Wave& w) {
   TileGrid& tiles = game.Tiles;
   if (WholeIn(WaveStopping, tiles, map, y, x)) w.Active = false;
   if (OnBorder(x, y)) w.Active = false;
-  if (IsCell(tiles.text(map, y, x), '_')) w.Dir = (w.Dir + 2) % 4;
-  if (IsCell(tiles.text(map, y, x), '@')) w.Dir = (w.Dir + 1) % 4;
-  if (IsCell(tiles.text(map, y, x), '`') && w.Kind == kKindShockWave) tiles.set(map, y, x, "7");
-  if (IsCell(tiles.text(map, y, x), '^') && w.Kind == kKindExtinguisher) {
+  if (IsCell(tiles.text(map, y, x), '_')) w.Dir = Opposite(w.Dir);
+  if (IsCell(tiles.text(map, y, x), '@')) w.Dir = TurnedClockwise(w.Dir);
+  if (IsCell(tiles.text(map, y, x), '`') && w.Kind == WaveKind::ShockWave) tiles.set(map, y, x, "7");
+  if (IsCell(tiles.text(map, y, x), '^') && w.Kind == WaveKind::Extinguisher) {
     tiles.set(map, y, x, "%");
     w.Active = false;
     PlayHiss(game, w);
   }
-  if (w.Kind == kKindFreezeBeam && w.Active) FreezeCell(game, w);
-  if (w.Kind == kKindFreezeBeam && !w.Active && tiles.first(map, y, x) == '^') tiles.set(map, y, x, "2");
-  if (w.Kind == kKindNapalm && !w.Active) NapalmBurst(game, w);
+  if (w.Kind == WaveKind::FreezeBeam && w.Active) FreezeCell(game, w);
+  if (w.Kind == WaveKind::FreezeBeam && !w.Active && tiles.first(map, y, x) == '^') tiles.set(map, y, x, "2");
+  if (w.Kind == WaveKind::Napalm && !w.Active) NapalmBurst(game, w);
   DestroyCreaturesAt(game, w);
   return hit;
 }
 
 }  // namespace
 
-int32_t MoveWaves(Game& game) {
-  // The last wave on the player decides, the harmless spray (kind 0) included:
-  // it covers a harmful wave of a lower slot that arrived in the same call.
-  int32_t result = 0;
+std::optional<WaveKind> MoveWaves(Game& game) {
+  // The last wave on the player decides, the harmless spray included: it covers a
+  // harmful wave of a lower slot that arrived in the same call.
+  std::optional<WaveKind> result;
   for (Wave& w : game.Waves) {
     if (!w.Active) continue;
-    const int32_t kind = w.Kind;
+    const WaveKind kind = w.Kind;
     if (Advance(game, w)) result = kind;
   }
   return result;

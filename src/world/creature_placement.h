@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <span>
 
+#include "world/creature_kind.h"
+#include "world/wave_kind.h"
+
 namespace tolvarin {
 
 struct Game;
@@ -12,8 +15,8 @@ struct CreatureStart {
   int16_t map;
   int16_t x;
   int16_t y;
-  int32_t waveKind;  // 0 extinguisher, 1 shock wave, 2 napalm, 3 freeze beam
-  uint8_t kind;      // behaviour kind 0..4
+  WaveKind waveKind;
+  CreatureKind kind;
 };
 
 // Row k is creature k; sorted by map ascending, which the creature scans rely on.

@@ -67,17 +67,16 @@ std::span<const EdgeRow> TableFor(Edge edge) {
   }
 }
 
-// The scroll state of each edge: 1 left, 2 up, 3 right, 4 down.
-uint8_t ScrollState(Edge edge) {
+DisplayState ScrollState(Edge edge) {
   switch (edge) {
     case Edge::Left:
-      return 1;
+      return DisplayState::ScrollLeft;
     case Edge::Top:
-      return 2;
+      return DisplayState::ScrollUp;
     case Edge::Right:
-      return 3;
+      return DisplayState::ScrollRight;
     default:
-      return 4;
+      return DisplayState::ScrollDown;
   }
 }
 
@@ -148,7 +147,7 @@ void CheckMapEdge(Game& game) {
     DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
     blt(game);
     if (game.ScrollCount > lastStill) {
-      game.State = 5;
+      game.State = DisplayState::Banner;
       // The next crossing after a right-edge one starts moving at once.
       game.ScrollCount = edge == Edge::Right ? 5 : 0;
       game.Scrolling = false;

@@ -19,8 +19,8 @@ struct EdgeLink {
 EdgeLink EdgeLinkFor(Edge edge, int m);
 
 // Called after every key action: on an edge cell, moves the player to the opposite
-// side of the neighbouring map and plays the scroll transition, which leaves State 5
-// so that the banner shows next. Elsewhere it does nothing.
+// side of the neighbouring map and plays the scroll transition, which leaves the
+// state at Banner so that the banner shows next. Elsewhere it does nothing.
 void CheckMapEdge(Game& game);
 
 }  // namespace tolvarin

@@ -2,26 +2,26 @@
 
 namespace tolvarin {
 
-const TileSet& EntrySet(int dir) {
-  switch (dir & 3) {
-    case 0:
+const TileSet& EntrySet(Direction dir) {
+  switch (dir) {
+    case Direction::Left:
       return EntryLeft;
-    case 1:
+    case Direction::Up:
       return EntryUp;
-    case 2:
+    case Direction::Right:
       return EntryRight;
     default:
       return EntryDown;
   }
 }
 
-const TileSet& ExitSet(int dir) {
-  switch (dir & 3) {
-    case 0:
+const TileSet& ExitSet(Direction dir) {
+  switch (dir) {
+    case Direction::Left:
       return ExitLeft;
-    case 1:
+    case Direction::Up:
       return ExitUp;
-    case 2:
+    case Direction::Right:
       return ExitRight;
     default:
       return ExitDown;

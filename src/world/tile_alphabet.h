@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "world/direction.h"
 #include "world/tile_grid.h"
 
 namespace tolvarin {
@@ -40,7 +41,7 @@ class TileSet {
   std::array<uint64_t, 4> bits_{};
 };
 
-// Cells entered (first character), by direction 0 left, 1 up, 2 right, 3 down.
+// Cells entered (first character), by the direction of the step.
 inline constexpr TileSet EntryLeft{"1235DFHJKMNdfhjkmnt+,()*PRT/vwxy?\"#_`", TileSet::Test::First};
 inline constexpr TileSet EntryUp{"1235CGIJLMNcgijlmnu+,()*PRT/vwxy?\"#_`", TileSet::Test::First};
 inline constexpr TileSet EntryRight{"1235BEHIKLMbehiklmr+,()*PRT/vwxy?\"#_`", TileSet::Test::First};
@@ -65,8 +66,8 @@ inline constexpr TileSet Flammable{"06794ABCDEFGHIJKLMNOQS=abcdefghijklmn#\",.-"
 inline constexpr TileSet FillerAvoid{"1235<>ABCDEFGHIJKLMNabcdefghijklmnUVWXYopqrstuvwxy*()+-\"#!?,/",
                                      TileSet::Test::Whole};
 
-const TileSet& EntrySet(int dir);
-const TileSet& ExitSet(int dir);
+const TileSet& EntrySet(Direction dir);
+const TileSet& ExitSet(Direction dir);
 
 inline bool FirstIn(const TileSet& set, std::string_view text) {
   return text.empty() || set.contains(text[0]);
@@ -121,7 +122,7 @@ inline constexpr char kSteppingTileA = '\x17';  // sinks to "2A"
 inline constexpr char kSteppingTileC = '\x18';  // sinks to "2C"
 inline constexpr char kSteppingTileB = '\x19';  // sinks to "2B"
 inline constexpr char kDownPusher = '\x1B';
-inline constexpr char kPusherLeft = '\x1C';  // then up, right, down: codes 29, 30, 31
+inline constexpr char kPusherLeft = '\x1C';
 inline constexpr char kPusherUp = '\x1D';
 inline constexpr char kPusherRight = '\x1E';
 inline constexpr char kPusherDown = '\x1F';

@@ -66,9 +66,9 @@ TEST(Banner, ShowsTheStripForOneSecondThenTheTint) {
   g.Banner = "Jusk Hills Zone";
   SetGMColors(g, -20, 0, 0);
   EXPECT_EQ(g.GammaRamp.red[255], 65535);  // nothing changes before the banner
-  g.State = 5;
+  g.State = DisplayState::Banner;
   ShowBanner(g);
-  EXPECT_EQ(g.State, 0);
+  EXPECT_EQ(g.State, DisplayState::Play);
   EXPECT_EQ(d.platform.sleptMs(), 1000);
   ASSERT_EQ(d.platform.framesPresented(), 1);
   const Surface& f = d.platform.lastFrame();
@@ -91,16 +91,16 @@ TEST(Banner, ShowsTheStripForOneSecondThenTheTint) {
 
 TEST(Banner, DoesNothingOutsideState5AndStillPresentsWithoutPixels) {
   DrawingGame d;
-  d.game.State = 0;
+  d.game.State = DisplayState::Play;
   ShowBanner(d.game);
   EXPECT_EQ(d.platform.framesPresented(), 0);
   EXPECT_EQ(d.platform.sleptMs(), 0);
 
   d.platform.setWantsPixels(false);
-  d.game.State = 5;
+  d.game.State = DisplayState::Banner;
   d.game.Tint = {10, 10, 10};
   ShowBanner(d.game);
-  EXPECT_EQ(d.game.State, 0);
+  EXPECT_EQ(d.game.State, DisplayState::Play);
   EXPECT_EQ(d.platform.framesPresented(), 1);
   EXPECT_EQ(d.platform.sleptMs(), 1000);
   EXPECT_EQ(d.game.GammaRamp.red[0], 6554);

@@ -22,14 +22,16 @@ void MarkCanvas(Game& game) {
 
 TEST(Present, WindowSlidesWithAStepThatMovedTheView) {
   struct Case {
-    int facing, stepOffset;
+    Direction facing;
+    int stepOffset;
     bool viewMoved;
     int x, y;
   };
+  using enum Direction;
   const Case cases[] = {
-      {0, 4, true, 28, 16}, {0, 8, true, 24, 16}, {0, 12, true, 20, 16}, {0, 16, true, 16, 16},
-      {2, 4, true, 4, 16},  {2, 8, true, 8, 16},  {2, 12, true, 12, 16}, {2, 16, true, 16, 16},
-      {1, 4, true, 16, 28}, {3, 4, true, 16, 4},  {0, 4, false, 16, 16},  // the view stayed
+      {Left, 4, true, 28, 16}, {Left, 8, true, 24, 16}, {Left, 12, true, 20, 16},  {Left, 16, true, 16, 16},
+      {Right, 4, true, 4, 16}, {Right, 8, true, 8, 16}, {Right, 12, true, 12, 16}, {Right, 16, true, 16, 16},
+      {Up, 4, true, 16, 28},   {Down, 4, true, 16, 4},  {Left, 4, false, 16, 16},  // the view stayed
   };
   for (const Case& c : cases) {
     DrawingGame d;
@@ -42,7 +44,8 @@ TEST(Present, WindowSlidesWithAStepThatMovedTheView) {
     blt(g);
     ASSERT_EQ(d.platform.framesPresented(), 1);
     const Surface& f = d.platform.lastFrame();
-    EXPECT_EQ(f.at(0, 0), static_cast<uint32_t>(c.y << 12 | c.x)) << c.facing << " " << c.stepOffset;
+    EXPECT_EQ(f.at(0, 0), static_cast<uint32_t>(c.y << 12 | c.x))
+        << static_cast<int>(c.facing) << " " << c.stepOffset;
     EXPECT_EQ(f.at(639, 479), static_cast<uint32_t>((c.y + 479) << 12 | (c.x + 639)));
   }
 }

@@ -57,17 +57,18 @@ TEST(Viewport, MarginsRepeatTheOutermostColumnsAndRows) {
 }
 
 struct TransitionCase {
-  int state, scrollCount, viewX, viewY;
+  DisplayState state;
+  int scrollCount, viewX, viewY;
   int firstShown;  // the new map's column (or row) in canvas cell 1
   bool vertical;
 };
 
 TEST(Viewport, TransitionShowsTheNewMapBesideTheOld) {
   const TransitionCase cases[] = {
-      {3, 45, 80, 0, 0, false},  // right: columns 0..39 of the new map
-      {1, 45, 0, 0, 80, false},  // left: columns 80..119
-      {4, 35, 0, 60, 0, true},   // down: rows 0..29
-      {2, 35, 0, 0, 60, true},   // up: rows 60..89
+      {DisplayState::ScrollRight, 45, 80, 0, 0, false},  // columns 0..39 of the new map
+      {DisplayState::ScrollLeft, 45, 0, 0, 80, false},   // columns 80..119
+      {DisplayState::ScrollDown, 35, 0, 60, 0, true},    // rows 0..29
+      {DisplayState::ScrollUp, 35, 0, 0, 60, true},      // rows 60..89
   };
   for (const TransitionCase& c : cases) {
     DrawingGame d;
@@ -81,7 +82,7 @@ TEST(Viewport, TransitionShowsTheNewMapBesideTheOld) {
       FillByColumn(g, 2, 1);
       FillByColumn(g, 3, 64);
     }
-    g.State = static_cast<uint8_t>(c.state);
+    g.State = c.state;
     g.ScrollCount = c.scrollCount;
     g.ViewX = static_cast<uint8_t>(c.viewX);
     g.ViewY = static_cast<uint8_t>(c.viewY);
@@ -89,7 +90,8 @@ TEST(Viewport, TransitionShowsTheNewMapBesideTheOld) {
     const int shown = c.vertical ? 30 : 40;
     for (int k = 1; k <= shown; ++k) {
       const uint32_t got = c.vertical ? d.cell(7, k) : d.cell(k, 7);
-      ASSERT_EQ(got, TileColour(64 + (c.firstShown + k - 1) % 60, 0)) << "state " << c.state << " cell " << k;
+      ASSERT_EQ(got, TileColour(64 + (c.firstShown + k - 1) % 60, 0))
+          << "state " << static_cast<int>(c.state) << " cell " << k;
     }
   }
 }
@@ -101,7 +103,7 @@ TEST(Viewport, StillStepsShowTheOldMapAndTheNewMapTakesOverTheMargin) {
   g.CurMap = 3;
   FillByColumn(g, 2, 1);
   FillByColumn(g, 3, 64);
-  g.State = 3;
+  g.State = DisplayState::ScrollRight;
   g.ViewX = 80;
   g.ScrollCount = 5;
   Draw(g);
@@ -116,7 +118,7 @@ TEST(Viewport, TransitionFromAnOriginAwayFromTheEdgeReadsOnlyWorldCells) {
   FillByColumn(g, 0, 1);
   FillByColumn(g, 104, 64);
   // A left crossing begun with the view at the right edge: the margin would be column 120.
-  g.State = 1;
+  g.State = DisplayState::ScrollLeft;
   g.CurMap = 0;
   g.NextMap = 0;
   g.ViewX = 80;
@@ -124,7 +126,7 @@ TEST(Viewport, TransitionFromAnOriginAwayFromTheEdgeReadsOnlyWorldCells) {
   Draw(g);
   EXPECT_EQ(d.cell(41, 3), TileColour(1 + 119 % 60, 0));
   // Far past the end of a transition, and with map numbers outside the world.
-  g.State = 3;
+  g.State = DisplayState::ScrollRight;
   g.ScrollCount = 1000;
   g.NextMap = -1;
   g.CurMap = 500;
@@ -156,11 +158,13 @@ TEST(Viewport, CreatureScanSkipsTheDeadAndStopsAtTheFirstHigherMap) {
   Game& g = d.game;
   g.CurMap = 1;
   g.Player = {30, 20};
-  g.Creatures[0] = {4, 5, 0, 1, 0, true, 0};  // a lower map: skipped
-  g.Creatures[1] = {6, 5, 1, 1, 0, false, 0};
-  g.Creatures[2] = {5, 5, 1, 2, 0, true, 0};
-  g.Creatures[3] = {8, 5, 2, 0, 0, true, 0};  // ends the scan
-  g.Creatures[4] = {7, 5, 1, 3, 0, true, 0};
+  g.Creatures[0] = {
+      4, 5, 0, Direction::Up, WaveKind::Extinguisher, true, CreatureKind::Turret};  // a lower map: skipped
+  g.Creatures[1] = {6, 5, 1, Direction::Up, WaveKind::Extinguisher, false, CreatureKind::Turret};
+  g.Creatures[2] = {5, 5, 1, Direction::Right, WaveKind::Extinguisher, true, CreatureKind::Turret};
+  g.Creatures[3] = {
+      8, 5, 2, Direction::Left, WaveKind::Extinguisher, true, CreatureKind::Turret};  // ends the scan
+  g.Creatures[4] = {7, 5, 1, Direction::Down, WaveKind::Extinguisher, true, CreatureKind::Turret};
   Draw(g);
   EXPECT_EQ(d.cell(5, 6), kFloor);  // (4, 5): lower map
   EXPECT_EQ(d.cell(6, 6), CreatureColour(2));
@@ -178,7 +182,7 @@ TEST(Viewport, RidesHazardsAndCreaturesOnlyInPlay) {
   g.RideB = {-1, -1};
   g.Hazards[0] = {4, 3};
   for (int k = 1; k < kHazardCount; ++k) g.Hazards[k] = {-1, -1};
-  g.Creatures[0] = {5, 3, 0, 0, 0, true, 0};
+  g.Creatures[0] = {5, 3, 0, Direction::Left, WaveKind::Extinguisher, true, CreatureKind::Turret};
   Draw(g);
   EXPECT_EQ(d.cell(4, 4), TileColour(1, 0));
   EXPECT_EQ(d.cell(5, 4), TileColour(2, 0));
@@ -188,7 +192,7 @@ TEST(Viewport, RidesHazardsAndCreaturesOnlyInPlay) {
   Draw(g);
   EXPECT_EQ(d.cell(0, 0), kFloor);  // ... or are dropped
   g.ViewX = 0;
-  g.State = 3;
+  g.State = DisplayState::ScrollRight;
   g.ScrollCount = 0;
   Draw(g);
   EXPECT_EQ(d.cell(4, 4), kFloor);
@@ -197,9 +201,13 @@ TEST(Viewport, RidesHazardsAndCreaturesOnlyInPlay) {
 
 TEST(Viewport, PlayerSlidesFromTheCellLeft) {
   struct Case {
-    int facing, stepOffset, dx, dy;
+    Direction facing;
+    int stepOffset, dx, dy;
   };
-  const Case cases[] = {{0, 4, 12, 0}, {1, 8, 0, 8}, {2, 12, -4, 0}, {3, 16, 0, 0}};
+  const Case cases[] = {{Direction::Left, 4, 12, 0},
+                        {Direction::Up, 8, 0, 8},
+                        {Direction::Right, 12, -4, 0},
+                        {Direction::Down, 16, 0, 0}};
   for (const Case& c : cases) {
     DrawingGame d;
     Game& g = d.game;
@@ -209,9 +217,10 @@ TEST(Viewport, PlayerSlidesFromTheCellLeft) {
     g.StepOffset = static_cast<int16_t>(c.stepOffset);
     Draw(g);
     const int x = 16 * 11 + c.dx, y = 16 * 11 + c.dy;
-    EXPECT_EQ(g.Canvas.at(x, y), kFloor) << c.facing;  // the transparent corner
-    EXPECT_EQ(g.Canvas.at(x + 1, y), PlayerColour(c.facing)) << c.facing;
-    EXPECT_EQ(g.Canvas.at(x + 15, y + 15), PlayerColour(c.facing)) << c.facing;
+    const int picture = static_cast<int>(c.facing);
+    EXPECT_EQ(g.Canvas.at(x, y), kFloor) << picture;  // the transparent corner
+    EXPECT_EQ(g.Canvas.at(x + 1, y), PlayerColour(picture)) << picture;
+    EXPECT_EQ(g.Canvas.at(x + 15, y + 15), PlayerColour(picture)) << picture;
   }
 }
 
@@ -226,7 +235,7 @@ TEST(Viewport, ExplosionShowsEveryPictureAndFreesItselfAfter57Frames) {
     for (int frame = 0; frame < 70; ++frame) {
       g.Canvas.pixels.assign(g.Canvas.pixels.size(), 0);
       // Part of it during a scroll transition: the explosion keeps going.
-      g.State = frame >= 20 && frame < 30 ? 3 : 0;
+      g.State = frame >= 20 && frame < 30 ? DisplayState::ScrollRight : DisplayState::Play;
       const bool live = g.Explosions[0].Frame > 0;
       Draw(g);
       if (live) ++shown;
@@ -249,9 +258,9 @@ TEST(Viewport, ActiveWavesOfTheMapAreDrawn) {
   DrawingGame d;
   Game& g = d.game;
   g.CurMap = 4;
-  g.Waves[0] = {3, 3, 4, 0, false, 2, true};
-  g.Waves[1] = {5, 3, 4, 0, false, 1, false};
-  g.Waves[2] = {7, 3, 5, 0, false, 3, true};
+  g.Waves[0] = {3, 3, 4, Direction::Left, false, WaveKind::Napalm, true};
+  g.Waves[1] = {5, 3, 4, Direction::Left, false, WaveKind::ShockWave, false};
+  g.Waves[2] = {7, 3, 5, Direction::Left, false, WaveKind::FreezeBeam, true};
   Draw(g);
   EXPECT_EQ(d.cell(4, 4), WaveColour(2));
   EXPECT_EQ(d.cell(6, 4), kFloor);

@@ -156,21 +156,26 @@ TEST_F(PadPollTest, TheStickCountsOnlyBeyondItsDeadZone) {
   s.addAxes(-kPadDeadZone - 1, kPadDeadZone + 1, kPadDeadZone + 1, 0);
   EXPECT_TRUE(s[PadInput::StickLeft] && s[PadInput::StickDown] && s[PadInput::LeftTrigger]);
   pad = s;
-  EXPECT_TRUE(platform->isKeyHeld(37));
-  EXPECT_TRUE(platform->isKeyHeld(40));
-  EXPECT_FALSE(platform->isKeyHeld(38));
+  EXPECT_TRUE(platform->isKeyHeld(KeyCode(VirtualKey::Left)));
+  EXPECT_TRUE(platform->isKeyHeld(KeyCode(VirtualKey::Down)));
+  EXPECT_FALSE(platform->isKeyHeld(KeyCode(VirtualKey::Up)));
 }
 
 TEST_F(PadPollTest, FaceButtonsFireAsTheirKeys) {
   const struct {
     PadInput button;
-    int code;
-  } cases[] = {{PadInput::Y, 73}, {PadInput::X, 74}, {PadInput::B, 75}, {PadInput::A, 77}};
+    VirtualKey key;
+  } cases[] = {{PadInput::Y, VirtualKey::I},
+               {PadInput::X, VirtualKey::J},
+               {PadInput::B, VirtualKey::K},
+               {PadInput::A, VirtualKey::M}};
   for (const auto& c : cases) {
     pad = {};
     pad.set(c.button);
-    for (int code = 73; code <= 78; ++code)
-      EXPECT_EQ(platform->isKeyHeld(code), code == c.code) << PadInputName(c.button) << " " << code;
+    for (const VirtualKey letter :
+         {VirtualKey::I, VirtualKey::J, VirtualKey::K, VirtualKey::L, VirtualKey::M, VirtualKey::N})
+      EXPECT_EQ(platform->isKeyHeld(KeyCode(letter)), letter == c.key)
+          << PadInputName(c.button) << " " << KeyCode(letter);
   }
 }
 
@@ -229,7 +234,7 @@ TEST(PadHotPlug, AControllerPluggedInPlaysAndUnpluggedStops) {
   ASSERT_GE(index, 0) << SDL_GetError();
   SDL_Joystick* joystick = SDL_JoystickOpen(index);
   ASSERT_TRUE(joystick);
-  EXPECT_FALSE(platform->isKeyHeld(37));
+  EXPECT_FALSE(platform->isKeyHeld(KeyCode(VirtualKey::Left)));
 
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
   std::vector<int> presses;
@@ -238,11 +243,11 @@ TEST(PadHotPlug, AControllerPluggedInPlaysAndUnpluggedStops) {
       if (ev->type == WindowEventType::KeyPress) presses.push_back(ev->code);
   };
   drain();  // the controller arrives
-  EXPECT_TRUE(platform->isKeyHeld(37));
+  EXPECT_TRUE(platform->isKeyHeld(KeyCode(VirtualKey::Left)));
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0);
   SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -30000);
-  EXPECT_FALSE(platform->isKeyHeld(37));
-  EXPECT_TRUE(platform->isKeyHeld(38)) << "the stick up, beyond the dead zone";
+  EXPECT_FALSE(platform->isKeyHeld(KeyCode(VirtualKey::Left)));
+  EXPECT_TRUE(platform->isKeyHeld(KeyCode(VirtualKey::Up))) << "the stick up, beyond the dead zone";
   SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 0);
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
   drain();
@@ -256,7 +261,7 @@ TEST(PadHotPlug, AControllerPluggedInPlaysAndUnpluggedStops) {
   SDL_JoystickClose(joystick);
   SDL_JoystickDetachVirtual(index);
   drain();  // it is gone
-  EXPECT_FALSE(platform->isKeyHeld(73));
+  EXPECT_FALSE(platform->isKeyHeld(KeyCode(VirtualKey::I)));
   EXPECT_FALSE(platform->padSnapshot()[PadInput::LeftTrigger]);
 }
 

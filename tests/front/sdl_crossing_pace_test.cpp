@@ -36,15 +36,15 @@ TEST(SdlCrossingPace, ACrossingSlidesForThreeQuartersOfASecondMoreThanItsBanner)
   game.KeysLive = true;
 
   game.Banner = "Initializa Plains";
-  game.State = 5;
+  game.State = DisplayState::Banner;
   const double bannerAlone = Seconds([&] { ShowBanner(game); });
 
   game.CurMap = 2;
   game.Player = {118, 40};
   game.ViewX = 80;
-  game.State = 0;
+  game.State = DisplayState::Play;
   const double crossing = Seconds([&] {
-    KeyDown(game, 39, 0);  // right, onto the edge
+    KeyDown(game, VirtualKey::Right, 0);  // right, onto the edge
     ShowBanner(game);
   });
   ASSERT_EQ(game.CurMap, 3) << "the crossing took place";

@@ -132,8 +132,12 @@ TEST_F(SdlPlatformTest, SdlEventsBecomeTheGamesWindowEvents) {
   pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
   const std::vector<WindowEvent> got = drain();
   const std::vector<std::pair<WindowEventType, int>> expected = {
-      {WindowEventType::KeyPress, 'q'}, {WindowEventType::KeyPress, 0xF8}, {WindowEventType::KeyPress, 13},
-      {WindowEventType::KeyPress, 13},  {WindowEventType::KeyDown, 37},    {WindowEventType::Click, 0},
+      {WindowEventType::KeyPress, 'q'},
+      {WindowEventType::KeyPress, 0xF8},
+      {WindowEventType::KeyPress, 13},
+      {WindowEventType::KeyPress, 13},
+      {WindowEventType::KeyDown, KeyCode(VirtualKey::Left)},
+      {WindowEventType::Click, 0},
       {WindowEventType::Paint, 0}};
   ASSERT_EQ(got.size(), expected.size());
   for (std::size_t i = 0; i < got.size(); ++i) {

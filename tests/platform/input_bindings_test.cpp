@@ -11,6 +11,7 @@
 #include "platform/input/input_map.h"
 #include "platform/input/pad_navigation.h"
 #include "platform/input/settings_file.h"
+#include "platform/virtual_key.h"
 
 namespace tolvarin {
 namespace {
@@ -28,6 +29,11 @@ int CodeOf(std::string_view name) {
     if (name == names[i]) return 1000 + i;
   return 0;
 }
+// The codes the poll asks for.
+constexpr int kLeftArrow = KeyCode(VirtualKey::Left), kUpArrow = KeyCode(VirtualKey::Up),
+              kRightArrow = KeyCode(VirtualKey::Right), kDownArrow = KeyCode(VirtualKey::Down);
+constexpr int kI = KeyCode(VirtualKey::I), kJ = KeyCode(VirtualKey::J), kK = KeyCode(VirtualKey::K),
+              kL = KeyCode(VirtualKey::L), kM = KeyCode(VirtualKey::M), kN = KeyCode(VirtualKey::N);
 constexpr int kLeft = 1000, kUp = 1001, kRight = 1002, kDown = 1003, kReturn = 1004, kF5 = 1006, kF12 = 1007;
 
 Bindings FromText(const std::string& text, std::vector<std::string>* problems = nullptr) {
@@ -39,7 +45,7 @@ Bindings FromText(const std::string& text, std::vector<std::string>* problems = 
 // Which of the poll's codes the held keys give.
 std::vector<int> HeldCodes(const InputMap& map, std::vector<int> keys, const PadSnapshot& pad = {}) {
   std::vector<int> codes;
-  for (const int code : {37, 38, 39, 40, 73, 74, 75, 76, 77, 78})
+  for (const int code : {kLeftArrow, kUpArrow, kRightArrow, kDownArrow, kI, kJ, kK, kL, kM, kN})
     if (map.held(
             code, [&](int k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); }, pad))
       codes.push_back(code);
@@ -51,12 +57,12 @@ TEST(Bindings, DefaultsAreTheGamesKeys) {
   const struct {
     std::vector<int> keys;
     std::vector<int> codes;
-  } cases[] =
-      {
-          {{kLeft}, {37}}, {{kUp}, {38}}, {{kRight}, {39}},      {{kDown}, {40}},
-          {{'i'}, {73}},   {{'j'}, {74}}, {{'k'}, {75}},         {{'l'}, {76}},
-          {{'m'}, {77}},   {{'n'}, {78}}, {{'a', 's', 'q'}, {}},  // no other key is polled
-      };
+  } cases[] = {
+      {{kLeft}, {kLeftArrow}}, {{kUp}, {kUpArrow}},   {{kRight}, {kRightArrow}},
+      {{kDown}, {kDownArrow}}, {{'i'}, {kI}},         {{'j'}, {kJ}},
+      {{'k'}, {kK}},           {{'l'}, {kL}},         {{'m'}, {kM}},
+      {{'n'}, {kN}},           {{'a', 's', 'q'}, {}},  // no other key is polled
+  };
   for (const auto& c : cases) EXPECT_EQ(HeldCodes(map, c.keys), c.codes);
   EXPECT_FALSE(map.held(65, [](int) { return true; }, {})) << "codes the poll never asks for";
 
@@ -78,14 +84,14 @@ TEST(Bindings, TheControllersDefaults) {
     std::vector<int> held;   // poll codes while held
     std::vector<int> chars;  // characters when pressed
   } cases[] = {
-      {PadInput::DpadLeft, {37}, {}},
-      {PadInput::StickUp, {38}, {}},
-      {PadInput::DpadRight, {39}, {}},
-      {PadInput::StickDown, {40}, {}},
-      {PadInput::Y, {73}, {}},
-      {PadInput::X, {74}, {'R'}},
-      {PadInput::B, {75}, {'N'}},
-      {PadInput::A, {77}, {'Y'}},
+      {PadInput::DpadLeft, {kLeftArrow}, {}},
+      {PadInput::StickUp, {kUpArrow}, {}},
+      {PadInput::DpadRight, {kRightArrow}, {}},
+      {PadInput::StickDown, {kDownArrow}, {}},
+      {PadInput::Y, {kI}, {}},
+      {PadInput::X, {kJ}, {'R'}},
+      {PadInput::B, {kK}, {'N'}},
+      {PadInput::A, {kM}, {'Y'}},
       {PadInput::LeftShoulder, {}, {'O'}},
       {PadInput::Start, {}, {'Q'}},
       {PadInput::RightShoulder, {}, {'S'}},
@@ -107,10 +113,10 @@ TEST(Bindings, WasdTakesTheKeysFromSaveAndRecall) {
   const InputMap map = InputMap::From(
       FromText("[keys]\nleft = A\nup = W\nright = D\ndown = S\nsave = F5\n", &problems), CodeOf);
   EXPECT_TRUE(problems.empty());
-  EXPECT_EQ(HeldCodes(map, {'a'}), std::vector<int>{37});
-  EXPECT_EQ(HeldCodes(map, {'w'}), std::vector<int>{38});
-  EXPECT_EQ(HeldCodes(map, {'d'}), std::vector<int>{39});
-  EXPECT_EQ(HeldCodes(map, {'s'}), std::vector<int>{40});
+  EXPECT_EQ(HeldCodes(map, {'a'}), std::vector<int>{kLeftArrow});
+  EXPECT_EQ(HeldCodes(map, {'w'}), std::vector<int>{kUpArrow});
+  EXPECT_EQ(HeldCodes(map, {'d'}), std::vector<int>{kRightArrow});
+  EXPECT_EQ(HeldCodes(map, {'s'}), std::vector<int>{kDownArrow});
   EXPECT_TRUE(HeldCodes(map, {kLeft, kDown}).empty()) << "the arrows were replaced";
   // S walks and no longer saves: its text is dropped. F5 saves. D no longer
   // calls the waves back (recall was not given another key).
@@ -123,7 +129,7 @@ TEST(Bindings, WasdTakesTheKeysFromSaveAndRecall) {
   EXPECT_TRUE(map.keyPressed('a').dropText);
   // Everything else is as it was.
   EXPECT_FALSE(map.keyPressed('q').dropText);
-  EXPECT_EQ(HeldCodes(map, {'m'}), std::vector<int>{77});
+  EXPECT_EQ(HeldCodes(map, {'m'}), std::vector<int>{kM});
 }
 
 TEST(Bindings, ACommandOnAnotherKeyAndAnEmptyBinding) {

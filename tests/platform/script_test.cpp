@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/virtual_key.h"
 #include "world/data_error.h"
 
 namespace tolvarin {
@@ -15,7 +16,7 @@ TEST(Script, ReadsEveryVerbAndSkipsComments) {
   ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].turn, 3);
   EXPECT_EQ(events[0].verb, ScriptVerb::Hold);
-  EXPECT_EQ(events[0].code, 37);
+  EXPECT_EQ(events[0].code, KeyCode(VirtualKey::Left));
   EXPECT_EQ(events[1].verb, ScriptVerb::Release);
   EXPECT_EQ(events[2].code, 'o');
   EXPECT_EQ(events[3].code, 13);

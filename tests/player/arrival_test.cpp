@@ -56,11 +56,11 @@ TEST_F(ArriveTest, NumbersAreScoredRoundingHalvesToEvenAndStoppingAtTheLimits) {
                               PointsCase{"!-1000", -32000, -32768}, PointsCase{"!99999999", 0, 32767}}) {
     SCOPED_TRACE(c.cell);
     g.Score = c.before;
-    g.State = 0;
+    g.State = DisplayState::Play;
     stepOnto(c.cell);
     EXPECT_EQ(g.Score, c.after);
     EXPECT_EQ(g.Banner, std::string(c.cell + 1) + " points!");
-    EXPECT_EQ(g.State, 5);
+    EXPECT_EQ(g.State, DisplayState::Banner);
     EXPECT_EQ(at(0, 0), "0");  // the surrounding floor
     EXPECT_TRUE(g.Items.empty());
   }
@@ -73,7 +73,7 @@ TEST_F(ArriveTest, AnItemIsAddedShownAndTheCellRefilled) {
   stepOnto("!Red Key");
   EXPECT_EQ(g.Items, (Items{"Raft", "Red Key"}));
   EXPECT_EQ(g.Banner, "Red Key");
-  EXPECT_EQ(g.State, 5);
+  EXPECT_EQ(g.State, DisplayState::Banner);
   EXPECT_EQ(at(0, 0), "6");
 
   // Not quite a number: an item.
@@ -138,7 +138,7 @@ TEST_F(SFlagTest, AFailedSaveIsShownAndTheGamePlaysOn) {
   g.paths.saveDir = (dir_ / "gone").string();  // no such folder
   ASSERT_NO_THROW(stepOnto("!SFlag 2"));
   EXPECT_EQ(g.Banner, "The game could not be saved.");
-  EXPECT_EQ(g.State, 5);
+  EXPECT_EQ(g.State, DisplayState::Banner);
   EXPECT_EQ(g.Items, (Items{"SFlag 2"}));
   EXPECT_EQ(g.Checkpoint.X, 60);
   EXPECT_EQ(at(0, 0), "0");
@@ -166,7 +166,7 @@ TEST_F(ArriveTest, TheGateTakesOnePassAndOpensForGood) {
 TEST_F(ArriveTest, ASignUnderThePlayerShowsItsText) {
   stepOnto("?Mind the gap");
   EXPECT_EQ(g.Banner, "Mind the gap");
-  EXPECT_EQ(g.State, 5);
+  EXPECT_EQ(g.State, DisplayState::Banner);
 }
 
 TEST_F(ArriveTest, FindCellSearchesInReadingOrderSkippingOneCell) {
@@ -298,7 +298,8 @@ TEST_F(ArriveTest, AHoleWithARideOnItIsSafe) {
 }
 
 TEST_F(ArriveTest, AHoleWithNothingBelowAndAHotCellCostATry) {
-  for (const auto& [cell, reason] : {std::pair{";", 3}, std::pair{"}", 3}, std::pair{"^", 6}}) {
+  for (const auto& [cell, reason] :
+       {std::pair{";", EndReason::Hole}, std::pair{"}", EndReason::Hole}, std::pair{"^", EndReason::Fire}}) {
     testing::OpenFloorGame fresh;
     fresh.game.CurMap = 50;
     fresh.put(0, 0, cell);

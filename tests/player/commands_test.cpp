@@ -19,7 +19,7 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kLeft = 0, kUp = 1, kRight = 2;
+constexpr Direction kLeft = Direction::Left, kUp = Direction::Up, kRight = Direction::Right;
 
 struct Commands : ::testing::Test {
   Commands() { game.Facing = kRight; }
@@ -95,16 +95,17 @@ TEST_F(Commands, LowerCaseActsAsUpperCaseAndAnUnlockedDoorStaysAPlainDoor) {
 TEST_F(Commands, DoorAndBadgeRefusedAtTheGridBorder) {
   struct Case {
     float x, y;
-    int facing;
+    Direction facing;
   };
-  for (const Case& c : {Case{119, 45, kRight}, Case{0, 45, kLeft}, Case{60, 0, kUp}, Case{60, 89, 3}}) {
+  for (const Case& c :
+       {Case{119, 45, kRight}, Case{0, 45, kLeft}, Case{60, 0, kUp}, Case{60, 89, Direction::Down}}) {
     testing::OpenFloorGame f;
     Game& game = f.game;
     game.Player = {c.x, c.y};
     game.Facing = c.facing;
     game.Items = {"Administration Badge"};
     KeyPress(game, 'O');
-    KeyPress(game, 13);
+    KeyPress(game, KeyCode(VirtualKey::Enter));
     EXPECT_EQ(game.Player.X, c.x);
     EXPECT_EQ(game.Player.Y, c.y);
     EXPECT_TRUE(f.platform.sounds().empty());
@@ -114,12 +115,12 @@ TEST_F(Commands, DoorAndBadgeRefusedAtTheGridBorder) {
 TEST_F(Commands, BadgeBreaksIntoTheCellAhead) {
   game.Facing = kUp;
   f.put(0, -1, "1");
-  KeyPress(game, 13);  // without the badge: nothing
+  KeyPress(game, KeyCode(VirtualKey::Enter));  // without the badge: nothing
   EXPECT_EQ(game.Player.Y, 45);
   EXPECT_EQ(game.Tiles.text(0, 44, 60), "1");
 
   game.Items = {"Administration Badge"};
-  KeyPress(game, 13);
+  KeyPress(game, KeyCode(VirtualKey::Enter));
   EXPECT_EQ(game.Player.X, 60);
   EXPECT_EQ(game.Player.Y, 44);
   EXPECT_EQ(game.Tiles.text(0, 44, 60), "%");
@@ -145,7 +146,7 @@ TEST_F(Commands, QuitPromptFreezesTheGameUntilNo) {
   RunTurn(game);
   const int frame = game.FrameCount;
   EXPECT_EQ(frame, 2);
-  EXPECT_EQ(game.State, 6);
+  EXPECT_EQ(game.State, DisplayState::QuitPrompt);
   EXPECT_EQ(platform.sleptMs(), 10);
   ExpectPrompt(platform.lastFrame());
 
@@ -155,14 +156,14 @@ TEST_F(Commands, QuitPromptFreezesTheGameUntilNo) {
   platform.queueEvent({WindowEventType::Paint, 0});
   for (int i = 0; i < 5; ++i) RunTurn(game);
   EXPECT_EQ(game.FrameCount, frame);
-  EXPECT_EQ(game.State, 6);
+  EXPECT_EQ(game.State, DisplayState::QuitPrompt);
   EXPECT_EQ(platform.beeps(), 0);
   EXPECT_TRUE(game.Banner.empty());
   ExpectPrompt(platform.lastFrame());
 
   platform.queueEvent({WindowEventType::KeyPress, 'n'});
   RunTurn(game);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
   EXPECT_EQ(game.FrameCount, frame);
   RunTurn(game);
   EXPECT_EQ(game.FrameCount, frame + 1);
@@ -174,7 +175,7 @@ TEST_F(Commands, QuitPromptBetweenTurns) {
   SetupGamma(game);
   RunTurn(game);
   press('Q');
-  EXPECT_EQ(game.State, 6);
+  EXPECT_EQ(game.State, DisplayState::QuitPrompt);
   ExpectPrompt(platform.lastFrame());
 }
 
@@ -186,7 +187,7 @@ TEST_F(Commands, YesEndsTheGame) {
   platform.queueEvent({WindowEventType::KeyPress, 'y'});
   EXPECT_THROW(RunTurn(game), GameOver);
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 1);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::Quit));
   EXPECT_EQ(platform.ended()->message, "Time:  345\r\nScore: 120");
 }
 
@@ -197,10 +198,10 @@ TEST_F(Commands, RetryWithoutTriesEndsTheGame) {
     press('R');
     ADD_FAILURE() << "the game went on";
   } catch (const GameOver& over) {
-    EXPECT_EQ(over.reason, 5);
+    EXPECT_EQ(over.reason, EndReason::GaveUpTry);
   }
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 5);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::GaveUpTry));
 }
 
 TEST(CommandsRetry, RetryWithTriesLeftRestartsAtTheContinuePoint) {
@@ -219,15 +220,15 @@ TEST(CommandsRetry, RetryWithTriesLeftRestartsAtTheContinuePoint) {
   EXPECT_EQ(game.Tries, 2);
   EXPECT_EQ(game.Player.X, 12);
   EXPECT_EQ(game.Player.Y, 70);
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.Banner, "You have 3 tries left.");
   EXPECT_FALSE(platform.ended().has_value());
 }
 
 TEST_F(Commands, CreditsIgnoreEveryKeyEvenQuit) {
-  game.State = 7;
+  game.State = DisplayState::Credits;
   for (char c : {'Q', 'q', 'S', 'P', 'D'}) press(c);
-  EXPECT_EQ(game.State, 7);
+  EXPECT_EQ(game.State, DisplayState::Credits);
   EXPECT_EQ(platform.beeps(), 0);
 }
 
@@ -247,7 +248,7 @@ TEST_F(Commands, SaveSetsTheContinuePointOnly) {
   EXPECT_EQ(game.CheckpointTint.G, 0);
   EXPECT_EQ(game.CheckpointTint.B, 35);
   EXPECT_EQ(game.Banner, "Continue point set.");
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_TRUE(std::filesystem::is_empty(dir));
   std::filesystem::remove_all(dir);
 }
@@ -312,7 +313,7 @@ TEST_F(Commands, BeepCallBackAndOtherKeys) {
   press('d');
   for (int slot = 0; slot < kWaveCount; ++slot) EXPECT_EQ(game.Waves[slot].Active, slot >= 3) << slot;
   for (int code : {1, int('X'), int('n'), int('y'), int('r'), int('#')}) KeyPress(game, code);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
   EXPECT_FALSE(platform.ended().has_value());
 }
 

@@ -10,12 +10,13 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kLeftKey = 37, kUpKey = 38, kRightKey = 39, kDownKey = 40;
+constexpr int kLeftKey = KeyCode(VirtualKey::Left), kUpKey = KeyCode(VirtualKey::Up),
+              kRightKey = KeyCode(VirtualKey::Right), kDownKey = KeyCode(VirtualKey::Down);
 
 // One poll as the main loop makes it, with these arrow keys held; returns the
 // direction of the step taken ("L", "U", "R", "D") or "-" for none.
 std::string Poll(testing::OpenFloorGame& f, const std::vector<int>& held) {
-  for (int code = kLeftKey; code <= kDownKey; ++code) f.platform.holdKey(code, false);
+  for (const int code : {kLeftKey, kUpKey, kRightKey, kDownKey}) f.platform.holdKey(code, false);
   for (const int code : held) f.platform.holdKey(code, true);
   const TilePos before = f.game.Player;
   f.game.KeysLive = true;
@@ -77,7 +78,7 @@ TEST(KeyPoll, StepIntoWallIsNoSlide) {
   f.put(-1, 0, "1");
   EXPECT_EQ(Poll(f, {kLeftKey}), "-");
   EXPECT_FALSE(f.game.Moving);
-  EXPECT_EQ(f.game.Facing, 0);
+  EXPECT_EQ(f.game.Facing, Direction::Left);
 }
 
 // Letter keys go through the same handler, whose tail checks the map edge: a
@@ -109,10 +110,10 @@ TEST(KeyPoll, ArrowAndLetterAtTheSamePoll) {
   f.platform.holdKey('K', true);
   f.game.KeysLive = true;
   KeyDownicEvent(f.game);
-  // The step reached the edge and crossed; the letter then found State 5 and did nothing more.
+  // The step reached the edge and crossed; the letter then found the banner pending and did nothing.
   EXPECT_EQ(f.game.CurMap, 3);
   EXPECT_EQ(f.game.Player.X, 1);
-  EXPECT_EQ(f.game.State, 5);
+  EXPECT_EQ(f.game.State, DisplayState::Banner);
 }
 
 }  // namespace

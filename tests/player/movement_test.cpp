@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kLeft = 0, kUp = 1, kRight = 2, kDown = 3;
+constexpr Direction kLeft = Direction::Left, kUp = Direction::Up, kRight = Direction::Right,
+                    kDown = Direction::Down;
 constexpr int16_t kMapWithFloorBelow = 25;
 
 struct StepCase {
@@ -20,7 +22,7 @@ struct StepCase {
   std::string here;    // the cell the player stands on
   std::string ahead;   // the next cell in the direction of the step
   std::string beyond;  // the cell after that
-  int dir;
+  Direction dir;
   std::vector<std::string> items;
   bool rideAhead;
   int outcome;
@@ -40,6 +42,10 @@ const std::map<char, std::string> kWallSides = {
 };
 constexpr char kSideOf[] = {'L', 'T', 'R', 'B'};  // by direction
 
+int Index(Direction d) {
+  return static_cast<int>(d);
+}
+
 std::vector<StepCase> StepCases() {
   std::vector<StepCase> cases;
   const char* dirName[] = {"Left", "Up", "Right", "Down"};
@@ -47,21 +53,21 @@ std::vector<StepCase> StepCases() {
   // entering through one are refused; every open side lets the player through.
   for (const auto& [upper, sides] : kWallSides) {
     for (const char letter : {upper, static_cast<char>(upper - 'A' + 'a')}) {
-      for (int d = 0; d < 4; ++d) {
-        const bool wallOut = sides.find(kSideOf[d]) != std::string::npos;
-        const bool wallIn = sides.find(kSideOf[(d + 2) % 4]) != std::string::npos;
+      for (const Direction d : kDirections) {
+        const bool wallOut = sides.find(kSideOf[Index(d)]) != std::string::npos;
+        const bool wallIn = sides.find(kSideOf[Index(Opposite(d))]) != std::string::npos;
         const std::string l(1, letter);
         cases.push_back(
-            {"Leave_" + l + "_" + dirName[d], l, "0", "0", d, {}, false, wallOut ? kRefused : kStep});
+            {"Leave_" + l + "_" + dirName[Index(d)], l, "0", "0", d, {}, false, wallOut ? kRefused : kStep});
         cases.push_back(
-            {"Enter_" + l + "_" + dirName[d], "0", l, "0", d, {}, false, wallIn ? kRefused : kStep});
+            {"Enter_" + l + "_" + dirName[Index(d)], "0", l, "0", d, {}, false, wallIn ? kRefused : kStep});
       }
     }
   }
   // Solid from every side.
   for (const char c : std::string("123+,()*PRT/vwxy\"#_`")) {
-    for (int d = 0; d < 4; ++d)
-      cases.push_back({"Solid_" + std::to_string(int(c)) + "_" + dirName[d],
+    for (const Direction d : kDirections)
+      cases.push_back({"Solid_" + std::to_string(int(c)) + "_" + dirName[Index(d)],
                        "0",
                        std::string(1, c),
                        "0",
@@ -71,12 +77,12 @@ std::vector<StepCase> StepCases() {
                        kRefused});
   }
   // One-way cells.
-  const std::vector<std::pair<char, int>> oneWay = {
-      {'5', -1}, {'t', kLeft}, {'u', kUp}, {'r', kRight}, {'s', kDown}};
+  const std::vector<std::pair<char, std::optional<Direction>>> oneWay = {
+      {'5', std::nullopt}, {'t', kLeft}, {'u', kUp}, {'r', kRight}, {'s', kDown}};
   for (const auto& [c, refusedDir] : oneWay) {
-    for (int d = 0; d < 4; ++d) {
+    for (const Direction d : kDirections) {
       const bool refused = c == '5' ? d != kDown : d == refusedDir;
-      cases.push_back({std::string("OneWay_") + c + "_" + dirName[d],
+      cases.push_back({std::string("OneWay_") + c + "_" + dirName[Index(d)],
                        "0",
                        std::string(1, c),
                        "0",
@@ -131,11 +137,10 @@ TEST_P(StepRule, MovesOrRefuses) {
   game.Tiles.set(game.CurMap, static_cast<int>(two.Y), static_cast<int>(two.X), c.beyond);
   game.Items = c.items;
   if (c.rideAhead) game.RideB = one;
-  game.Facing = (c.dir + 1) % 4;
+  game.Facing = TurnedClockwise(c.dir);
   game.Moving = true;
 
-  StepPlayer(game, 37 + c.dir,
-             game.Tiles.text(game.CurMap, static_cast<int>(start.Y), static_cast<int>(start.X)));
+  StepPlayer(game, c.dir, game.Tiles.text(game.CurMap, static_cast<int>(start.Y), static_cast<int>(start.X)));
 
   const TilePos expected = c.outcome == kRefused ? start : c.outcome == kJump ? two : one;
   EXPECT_EQ(game.Player.X, expected.X);
@@ -145,7 +150,7 @@ TEST_P(StepRule, MovesOrRefuses) {
   // The step rule only looks at the items; arriving on the gate then uses up the Pass.
   const bool passUsed = c.ahead == "/" && c.outcome == kStep;
   EXPECT_EQ(game.Items, passUsed ? std::vector<std::string>{} : c.items);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, StepRule, ::testing::ValuesIn(StepCases()),
@@ -154,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Cells, StepRule, ::testing::ValuesIn(StepCases()),
 TEST(StepRuleSign, ShowsTheMessageAndBlocks) {
   testing::OpenFloorGame f;
   f.put(0, -1, "?Go to the west for your surprise!");
-  StepPlayer(f.game, 38, "0");
+  StepPlayer(f.game, kUp, "0");
   EXPECT_EQ(f.game.Player.Y, 45);
   EXPECT_EQ(f.game.Banner, "Go to the west for your surprise!");
-  EXPECT_EQ(f.game.State, 5);
+  EXPECT_EQ(f.game.State, DisplayState::Banner);
 }
 
 TEST(StepRuleSign, BehindAJumpedHole) {
@@ -166,7 +171,7 @@ TEST(StepRuleSign, BehindAJumpedHole) {
   f.game.Items = {"Jump Boots"};
   f.put(1, 0, ";");
   f.put(2, 0, "?Mind the gap");
-  StepPlayer(f.game, 39, "0");
+  StepPlayer(f.game, kRight, "0");
   EXPECT_EQ(f.game.Player.X, 61) << "refused on the landing cell: back onto the hole";
   EXPECT_EQ(f.game.Banner, "Mind the gap");
 }
@@ -175,7 +180,7 @@ TEST(StepRuleSign, BehindAJumpedHole) {
 TEST(StepRuleBorder, StepsAndJumpsNeverLeaveTheGrid) {
   struct Case {
     TilePos from;
-    int dir;
+    Direction dir;
     bool holeNext;
     TilePos expected;
     bool refused;
@@ -204,21 +209,21 @@ TEST(StepRuleBorder, StepsAndJumpsNeverLeaveTheGrid) {
       const TilePos hole = StepPos(c.from, c.dir);
       f.game.Tiles.setChar(f.game.CurMap, static_cast<int>(hole.Y), static_cast<int>(hole.X), ';');
     }
-    StepPlayer(f.game, 37 + c.dir, "0");
-    EXPECT_EQ(f.game.Player.X, c.expected.X) << c.from.X << "," << c.from.Y << " dir " << c.dir;
-    EXPECT_EQ(f.game.Player.Y, c.expected.Y) << c.from.X << "," << c.from.Y << " dir " << c.dir;
+    StepPlayer(f.game, c.dir, "0");
+    EXPECT_EQ(f.game.Player.X, c.expected.X)
+        << c.from.X << "," << c.from.Y << " dir " << static_cast<int>(c.dir);
+    EXPECT_EQ(f.game.Player.Y, c.expected.Y)
+        << c.from.X << "," << c.from.Y << " dir " << static_cast<int>(c.dir);
     EXPECT_EQ(f.game.Moving, !c.refused);
   }
 }
 
 TEST(StepPosition, OneCellPerDirection) {
   const TilePos p{5, 7};
-  EXPECT_EQ(StepPos(p, 0).X, 4);
-  EXPECT_EQ(StepPos(p, 1).Y, 6);
-  EXPECT_EQ(StepPos(p, 2).X, 6);
-  EXPECT_EQ(StepPos(p, 3).Y, 8);
-  EXPECT_EQ(StepPos(p, 4).X, 5);
-  EXPECT_EQ(StepPos(p, 4).Y, 7);
+  EXPECT_EQ(StepPos(p, kLeft).X, 4);
+  EXPECT_EQ(StepPos(p, kUp).Y, 6);
+  EXPECT_EQ(StepPos(p, kRight).X, 6);
+  EXPECT_EQ(StepPos(p, kDown).Y, 8);
 }
 
 // The handler acts only in play with the input window open, reads the cell left
@@ -226,20 +231,20 @@ TEST(StepPosition, OneCellPerDirection) {
 TEST(KeyDownHandler, EntryTestAndTail) {
   testing::OpenFloorGame f;
   Game& game = f.game;
-  KeyDown(game, 39, 0);
+  KeyDown(game, VirtualKey::Right, 0);
   EXPECT_EQ(game.Player.X, 60) << "KeysLive false";
   game.KeysLive = true;
-  game.State = 5;
-  KeyDown(game, 39, 0);
+  game.State = DisplayState::Banner;
+  KeyDown(game, VirtualKey::Right, 0);
   EXPECT_EQ(game.Player.X, 60) << "banner pending";
-  game.State = 0;
+  game.State = DisplayState::Play;
   f.put(0, 0, "D");
-  KeyDown(game, 39, 0);
+  KeyDown(game, VirtualKey::Right, 0);
   EXPECT_EQ(game.Player.X, 60) << "the old cell's right wall";
-  KeyDown(game, 37, 0);
+  KeyDown(game, VirtualKey::Left, 0);
   EXPECT_EQ(game.Player.X, 59);
   game.Crossing = true;
-  KeyDown(game, 76, 0);  // L: no action, but the tail runs
+  KeyDown(game, VirtualKey::L, 0);  // L: no action, but the tail runs
   EXPECT_FALSE(game.Crossing);
 }
 
@@ -248,7 +253,7 @@ TEST(KeyDownHandler, TailRecalibratesTheView) {
   Game& game = f.game;
   game.KeysLive = true;
   game.ViewX = 40;
-  KeyDown(game, 39, 0);
+  KeyDown(game, VirtualKey::Right, 0);
   EXPECT_EQ(game.Player.X, 61);
   EXPECT_EQ(game.ViewX, 41);
   EXPECT_TRUE(game.ViewMoved);

@@ -1,7 +1,7 @@
 #pragma once
 // A game ready to play without any files: every map open floor "0", the player in
 // the middle of map 0, the display up (without pictures: a headless run draws no
-// pixels), display state 0.
+// pixels), in play.
 #include <algorithm>
 #include <climits>
 #include <iterator>

@@ -59,7 +59,7 @@ TEST_F(ShrineTest, AllTwelveSFlagsFinishTheGame) {
 
   for (const Cell& c : kSFlagCells) EXPECT_EQ(at(c.x, c.y), "'") << c.x << "," << c.y;
   EXPECT_EQ(g.Items, (Items{"Red Key"}));
-  EXPECT_EQ(g.State, 5);
+  EXPECT_EQ(g.State, DisplayState::Banner);
   EXPECT_EQ(g.Banner, "You have finished the game.  Congratulations.  The Code is SILVERY PINECONES!");
   EXPECT_EQ(t.platform.music().piece, "fanfare.mid");
   EXPECT_TRUE(t.platform.music().playing);
@@ -87,7 +87,7 @@ TEST_F(ShrineTest, FlagsCountOnlyAtTheVisitTheyAreHandedIn) {
   door(47, 50);
   EXPECT_EQ(marks(), 12);
   EXPECT_FALSE(g.Finished);
-  EXPECT_NE(g.State, 5);
+  EXPECT_NE(g.State, DisplayState::Banner);
   EXPECT_EQ(at(48, 51), "0");
   EXPECT_EQ(g.XCnt, 0);
 }
@@ -110,7 +110,7 @@ TEST_F(ShrineTest, TheSeasonAltarTakesTheFourSeasonFlags) {
   for (const Cell& c : kSeasonCells) EXPECT_EQ(at(c.x, c.y), "&") << c.x << "," << c.y;
   EXPECT_EQ(g.Items, (Items{"Raft"}));
   EXPECT_EQ(g.XCnt, 4);
-  EXPECT_EQ(g.State, 5);
+  EXPECT_EQ(g.State, DisplayState::Banner);
   EXPECT_EQ(g.Banner, "You have COMPLETED the game!  The Code is SILVERY TRUCK!");
   EXPECT_EQ(t.platform.music().piece, "icebeach.mid");
   EXPECT_EQ(t.platform.music().repeats, -1);
@@ -128,13 +128,13 @@ TEST_F(ShrineTest, ThreeSeasonFlagsAreMarkedAndCountedWithoutCompleting) {
   EXPECT_EQ(at(95, 40), "&");
   EXPECT_EQ(at(102, 40), "0");
   EXPECT_EQ(g.XCnt, 3);
-  EXPECT_EQ(g.State, 0);
+  EXPECT_EQ(g.State, DisplayState::Play);
   EXPECT_EQ(t.platform.music().repeats, 7);
 }
 
 TEST_F(ShrineTest, OtherDoorsStartTheCreditsOnlyOnceFinished) {
   door(10, 50);
-  EXPECT_EQ(g.State, 0);
+  EXPECT_EQ(g.State, DisplayState::Play);
   EXPECT_EQ(t.platform.music().piece, "");
 
   testing::FixtureWorld pictures;  // the credits make the surfaces anew
@@ -142,7 +142,7 @@ TEST_F(ShrineTest, OtherDoorsStartTheCreditsOnlyOnceFinished) {
   g.Finished = true;
   g.CreditsScroll = 12345;
   door(10, 50);
-  EXPECT_EQ(g.State, 7);
+  EXPECT_EQ(g.State, DisplayState::Credits);
   EXPECT_EQ(g.CreditsScroll, 0);
   EXPECT_TRUE(g.Canvas.valid());
   EXPECT_EQ(t.platform.music().piece, "boutit~1.mid");

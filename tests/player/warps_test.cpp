@@ -65,7 +65,7 @@ TEST_P(WarpDoorTest, LeadsToItsMapAndEntersTheArea) {
   EXPECT_EQ(g.NextMap, c.from);
   EXPECT_TRUE(SamePos(g.Player, {60, 45}));
   EXPECT_EQ(g.Banner, c.banner);
-  EXPECT_EQ(g.State, 5);
+  EXPECT_EQ(g.State, DisplayState::Banner);
   if (c.music == nullptr) {
     expectUnchangedMusicTintAndStyle();
     return;
@@ -120,7 +120,7 @@ TEST_F(MapChangeTest, ADoorOnAMapWithoutAWarpDoesNothing) {
     arriveOn(map, " ");
     EXPECT_EQ(g.CurMap, map);
     EXPECT_EQ(g.NextMap, 99);
-    EXPECT_EQ(g.State, 0);
+    EXPECT_EQ(g.State, DisplayState::Play);
     expectUnchangedMusicTintAndStyle();
   }
 }
@@ -169,7 +169,7 @@ TEST_F(MapChangeTest, StairsLeadToTheNeighbouringMap) {
     EXPECT_EQ(g.CurMap, c.to);
     EXPECT_EQ(g.NextMap, c.next);
     EXPECT_EQ(g.TileStyle, c.style < 0 ? 9 : c.style);
-    EXPECT_EQ(g.State, 0);
+    EXPECT_EQ(g.State, DisplayState::Play);
     EXPECT_TRUE(SamePos(g.Player, {60, 45}));
   }
   expectUnchangedMusicTintAndStyle();
@@ -222,7 +222,7 @@ TEST_F(MapChangeTest, TheFallIntoTheCavernEntersItsArea) {
   EXPECT_EQ(g.CurMap, 96);
   EXPECT_EQ(g.NextMap, 94);
   EXPECT_EQ(g.Banner, "Amazing Cavern");
-  EXPECT_EQ(g.State, 5);
+  EXPECT_EQ(g.State, DisplayState::Banner);
   EXPECT_EQ(t.platform.music().piece, "basis.mid");
   EXPECT_EQ(t.platform.music().repeats, -1);
   EXPECT_TRUE(t.platform.music().playing);
@@ -239,7 +239,7 @@ TEST_F(MapChangeTest, AHoleWithNoMapBelowCostsATry) {
     fresh.put(0, 0, "{");
     EXPECT_THROW(Arrive(fresh.game, "{"), GameOver) << map;
     ASSERT_TRUE(fresh.platform.ended().has_value());
-    EXPECT_EQ(fresh.platform.ended()->reason, 3);
+    EXPECT_EQ(fresh.platform.ended()->reason, static_cast<int>(EndReason::Hole));
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 struct Weapons : ::testing::Test {
   Weapons() {
     game.KeysLive = true;
-    game.Facing = 1;
+    game.Facing = Direction::Up;
     game.CurMap = 4;
   }
   int active() const {
@@ -40,27 +40,29 @@ TEST_F(Weapons, ThreeShotsThenNoneUntilASlotIsFree) {
     EXPECT_EQ(w.X, 60);
     EXPECT_EQ(w.Y, 45);
     EXPECT_EQ(w.Map, 4);
-    EXPECT_EQ(w.Dir, 1);
-    EXPECT_EQ(w.Kind, 0);
+    EXPECT_EQ(w.Dir, Direction::Up);
+    EXPECT_EQ(w.Kind, WaveKind::Extinguisher);
     EXPECT_TRUE(w.ByPlayer);
   }
   EXPECT_EQ(game.Items, std::vector<std::string>{"Extinguisher"}) << "the item is not used up";
 
   game.Waves[1].Active = false;
-  game.Facing = 3;
+  game.Facing = Direction::Down;
   poll(1);
   EXPECT_TRUE(game.Waves[1].Active);
-  EXPECT_EQ(game.Waves[1].Dir, 3);
+  EXPECT_EQ(game.Waves[1].Dir, Direction::Down);
 }
 
 TEST_F(Weapons, KindsAndItems) {
   struct Case {
-    int key;
+    VirtualKey key;
     const char* item;
-    int kind;
+    WaveKind kind;
   };
-  for (const Case& c : {Case{'J', "Extinguisher", 0}, Case{'K', "Shock Wave", 1}, Case{'M', "Napalm", 2},
-                        Case{'I', "Freeze Beam", 3}}) {
+  for (const Case& c : {Case{VirtualKey::J, "Extinguisher", WaveKind::Extinguisher},
+                        Case{VirtualKey::K, "Shock Wave", WaveKind::ShockWave},
+                        Case{VirtualKey::M, "Napalm", WaveKind::Napalm},
+                        Case{VirtualKey::I, "Freeze Beam", WaveKind::FreezeBeam}}) {
     testing::OpenFloorGame f;
     Game& game = f.game;
     game.KeysLive = true;
@@ -77,7 +79,7 @@ TEST_F(Weapons, CreatureSlotsAreNeverTaken) {
   game.Items = {"Napalm"};
   for (Wave& w : game.Waves) w.Active = true;
   game.Waves[5].Active = false;
-  FireWeapon(game, 'M');
+  FireWeapon(game, VirtualKey::M);
   EXPECT_FALSE(game.Waves[5].Active);
 }
 
@@ -88,7 +90,7 @@ TEST_F(Weapons, FreezeBeamGoesFirstWhenIAndJAreHeld) {
   poll(3);
   for (int slot = 0; slot < 3; ++slot) {
     EXPECT_TRUE(game.Waves[slot].Active);
-    EXPECT_EQ(game.Waves[slot].Kind, 3);
+    EXPECT_EQ(game.Waves[slot].Kind, WaveKind::FreezeBeam);
   }
 }
 

@@ -16,7 +16,7 @@ struct Credits : ::testing::Test {
     game.CurMap = 104;
     game.NextMap = 0;
     game.Player = {12, 34};
-    game.State = 7;
+    game.State = DisplayState::Credits;
     game.CreditsScroll = 0;
     game.Finished = true;
     game.Tint = {30, -30, 30};
@@ -29,11 +29,11 @@ struct Credits : ::testing::Test {
 
 TEST_F(Credits, RollLasts1088FramesThenPlayResumesOnMapZero) {
   for (int i = 0; i < 1087; ++i) RunTurn(game);
-  EXPECT_EQ(game.State, 7);
+  EXPECT_EQ(game.State, DisplayState::Credits);
   EXPECT_EQ(game.CreditsScroll, 1087 * 625);
   EXPECT_EQ(game.CurMap, 104);
   RunTurn(game);
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.CurMap, 0);
   EXPECT_EQ(game.NextMap, 104);
   EXPECT_EQ(game.Banner, "Initializa Plains");
@@ -51,7 +51,7 @@ TEST_F(Credits, RollLasts1088FramesThenPlayResumesOnMapZero) {
   EXPECT_EQ(f.platform.framesPresented(), 1088);
 
   RunTurn(game);  // the banner, then play
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
   EXPECT_EQ(game.FrameCount, 501);
 }
 

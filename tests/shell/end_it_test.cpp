@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
@@ -27,14 +28,14 @@ struct EndItTest : ::testing::Test {
     StartGame(game);
     RunTurn(game);
   }
-  // The reason the game ended with, or 0 when EndIt returned.
-  int End(int reason) {
+  // The reason the game ended with, or nothing when EndIt returned.
+  std::optional<EndReason> End(EndReason reason) {
     try {
       EndIt(game, reason);
     } catch (const GameOver& over) {
       return over.reason;
     }
-    return 0;
+    return std::nullopt;
   }
   testing::FixtureWorld world;
   HeadlessPlatform platform;
@@ -50,12 +51,12 @@ TEST_F(EndItTest, LostTryRestartsAtTheCheckpointWithAFreshWorld) {
   game.Items = {"Raft", "Red Key"};
   game.Score = 120;
   game.FrameCount = 345;
-  game.Facing = 3;
+  game.Facing = Direction::Down;
   game.Tiles.setChar(2, 30, 20, '^');
   for (Wave& w : game.Waves) w.Active = true;
   game.OnRideA = game.OnRideB = true;  // map 2 has no rides
 
-  EXPECT_EQ(End(4), 0);
+  EXPECT_EQ(End(EndReason::Hazard), std::nullopt);
   EXPECT_EQ(game.Tries, 2);
   EXPECT_EQ(game.CurMap, 2);
   EXPECT_EQ(game.Player.X, 20);
@@ -65,11 +66,11 @@ TEST_F(EndItTest, LostTryRestartsAtTheCheckpointWithAFreshWorld) {
   EXPECT_EQ(game.Tint.B, 40);
   EXPECT_EQ(game.Tiles.text(2, 30, 20), "0") << "the world was reloaded";
   EXPECT_EQ(game.Banner, "You have 3 tries left.");
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.Items, (std::vector<std::string>{"Raft", "Red Key"}));
   EXPECT_EQ(game.Score, 120);
   EXPECT_EQ(game.FrameCount, 345);
-  EXPECT_EQ(game.Facing, 3);
+  EXPECT_EQ(game.Facing, Direction::Down);
   for (const Wave& w : game.Waves) EXPECT_FALSE(w.Active);
   EXPECT_FALSE(game.OnRideA);
   EXPECT_FALSE(game.OnRideB);
@@ -80,27 +81,29 @@ TEST_F(EndItTest, LostTryRestartsAtTheCheckpointWithAFreshWorld) {
   RunTurn(game);
   EXPECT_EQ(game.Player.X, 20);
   EXPECT_EQ(game.Player.Y, 30);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
 }
 
 TEST_F(EndItTest, FourTriesInAll) {
-  for (int reason = 3, left = 3; left >= 1; ++reason, --left) {
-    EXPECT_EQ(End(reason), 0);
-    EXPECT_EQ(game.Banner, "You have " + std::to_string(left) + " tries left.");
+  int left = 3;
+  for (const EndReason reason : {EndReason::Hole, EndReason::Hazard, EndReason::GaveUpTry}) {
+    EXPECT_EQ(End(reason), std::nullopt);
+    EXPECT_EQ(game.Banner, "You have " + std::to_string(left--) + " tries left.");
   }
   EXPECT_EQ(game.Tries, 0);
-  EXPECT_EQ(End(8), 8);
+  EXPECT_EQ(End(EndReason::Creature), EndReason::Creature);
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 8);
+  EXPECT_EQ(platform.ended()->reason, 8) << "the platform sees the number";
 }
 
 TEST_F(EndItTest, EveryLossCostsATryButQuitAndClicksEnd) {
-  for (int reason = 3; reason <= 8; ++reason) {
+  for (const EndReason reason : {EndReason::Hole, EndReason::Hazard, EndReason::GaveUpTry, EndReason::Fire,
+                                 EndReason::ThrownWave, EndReason::Creature}) {
     game.Tries = 1;
-    EXPECT_EQ(End(reason), 0) << reason;
-    EXPECT_EQ(game.Tries, 0) << reason;
+    EXPECT_EQ(End(reason), std::nullopt) << static_cast<int>(reason);
+    EXPECT_EQ(game.Tries, 0) << static_cast<int>(reason);
   }
-  for (int reason : {1, 2}) {
+  for (const EndReason reason : {EndReason::Quit, EndReason::TwelfthClick}) {
     game.Tries = 3;
     EXPECT_EQ(End(reason), reason);
   }
@@ -110,7 +113,7 @@ TEST_F(EndItTest, TheEndShowsTimeAndScore) {
   game.FrameCount = 345;
   game.Score = 120;
   game.Tries = 3;
-  EXPECT_EQ(End(1), 1);
+  EXPECT_EQ(End(EndReason::Quit), EndReason::Quit);
   ASSERT_TRUE(platform.ended().has_value());
   EXPECT_EQ(platform.ended()->message, "Time:  345\r\nScore: 120");
   ASSERT_FALSE(platform.messageBoxes().empty());
@@ -133,7 +136,7 @@ TEST_F(EndItTest, TwelfthClickEndsTheGame) {
   platform.queueEvent({WindowEventType::Click, 0});
   EXPECT_THROW(RunTurn(game), GameOver);
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 2);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::TwelfthClick));
 }
 
 // The shrine leaves XCnt at the number of season flags handed in: clicks count on.
@@ -142,7 +145,7 @@ TEST_F(EndItTest, ClicksCountOnFromTheShrine) {
   for (int i = 0; i < 7; ++i) Click(game);
   EXPECT_FALSE(platform.ended().has_value());
   EXPECT_THROW(Click(game), GameOver);
-  EXPECT_EQ(platform.ended()->reason, 2);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::TwelfthClick));
 }
 
 // The whole program: a quit ends the run with exit status 0 and the final message.

@@ -10,7 +10,8 @@
 namespace tolvarin {
 namespace {
 
-constexpr int kLeft = 0, kUp = 1, kRight = 2, kDown = 3;
+constexpr Direction kLeft = Direction::Left, kUp = Direction::Up, kRight = Direction::Right,
+                    kDown = Direction::Down;
 
 struct MainLoop : ::testing::Test {
   // Runs turns until FrameCount reaches frame.
@@ -33,7 +34,7 @@ TEST(BetweenTest, InclusiveInEitherOrder) {
 TEST_F(MainLoop, ConveyorsPushEveryFifthFrame) {
   struct Case {
     char cell;
-    int dir;
+    Direction dir;
   };
   const Case cases[] = {{'v', kLeft},  {'w', kUp},       {'x', kRight},   {'y', kDown},   {'\x1C', kLeft},
                         {'\x1D', kUp}, {'\x1E', kRight}, {'\x1F', kDown}, {'\x1B', kDown}};
@@ -41,7 +42,7 @@ TEST_F(MainLoop, ConveyorsPushEveryFifthFrame) {
     testing::OpenFloorGame f;
     Game& game = f.game;
     f.put(0, 0, std::string(1, c.cell));
-    game.Facing = (c.dir + 1) % 4;
+    game.Facing = TurnedClockwise(c.dir);
     game.FrameCount = 3;
     RunTurn(game);  // frame 4: nothing
     EXPECT_EQ(game.Player.X, 60);
@@ -137,11 +138,11 @@ TEST_F(MainLoop, PushesChainWithinAFrame) {
   while (g.game.FrameCount < 5) RunTurn(g.game);
   EXPECT_EQ(g.game.Player.X, 61) << "the sign blocks the second push";
   EXPECT_EQ(g.game.Banner, "Stop here");
-  EXPECT_EQ(g.game.State, 5);
+  EXPECT_EQ(g.game.State, DisplayState::Banner);
 }
 
 TEST_F(MainLoop, StepSlideFollowsThePoll) {
-  f.platform.holdKey(37, true);
+  f.platform.holdKey(KeyCode(VirtualKey::Left), true);
   std::vector<int> offsets;
   std::vector<float> xs;
   for (int t = 0; t < 12; ++t) {
@@ -152,7 +153,7 @@ TEST_F(MainLoop, StepSlideFollowsThePoll) {
   // Polls at frames 2, 7, 12: a step, a skipped poll, a step.
   EXPECT_EQ(offsets, (std::vector<int>{0, 4, 8, 12, 16, 16, 4, 8, 12, 16, 16, 4}));
   EXPECT_EQ(xs, (std::vector<float>{60, 59, 59, 59, 59, 59, 59, 59, 59, 59, 59, 58}));
-  f.platform.holdKey(37, false);
+  f.platform.holdKey(KeyCode(VirtualKey::Left), false);
   RunTo(17);
   EXPECT_EQ(game.StepSpeed, 0);
   EXPECT_EQ(game.StepOffset, 0);
@@ -160,9 +161,9 @@ TEST_F(MainLoop, StepSlideFollowsThePoll) {
 }
 
 TEST_F(MainLoop, KeyDownEventsFromTheWindowNeverMove) {
-  f.platform.queueEvent({WindowEventType::KeyDown, 37});
+  f.platform.queueEvent({WindowEventType::KeyDown, KeyCode(VirtualKey::Left)});
   RunTurn(game);
-  f.platform.queueEvent({WindowEventType::KeyDown, 37});
+  f.platform.queueEvent({WindowEventType::KeyDown, KeyCode(VirtualKey::Left)});
   RunTurn(game);
   EXPECT_EQ(game.Player.X, 60);
   EXPECT_FALSE(game.KeysLive);
@@ -170,19 +171,19 @@ TEST_F(MainLoop, KeyDownEventsFromTheWindowNeverMove) {
 
 TEST_F(MainLoop, TapBetweenPollsIsNeverSeen) {
   RunTo(3);
-  f.platform.holdKey(39, true);
+  f.platform.holdKey(KeyCode(VirtualKey::Right), true);
   RunTo(5);
-  f.platform.holdKey(39, false);
+  f.platform.holdKey(KeyCode(VirtualKey::Right), false);
   RunTo(10);
   EXPECT_EQ(game.Player.X, 60);
 }
 
 TEST_F(MainLoop, QuitPromptAndCreditsFreezeTheFrameCounter) {
-  for (const uint8_t state : {6, 7}) {
+  for (const DisplayState state : {DisplayState::QuitPrompt, DisplayState::Credits}) {
     testing::OpenFloorGame f;
     f.game.State = state;
     f.game.FrameCount = 40;
-    f.platform.holdKey(37, true);
+    f.platform.holdKey(KeyCode(VirtualKey::Left), true);
     for (int t = 0; t < 10; ++t) RunTurn(f.game);
     EXPECT_EQ(f.game.FrameCount, 40);
     EXPECT_EQ(f.game.Turn, 10) << "frozen turns still count";
@@ -191,10 +192,10 @@ TEST_F(MainLoop, QuitPromptAndCreditsFreezeTheFrameCounter) {
 }
 
 TEST_F(MainLoop, BannerFirstThenTheFrame) {
-  game.State = 5;
+  game.State = DisplayState::Banner;
   game.Banner = "Hello";
   RunTurn(game);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
   EXPECT_EQ(f.platform.sleptMs(), 1000);
   EXPECT_EQ(game.FrameCount, 1);
   EXPECT_EQ(f.platform.framesPresented(), 2) << "the banner over the last frame, then the new frame";

@@ -33,8 +33,8 @@ TEST_F(StartupTest, NewGameWithoutSaveName) {
   EXPECT_EQ(game.Tries, 3);
   EXPECT_EQ(game.FrameCount, 0);
   EXPECT_EQ(game.Score, 0);
-  EXPECT_EQ(game.Facing, 0);
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.Facing, Direction::Left);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.Banner, "Initializa Plains");
   EXPECT_EQ(game.Items, (std::vector<std::string>{"Jump Boots", "Autumn Flag"}));
   EXPECT_EQ(game.OldestSwitch, 2);
@@ -83,7 +83,7 @@ TEST_F(StartupTest, ResumedGameComesBackAsSaved) {
   EXPECT_EQ(game.FrameCount, 345);
   EXPECT_EQ(game.Items, (std::vector<std::string>{"Red Key", "Raft"}));
   EXPECT_EQ(game.Tiles.text(5, 2, 0), "%");
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
   EXPECT_EQ(game.Tries, 3);
   // The first read of the save chose the saved area for the world load.
   EXPECT_EQ(platform.music().piece, "blizz.mid");

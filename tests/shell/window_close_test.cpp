@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
@@ -22,20 +23,20 @@ TEST(WindowClose, EndsTheGameThroughItsQuitWithTheFinalBox) {
   platform.setTurnLimit(INT_MAX);
   StartGame(game);
   RunTurn(game);
-  game.State = 6;  // even under the quit prompt
+  game.State = DisplayState::QuitPrompt;  // even under the quit prompt
   game.Score = 40;
   platform.queueEvent({WindowEventType::Close, 0});
-  int reason = 0;
+  std::optional<EndReason> reason;
   try {
     RunTurn(game);
   } catch (const GameOver& over) {
     reason = over.reason;
   }
-  EXPECT_EQ(reason, 1);
+  EXPECT_EQ(reason, EndReason::Quit);
   ASSERT_EQ(platform.messageBoxes().size(), 1u);
   EXPECT_EQ(platform.messageBoxes()[0].text, "Time:  " + std::to_string(game.FrameCount) + "\r\nScore: 40");
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 1);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::Quit));
   EXPECT_EQ(game.Tries, 3);  // a quit costs no try, it ends the game
 }
 

@@ -362,7 +362,7 @@ struct HazardInLoop : ::testing::Test {
     game.CurMap = 37;
     game.Player = {33, 34};
     game.FrameCount = 138;
-    game.State = 0;
+    game.State = DisplayState::Play;
   }
   testing::FixtureWorld world{'0'};
   HeadlessPlatform platform;
@@ -378,7 +378,7 @@ TEST_F(HazardInLoop, ContactCostsATry) {
   EXPECT_TRUE(SamePos(game.Player, {33, 34}));
   RunTurn(game);  // frame 140
   EXPECT_EQ(game.Tries, 2);
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.Player.X, checkpoint.X);
   EXPECT_EQ(game.Player.Y, checkpoint.Y);
   EXPECT_EQ(game.CurMap, int(checkpoint.Map));
@@ -392,10 +392,10 @@ TEST_F(HazardInLoop, LastTryEndsTheGame) {
     RunTurn(game);
     FAIL() << "the game went on";
   } catch (const GameOver& over) {
-    EXPECT_EQ(over.reason, 4);
+    EXPECT_EQ(over.reason, EndReason::Hazard);
   }
   ASSERT_TRUE(platform.ended().has_value());
-  EXPECT_EQ(platform.ended()->reason, 4);
+  EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::Hazard));
 }
 
 }  // namespace

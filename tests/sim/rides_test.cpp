@@ -304,9 +304,9 @@ TEST(RideCarrying, StepOnAndRideAlong) {
   game.Player = {54, 87};
   game.ViewX = 35;
   game.ViewY = 60;
-  f.platform.holdKey(39, true);  // right
+  f.platform.holdKey(KeyCode(VirtualKey::Right), true);
   while (game.Player.X == 54 && game.FrameCount < 20) RunTurn(game);
-  f.platform.holdKey(39, false);
+  f.platform.holdKey(KeyCode(VirtualKey::Right), false);
   ASSERT_TRUE(SamePos(game.Player, {55, 87}));
   EXPECT_TRUE(game.OnRideA);
   while (game.FrameCount < 50) RunTurn(game);

@@ -142,7 +142,7 @@ TEST_F(SpreadFireTest, MainLoopSpreadsEveryHundredFramesAndFireOnThePlayerCostsA
   EXPECT_FALSE(t.platform.ended());
   EXPECT_THROW(RunTurn(g), GameOver);
   ASSERT_TRUE(t.platform.ended());
-  EXPECT_EQ(t.platform.ended()->reason, 6);
+  EXPECT_EQ(t.platform.ended()->reason, static_cast<int>(EndReason::Fire));
 }
 
 }  // namespace

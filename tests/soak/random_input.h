@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/script.h"
+#include "player/arrow_keys.h"
 
 namespace tolvarin::soak {
 
@@ -32,7 +34,7 @@ class RandomInput {
       // only wanders round the start.
       if (roll < 85) {
         if (pick(100) >= 60) direction_ = pick(4);
-        held_.push_back(37 + direction_);
+        held_.push_back(KeyCode(ArrowKey(kDirections[direction_])));
       }
       if (roll >= 75 && roll < 95) held_.push_back(kWeaponKeys[pick(6)]);
       for (const int code : held_) {
@@ -62,14 +64,13 @@ class RandomInput {
   }
 
  private:
-  static constexpr int kWeaponKeys[] = {'I', 'J', 'K', 'L', 'M', 'N'};
+  static constexpr int kWeaponKeys[] = {KeyCode(VirtualKey::I), KeyCode(VirtualKey::J),
+                                        KeyCode(VirtualKey::K), KeyCode(VirtualKey::L),
+                                        KeyCode(VirtualKey::M), KeyCode(VirtualKey::N)};
   // Door, beep, continue point, item list, call back, music volumes, the badge (13).
   static constexpr char kCommands[] = "opsld0234567899\r";
 
-  static std::string KeyName(int code) {
-    static const char* const arrows[] = {"Left", "Up", "Right", "Down"};
-    return code >= 37 && code <= 40 ? arrows[code - 37] : std::string(1, static_cast<char>(code));
-  }
+  static std::string KeyName(int code) { return ScriptKeyName(code); }
   int pick(int n) { return static_cast<int>(engine_() % static_cast<uint64_t>(n)); }
 
   std::mt19937_64 engine_;

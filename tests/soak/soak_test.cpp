@@ -25,7 +25,8 @@ TEST(SoakInvariants, EachBrokenRuleIsNamed) {
        [](Game& g) {
          for (int i = 0; i < kCreatureCount; ++i) g.Creatures[i].Map = i < 5 ? 3 : 2;
        }},
-      {"active wave 9 is outside", [](Game& g) { g.Waves[9] = {-1, 4, 0, 0, false, 0, true}; }},
+      {"active wave 9 is outside",
+       [](Game& g) { g.Waves[9] = {-1, 4, 0, Direction::Left, false, WaveKind::Extinguisher, true}; }},
       {"Tries is 255", [](Game& g) { g.Tries = 255; }},  // one try taken too many
   };
   for (const auto& c : cases) {
@@ -35,8 +36,9 @@ TEST(SoakInvariants, EachBrokenRuleIsNamed) {
     game.ViewX = 80;
     game.ViewY = 60;
     game.Tries = 3;
-    game.Waves[0] = {0, 0, 0, 0, false, 0, true};
-    game.Waves[1] = {-1, -1, 0, 0, false, 0, false};  // an idle wave may stand anywhere
+    game.Waves[0] = {0, 0, 0, Direction::Left, false, WaveKind::Extinguisher, true};
+    game.Waves[1] = {-1,   -1, 0, Direction::Left, false, WaveKind::Extinguisher,
+                     false};  // an idle wave may stand anywhere
     ASSERT_EQ(BrokenInvariant(game), "");
     c.breakIt(game);
     EXPECT_NE(BrokenInvariant(game).find(c.expected), std::string::npos)

@@ -238,7 +238,7 @@ TEST(RouteFile, BadLinesNameFileAndLine) {
   EXPECT_EQ(route[1].code, 13);
   EXPECT_EQ(route[2].name, "Blue Key");
   EXPECT_EQ(route[3].ride, 'B');
-  EXPECT_EQ(route[3].dir, -1);
+  EXPECT_EQ(route[3].dir, std::nullopt);
 }
 
 TEST(RouteTool, WritesAScriptOrSaysWhatFailed) {

@@ -23,21 +23,21 @@ TEST(CreatureTable, HoldsAllRowsSortedByMap) {
     maps.insert(c.map);
     cells.insert({c.map, c.x, c.y});
     EXPECT_TRUE(c.x >= 0 && c.x < 120 && c.y >= 0 && c.y < 90);
-    EXPECT_TRUE(c.waveKind >= 0 && c.waveKind <= 3);
-    EXPECT_LE(c.kind, 4);
+    EXPECT_TRUE(c.waveKind >= WaveKind::Extinguisher && c.waveKind <= WaveKind::FreezeBeam);
+    EXPECT_LE(c.kind, CreatureKind::ColumnTracker);
   }
   EXPECT_EQ(maps.size(), 44u);
   EXPECT_EQ(cells.size(), 108u);  // no two share a starting cell
   EXPECT_EQ(std::count_if(table.begin(), table.end(), [](const CreatureStart& c) { return c.map == 17; }), 9);
   // Spot checks across the table.
   auto row = [&](int k) {
-    return std::tuple(table[k].map, table[k].x, table[k].y, table[k].waveKind, table[k].kind);
+    return std::tuple(int{table[k].map}, int{table[k].x}, int{table[k].y}, table[k].waveKind, table[k].kind);
   };
-  EXPECT_EQ(row(0), std::tuple(0, 61, 79, 1, 0));
-  EXPECT_EQ(row(9), std::tuple(17, 21, 63, 1, 1));
-  EXPECT_EQ(row(53), std::tuple(61, 47, 30, 3, 0));
-  EXPECT_EQ(row(91), std::tuple(79, 66, 87, 3, 4));
-  EXPECT_EQ(row(107), std::tuple(103, 76, 50, 2, 4));
+  EXPECT_EQ(row(0), std::tuple(0, 61, 79, WaveKind::ShockWave, CreatureKind::Turret));
+  EXPECT_EQ(row(9), std::tuple(17, 21, 63, WaveKind::ShockWave, CreatureKind::Stalker));
+  EXPECT_EQ(row(53), std::tuple(61, 47, 30, WaveKind::FreezeBeam, CreatureKind::Turret));
+  EXPECT_EQ(row(91), std::tuple(79, 66, 87, WaveKind::FreezeBeam, CreatureKind::ColumnTracker));
+  EXPECT_EQ(row(107), std::tuple(103, 76, 50, WaveKind::Napalm, CreatureKind::ColumnTracker));
   // The scan for map 62 handles 58..61 and stops at 62.
   EXPECT_EQ(table[57].map, 61);
   EXPECT_EQ(table[58].map, 62);
@@ -49,7 +49,7 @@ TEST(CreatureTable, PlacementRevivesAndKeepsDir) {
   testing::RecordingPlatform platform;
   Game game(platform);
   Creature& c = game.Creatures[60];
-  c = {1, 2, 3, 3, 0, false, 0};
+  c = {1, 2, 3, Direction::Down, WaveKind::Extinguisher, false, CreatureKind::Turret};
   PlaceCreatures(game, 61);
   EXPECT_FALSE(c.Alive);  // another map's step leaves it alone
   PlaceCreatures(game, 62);
@@ -57,9 +57,9 @@ TEST(CreatureTable, PlacementRevivesAndKeepsDir) {
   EXPECT_EQ(c.Y, 27);
   EXPECT_EQ(c.Map, 62);
   EXPECT_TRUE(c.Alive);
-  EXPECT_EQ(c.WaveKind, 3);
-  EXPECT_EQ(c.Kind, 1);
-  EXPECT_EQ(c.Dir, 3);
+  EXPECT_EQ(c.WaveKind, WaveKind::FreezeBeam);
+  EXPECT_EQ(c.Kind, CreatureKind::Stalker);
+  EXPECT_EQ(c.Dir, Direction::Down);
 }
 
 TEST(CreatureTable, OnlyMap73SetsItsQRPair) {

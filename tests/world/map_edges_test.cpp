@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "player/arrow_keys.h"
 #include "player/key_input.h"
 #include "player/open_floor.h"
 #include "shell/game_over.h"
@@ -166,12 +167,12 @@ TEST(EdgeTables, EveryKindOfRow) {
 struct Crossing : ::testing::Test {
   Crossing() { game.KeysLive = true; }
   // Steps once in direction dir from (x, y) on map m; returns the transition's steps.
-  int Walk(int m, float x, float y, int dir) {
+  int Walk(int m, float x, float y, Direction dir) {
     game.CurMap = static_cast<int16_t>(m);
     game.Player = {x, y};
-    game.State = 0;
+    game.State = DisplayState::Play;
     const int before = f.platform.framesPresented();
-    KeyDown(game, 37 + dir, 0);
+    KeyDown(game, ArrowKey(dir), 0);
     return f.platform.framesPresented() - before;
   }
   testing::OpenFloorGame f;
@@ -182,13 +183,13 @@ TEST_F(Crossing, RightFromMapTwo) {
   game.Banner = "old";
   game.NextMap = 1;
   game.ViewX = 80;
-  EXPECT_EQ(Walk(2, 118, 40, 2), 45);
+  EXPECT_EQ(Walk(2, 118, 40, Direction::Right), 45);
   EXPECT_EQ(game.CurMap, 3);
   EXPECT_EQ(game.NextMap, 2);
   EXPECT_EQ(game.Player.X, 1);
   EXPECT_EQ(game.Player.Y, 40);
   EXPECT_EQ(game.Banner, "Jusk Hills Zone");
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
   EXPECT_EQ(game.ScrollCount, 5);
   EXPECT_FALSE(game.Scrolling);
   EXPECT_FALSE(game.Crossing);
@@ -198,12 +199,12 @@ TEST_F(Crossing, RightFromMapTwo) {
 }
 
 TEST_F(Crossing, UpAndDownBetweenTheFirstTwoMaps) {
-  EXPECT_EQ(Walk(0, 30, 1, 1), 35);
+  EXPECT_EQ(Walk(0, 30, 1, Direction::Up), 35);
   EXPECT_EQ(game.CurMap, 1);
   EXPECT_EQ(game.Player.Y, 88);
   EXPECT_EQ(game.Banner, "Initializa Plains");
   EXPECT_EQ(game.ScrollCount, 0);
-  EXPECT_EQ(Walk(1, 30, 88, 3), 35);
+  EXPECT_EQ(Walk(1, 30, 88, Direction::Down), 35);
   EXPECT_EQ(game.CurMap, 0);
   EXPECT_EQ(game.NextMap, 1);
   EXPECT_EQ(game.Player.Y, 1);
@@ -212,18 +213,18 @@ TEST_F(Crossing, UpAndDownBetweenTheFirstTwoMaps) {
 TEST_F(Crossing, NoNeighbourKeepsTheMapAndTheBanner) {
   game.Banner = "Welcome";
   game.NextMap = 7;
-  EXPECT_EQ(Walk(0, 118, 20, 2), 45);
+  EXPECT_EQ(Walk(0, 118, 20, Direction::Right), 45);
   EXPECT_EQ(game.CurMap, 0);
   EXPECT_EQ(game.NextMap, 7);
   EXPECT_EQ(game.Player.X, 1);
   EXPECT_EQ(game.Banner, "Welcome");
-  EXPECT_EQ(game.State, 5);
+  EXPECT_EQ(game.State, DisplayState::Banner);
 }
 
 TEST_F(Crossing, CaveLoopsBackIntoItself) {
   game.NextMap = 100;
   game.ScrollCount = 5;  // as a right-edge crossing leaves it
-  EXPECT_EQ(Walk(101, 1, 50, 0), 40) << "no still steps: the scroll counter starts at 5";
+  EXPECT_EQ(Walk(101, 1, 50, Direction::Left), 40) << "no still steps: the scroll counter starts at 5";
   EXPECT_EQ(game.CurMap, 101);
   EXPECT_EQ(game.NextMap, 100);
   EXPECT_EQ(game.Player.X, 118);
@@ -232,7 +233,7 @@ TEST_F(Crossing, CaveLoopsBackIntoItself) {
 
 // The column test comes first: a corner is a left or right edge.
 TEST_F(Crossing, CornersAreSideEdges) {
-  EXPECT_EQ(Walk(2, 119, 1, 1), 45);
+  EXPECT_EQ(Walk(2, 119, 1, Direction::Up), 45);
   EXPECT_EQ(game.CurMap, 3);
   EXPECT_EQ(game.Player.X, 1);
   EXPECT_EQ(game.Player.Y, 0) << "only the crossed coordinate changes";
@@ -240,22 +241,22 @@ TEST_F(Crossing, CornersAreSideEdges) {
 
 // Only the crossing right after a right-edge crossing skips the five still steps.
 TEST_F(Crossing, StillStepsAfterWhichCrossing) {
-  EXPECT_EQ(Walk(36, 118, 40, 2), 45);
+  EXPECT_EQ(Walk(36, 118, 40, Direction::Right), 45);
   EXPECT_EQ(game.CurMap, 34);
-  EXPECT_EQ(Walk(34, 1, 40, 0), 40);
+  EXPECT_EQ(Walk(34, 1, 40, Direction::Left), 40);
   EXPECT_EQ(game.CurMap, 36);
-  EXPECT_EQ(Walk(36, 1, 40, 0), 45);
-  EXPECT_EQ(Walk(2, 118, 40, 2), 45);
-  EXPECT_EQ(Walk(3, 30, 1, 1), 30);
+  EXPECT_EQ(Walk(36, 1, 40, Direction::Left), 45);
+  EXPECT_EQ(Walk(2, 118, 40, Direction::Right), 45);
+  EXPECT_EQ(Walk(3, 30, 1, Direction::Up), 30);
   EXPECT_EQ(game.CurMap, 5);
-  EXPECT_EQ(Walk(5, 30, 88, 3), 35);
+  EXPECT_EQ(Walk(5, 30, 88, Direction::Down), 35);
   EXPECT_EQ(game.CurMap, 3);
 }
 
 TEST_F(Crossing, AnInnerCellIsNoEdge) {
-  EXPECT_EQ(Walk(2, 60, 40, 2), 0);
+  EXPECT_EQ(Walk(2, 60, 40, Direction::Right), 0);
   EXPECT_EQ(game.CurMap, 2);
-  EXPECT_EQ(game.State, 0);
+  EXPECT_EQ(game.State, DisplayState::Play);
 }
 
 // During the transition the window takes no input: keys, characters and clicks are
@@ -266,7 +267,7 @@ TEST_F(Crossing, InputIsLostWhileTheWindowIsDisabled) {
     WindowEvent typed;
   };
   const Case cases[] = {
-      {"an arrow key", {WindowEventType::KeyDown, 37}},
+      {"an arrow key", {WindowEventType::KeyDown, KeyCode(VirtualKey::Left)}},
       {"S, the continue point", {WindowEventType::KeyPress, 's'}},
       {"Q, the quit prompt", {WindowEventType::KeyPress, 'q'}},
       {"a click", {WindowEventType::Click, 0}},
@@ -279,10 +280,10 @@ TEST_F(Crossing, InputIsLostWhileTheWindowIsDisabled) {
     // The headless window hands queued input over at the transition's first pause,
     // when the window is already disabled.
     f.platform.queueEvent(c.typed);
-    EXPECT_EQ(Walk(2, 118, 40, 2), 45);
+    EXPECT_EQ(Walk(2, 118, 40, Direction::Right), 45);
     DoEvents(game);  // the turn's own pause, after the crossing
     EXPECT_EQ(game.Banner, "Jusk Hills Zone");
-    EXPECT_EQ(game.State, 5);
+    EXPECT_EQ(game.State, DisplayState::Banner);
     EXPECT_EQ(game.Player.X, 1);
     EXPECT_EQ(game.Player.Y, 40);
     EXPECT_EQ(game.Checkpoint.X, 5);
@@ -293,7 +294,7 @@ TEST_F(Crossing, InputIsLostWhileTheWindowIsDisabled) {
 
 TEST_F(Crossing, ADisabledWindowStillRepaintsAndKeepsACloseForLater) {
   game.WindowEnabled = false;
-  f.platform.queueEvent({WindowEventType::KeyDown, 39});
+  f.platform.queueEvent({WindowEventType::KeyDown, KeyCode(VirtualKey::Right)});
   f.platform.queueEvent({WindowEventType::Paint, 0});
   f.platform.queueEvent({WindowEventType::Close, 0});
   const int before = f.platform.framesPresented();
@@ -305,7 +306,7 @@ TEST_F(Crossing, ADisabledWindowStillRepaintsAndKeepsACloseForLater) {
     DoEvents(game);
     ADD_FAILURE() << "the close of the window was lost";
   } catch (const GameOver& over) {
-    EXPECT_EQ(over.reason, 1);
+    EXPECT_EQ(over.reason, EndReason::Quit);
   }
   EXPECT_EQ(game.Player.X, 60) << "and not delivered once enabled";
 }

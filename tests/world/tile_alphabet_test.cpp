@@ -14,6 +14,11 @@ const TileSet* const kAllSets[] = {&EntryLeft, &EntryUp,         &EntryRight,   
 const TileSet* const kWholeSets[] = {&ExitLeft, &ExitUp,       &ExitRight, &ExitDown,
                                      &Holes,    &WaveStopping, &Flammable, &FillerAvoid};
 
+// The side a direction faces, as the digits of the wall table below write it.
+char SideDigit(Direction d) {
+  return static_cast<char>('0' + static_cast<int>(d));
+}
+
 TEST(TileAlphabet, WallLettersAgreeWithEntryAndExitSets) {
   // Walls on the sides 0 left, 1 top, 2 right, 3 bottom.
   const std::pair<char, const char*> walls[] = {
@@ -23,13 +28,12 @@ TEST(TileAlphabet, WallLettersAgreeWithEntryAndExitSets) {
   for (const auto& [upper, sides] : walls) {
     for (const char letter : {upper, static_cast<char>(upper + 32)}) {
       const std::string cell(1, letter);
-      for (int dir = 0; dir < 4; ++dir) {
-        const bool wallOnSide = std::string(sides).find(static_cast<char>('0' + dir)) != std::string::npos;
+      for (const Direction dir : kDirections) {
+        const bool wallOnSide = std::string(sides).find(SideDigit(dir)) != std::string::npos;
         // Leaving moving dir crosses side dir; entering moving dir crosses the opposite side.
-        const bool wallOpposite =
-            std::string(sides).find(static_cast<char>('0' + (dir + 2) % 4)) != std::string::npos;
-        EXPECT_EQ(Matches(ExitSet(dir), cell), wallOnSide) << letter << " leaving " << dir;
-        EXPECT_EQ(Matches(EntrySet(dir), cell), wallOpposite) << letter << " entering " << dir;
+        const bool wallOpposite = std::string(sides).find(SideDigit(Opposite(dir))) != std::string::npos;
+        EXPECT_EQ(Matches(ExitSet(dir), cell), wallOnSide) << letter << " leaving " << SideDigit(dir);
+        EXPECT_EQ(Matches(EntrySet(dir), cell), wallOpposite) << letter << " entering " << SideDigit(dir);
       }
       // Only the letters with a left wall block creatures.
       EXPECT_EQ(Matches(CreatureBlocking, cell), std::string(sides).find('0') != std::string::npos) << letter;
@@ -40,7 +44,7 @@ TEST(TileAlphabet, WallLettersAgreeWithEntryAndExitSets) {
 
 TEST(TileAlphabet, SignIsSolidButLetsWavesPass) {
   const std::string sign = "?Welcome to Port Grier";
-  for (int dir = 0; dir < 4; ++dir) EXPECT_TRUE(Matches(EntrySet(dir), sign));
+  for (const Direction dir : kDirections) EXPECT_TRUE(Matches(EntrySet(dir), sign));
   EXPECT_TRUE(Matches(CreatureBlocking, sign));
   EXPECT_FALSE(Matches(WaveStopping, sign));
   EXPECT_FALSE(IsCell(sign, '?'));
@@ -72,11 +76,12 @@ TEST(TileAlphabet, LedgeAndOneWayCells) {
   EXPECT_TRUE(Matches(EntryLeft, "5") && Matches(EntryUp, "5") && Matches(EntryRight, "5"));
   EXPECT_FALSE(Matches(EntryDown, "5"));
   // "r" "s" "t" "u" refuse entry moving right, down, left, up; none refuses leaving.
-  const char oneWay[] = {'t', 'u', 'r', 's'};  // indexed by the refused direction
-  for (int cell = 0; cell < 4; ++cell) {
-    const std::string text(1, oneWay[cell]);
-    for (int dir = 0; dir < 4; ++dir) {
-      EXPECT_EQ(Matches(EntrySet(dir), text), dir == cell) << text << " entering " << dir;
+  const std::pair<char, Direction> oneWay[] = {
+      {'t', Direction::Left}, {'u', Direction::Up}, {'r', Direction::Right}, {'s', Direction::Down}};
+  for (const auto& [letter, refused] : oneWay) {
+    const std::string text(1, letter);
+    for (const Direction dir : kDirections) {
+      EXPECT_EQ(Matches(EntrySet(dir), text), dir == refused) << text << " entering " << SideDigit(dir);
       EXPECT_FALSE(Matches(ExitSet(dir), text));
     }
   }

@@ -203,7 +203,7 @@ TEST(WorldLoader, ResetsCreaturesSwapsAndView) {
   EXPECT_TRUE(w.game.SwapQR[73]);
   for (const Creature& c : w.game.Creatures) EXPECT_TRUE(c.Alive);
 
-  w.game.Creatures[9] = {3, 4, 17, 2, 0, false, 1};
+  w.game.Creatures[9] = {3, 4, 17, Direction::Right, WaveKind::Extinguisher, false, CreatureKind::Stalker};
   w.game.SwapOP[12] = w.game.SwapST[12] = w.game.SwapQR[12] = true;
   w.game.SwapQR[73] = false;
   w.game.Player = {10, 80};
@@ -212,7 +212,7 @@ TEST(WorldLoader, ResetsCreaturesSwapsAndView) {
   EXPECT_TRUE(c.Alive);
   EXPECT_EQ(c.X, 21);
   EXPECT_EQ(c.Y, 63);
-  EXPECT_EQ(c.Dir, 2);
+  EXPECT_EQ(c.Dir, Direction::Right);
   EXPECT_FALSE(w.game.SwapOP[12] || w.game.SwapST[12] || w.game.SwapQR[12]);
   EXPECT_TRUE(w.game.SwapQR[73]);
   EXPECT_EQ(w.game.ViewX, 0);

@@ -39,7 +39,7 @@ void Mark(std::vector<int>& costs, const TilePos& p, int cost) {
 
 }  // namespace
 
-std::optional<TilePos> StepTarget(const Game& game, TilePos from, int d) {
+std::optional<TilePos> StepTarget(const Game& game, TilePos from, Direction d) {
   if (!InsideGrid(from) || WholeIn(ExitSet(d), TextAt(game, from))) return std::nullopt;
   TilePos to = StepPos(from, d);
   if (!InsideGrid(to)) return std::nullopt;
@@ -116,12 +116,14 @@ std::vector<int> DangerCosts(const Game& game) {
   return costs;
 }
 
-std::optional<std::vector<int>> FindPath(const Game& game, TilePos goal, const std::vector<int>& dangerCosts,
-                                         const std::set<int>& blocked) {
+std::optional<std::vector<Direction>> FindPath(const Game& game, TilePos goal,
+                                               const std::vector<int>& dangerCosts,
+                                               const std::set<int>& blocked) {
   const TilePos start = game.Player;
   if (!InsideGrid(start) || !InsideGrid(goal)) return std::nullopt;
   const int n = kRows * kCols;
-  std::vector<int> dist(n, INT_MAX), from(n, -1), dirTaken(n, -1);
+  std::vector<int> dist(n, INT_MAX), from(n, -1);
+  std::vector<Direction> dirTaken(n, Direction::Left);
   using Entry = std::pair<int, int>;  // cost, cell
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   dist[CellIndex(start)] = 0;
@@ -133,8 +135,8 @@ std::optional<std::vector<int>> FindPath(const Game& game, TilePos goal, const s
     if (cost != dist[cell]) continue;
     if (cell == goalIndex) break;
     const TilePos here{static_cast<float>(cell % kCols), static_cast<float>(cell / kCols)};
-    for (int d = 0; d < 4; ++d) {
-      if (blocked.count(cell * 4 + d)) continue;
+    for (const Direction d : kDirections) {
+      if (blocked.count(StepIndex(cell, d))) continue;
       const std::optional<TilePos> to = StepTarget(game, here, d);
       if (!to) continue;
       const int next = CellIndex(*to);
@@ -151,7 +153,7 @@ std::optional<std::vector<int>> FindPath(const Game& game, TilePos goal, const s
     }
   }
   if (dist[goalIndex] == INT_MAX) return std::nullopt;
-  std::vector<int> dirs;
+  std::vector<Direction> dirs;
   for (int cell = goalIndex; cell != CellIndex(start); cell = from[cell])
     dirs.insert(dirs.begin(), dirTaken[cell]);
   return dirs;

@@ -49,18 +49,17 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-int DirectionNamed(std::string_view word) {
+constexpr const char* kDirectionNames[] = {"left", "up", "right", "down"};  // in the directions' order
+
+std::optional<Direction> DirectionNamed(std::string_view word) {
   const std::string w = Lower(word);
-  if (w == "left") return 0;
-  if (w == "up") return 1;
-  if (w == "right") return 2;
-  if (w == "down") return 3;
-  return -1;
+  for (const Direction d : kDirections)
+    if (w == kDirectionNames[static_cast<int>(d)]) return d;
+  return std::nullopt;
 }
 
-const char* DirectionName(int dir) {
-  static const char* const kNames[] = {"left", "up", "right", "down"};
-  return dir >= 0 && dir < 4 ? kNames[dir] : "any side";
+const char* DirectionName(std::optional<Direction> dir) {
+  return dir ? kDirectionNames[static_cast<int>(*dir)] : "any side";
 }
 
 std::vector<RouteCommand> ParseRoute(std::string_view text, const std::string& fileName) {
@@ -98,8 +97,8 @@ std::vector<RouteCommand> ParseRoute(std::string_view text, const std::string& f
       }
     };
     auto direction = [&](std::size_t i) {
-      const int d = i < w.size() ? DirectionNamed(w[i]) : -1;
-      if (d < 0) fail(verb + " needs a direction: left, up, right or down");
+      const std::optional<Direction> d = i < w.size() ? DirectionNamed(w[i]) : std::nullopt;
+      if (!d) fail(verb + " needs a direction: left, up, right or down");
       return d;
     };
     auto words = [&](std::size_t n, const char* form) {
@@ -130,7 +129,7 @@ std::vector<RouteCommand> ParseRoute(std::string_view text, const std::string& f
       c.verb = RouteVerb::Fire;
       const std::string key = Lower(w[1]);
       if (key != "i" && key != "j" && key != "k" && key != "m") fail("fire needs a weapon key: I, J, K or M");
-      c.code = std::toupper(static_cast<unsigned char>(key[0]));
+      c.weapon = static_cast<VirtualKey>(std::toupper(static_cast<unsigned char>(key[0])));
     } else if (verb == "wait") {
       words(2, "wait TURNS");
       c.verb = RouteVerb::Wait;

@@ -7,6 +7,8 @@
 
 #include "display/view_origin.h"
 #include "path_search.h"
+#include "player/arrow_keys.h"
+#include "player/key_input.h"
 #include "player/movement.h"
 #include "shell/game_over.h"
 #include "shell/startup.h"
@@ -26,7 +28,10 @@ constexpr int kMaxReplans = 50;
 // A banner shows in one turn; a chain of them still ends.
 constexpr int kMaxBannerTurns = 20;
 
-constexpr int kKeys[] = {37, 38, 39, 40, 73, 74, 75, 76, 77, 78};
+// Every key the poll reads.
+constexpr VirtualKey kKeys[] = {VirtualKey::Left, VirtualKey::Up, VirtualKey::Right, VirtualKey::Down,
+                                VirtualKey::I,    VirtualKey::J,  VirtualKey::K,     VirtualKey::L,
+                                VirtualKey::M,    VirtualKey::N};
 
 std::string Cell(const TilePos& p) {
   std::ostringstream s;
@@ -36,17 +41,18 @@ std::string Cell(const TilePos& p) {
 
 // Runs the turns of a pending banner (and of one set while it showed).
 void SettleBanner(Session& s) {
-  for (int i = 0; i < kMaxBannerTurns && s.game().State == 5; ++i) s.turn();
+  for (int i = 0; i < kMaxBannerTurns && s.game().State == DisplayState::Banner; ++i) s.turn();
 }
 
 // One key through the key poll: held from the next turn until a poll has seen it,
 // then let go. An arrow whose first step the poll still remembers would only
 // repeat, so the poll must first see it let go.
-void Tap(Session& s, int code) {
-  for (const int k : kKeys)
-    if (k != code) s.release(k);
-  const bool arrow = code >= 37 && code <= 40;
-  if (arrow && (s.game().HeldKey == code - 36 || s.game().HeldKey == code || s.held(code))) {
+void Tap(Session& s, VirtualKey key) {
+  for (const VirtualKey k : kKeys)
+    if (k != key) s.release(KeyCode(k));
+  const int code = KeyCode(key);
+  const bool arrow = ArrowDirection(key).has_value();
+  if (arrow && (s.game().HeldKey == HeldKeyAfterFirstStep(key) || s.game().HeldKey == code || s.held(code))) {
     s.release(code);
     s.untilPoll();
   }
@@ -148,11 +154,11 @@ void RoutePlanner::fail(const RouteCommand& c, const std::string& why) const {
 // Tries the key on a copy; when the copy comes through safe and the judge likes
 // the outcome, the real game takes it over. True when it did.
 template <class Judge>
-bool RoutePlanner::tryKey(int code, Judge judge) {
+bool RoutePlanner::tryKey(VirtualKey key, Judge judge) {
   Session attempt = session_.copy();
   const int tries = attempt.game().Tries;
   try {
-    Tap(attempt, code);
+    Tap(attempt, key);
   } catch (const GameOver&) {
     return false;
   }
@@ -163,9 +169,9 @@ bool RoutePlanner::tryKey(int code, Judge judge) {
 }
 
 template <class Judge>
-void RoutePlanner::keyWhenSafe(const RouteCommand& c, int code, const std::string& what, Judge judge) {
+void RoutePlanner::keyWhenSafe(const RouteCommand& c, VirtualKey key, const std::string& what, Judge judge) {
   const int deadline = session_.game().Turn + kPatienceTurns;
-  while (!tryKey(code, judge)) {
+  while (!tryKey(key, judge)) {
     if (session_.game().Turn >= deadline)
       fail(c, "found no safe moment to " + what + " in " + std::to_string(kPatienceTurns) + " turns");
     waitTurns(c, 5);
@@ -177,7 +183,7 @@ void RoutePlanner::waitTurns(const RouteCommand& c, int turns) {
   try {
     for (int i = 0; i < turns; ++i) session_.turn();
   } catch (const GameOver& over) {
-    fail(c, "the game ended (reason " + std::to_string(over.reason) + ")");
+    fail(c, "the game ended (reason " + std::to_string(static_cast<int>(over.reason)) + ")");
   }
   if (session_.game().Tries < tries) fail(c, "the player lost a try while waiting");
 }
@@ -198,7 +204,8 @@ void RoutePlanner::follow(const std::vector<RouteCommand>& route, const std::str
           character(c);
           break;
         case RouteVerb::Fire:
-          keyWhenSafe(c, c.code, "fire " + ScriptKeyName(c.code), [](const Game&) { return true; });
+          keyWhenSafe(c, c.weapon, "fire " + ScriptKeyName(KeyCode(c.weapon)),
+                      [](const Game&) { return true; });
           break;
         case RouteVerb::Wait:
           waitTurns(c, c.count);
@@ -217,11 +224,13 @@ void RoutePlanner::follow(const std::vector<RouteCommand>& route, const std::str
           break;
       }
     } catch (const GameOver& over) {
-      fail(c, "the game ended (reason " + std::to_string(over.reason) + ")");
+      fail(c, "the game ended (reason " + std::to_string(static_cast<int>(over.reason)) + ")");
     } catch (const NoKeyPoll&) {
-      fail(c, session_.game().State == 6   ? "the quit prompt is up: the keys do nothing until it is answered"
-              : session_.game().State == 7 ? "the credits are rolling: the keys do nothing any more"
-                                           : "the game does not poll the keys");
+      fail(c, session_.game().State == DisplayState::QuitPrompt
+                  ? "the quit prompt is up: the keys do nothing until it is answered"
+              : session_.game().State == DisplayState::Credits
+                  ? "the credits are rolling: the keys do nothing any more"
+                  : "the game does not poll the keys");
     }
     if (session_.game().Tries < tries) fail(c, "the player lost a try");
   }
@@ -237,24 +246,25 @@ void RoutePlanner::walk(const RouteCommand& c) {
   auto notBoarded = [](const Game& after) { return !after.OnRideA && !after.OnRideB; };
   for (int plans = 0; !SamePos(game().Player, goal); ++plans) {
     if (plans == kMaxReplans) fail(c, "the player keeps being moved off the way");
-    const std::optional<std::vector<int>> path = FindPath(game(), goal, DangerCosts(game()), refused);
+    const std::optional<std::vector<Direction>> path = FindPath(game(), goal, DangerCosts(game()), refused);
     if (!path)
       fail(c,
            Cell(goal) + " cannot be reached from " + Cell(game().Player) + " on map " + std::to_string(map));
     for (std::size_t i = 0; i < path->size(); ++i) {
-      const int d = (*path)[i];
+      const Direction d = (*path)[i];
       const bool last = i + 1 == path->size();
       const TilePos before = game().Player;
       // The map may have changed since the plan (a door, a switch, fire).
       const std::optional<TilePos> target = StepTarget(game(), before, d);
       if (!target) break;
       const TilePos expected = *target;
-      keyWhenSafe(c, 37 + d, "step " + std::string(DirectionName(d)) + " from " + Cell(before), notBoarded);
+      keyWhenSafe(c, ArrowKey(d), "step " + std::string(DirectionName(d)) + " from " + Cell(before),
+                  notBoarded);
       // The goal itself may take the player on: a warp, stairs, a teleporter.
       if (last && (game().CurMap != map || !SamePos(game().Player, before))) return;
       if (game().CurMap != map) fail(c, "the walk left map " + std::to_string(map) + " on the way");
       if (SamePos(game().Player, expected)) continue;
-      if (SamePos(game().Player, before)) refused.insert(CellIndex(before) * 4 + d);
+      if (SamePos(game().Player, before)) refused.insert(StepIndex(CellIndex(before), d));
       break;  // refused or moved elsewhere: plan again from here
     }
   }
@@ -262,7 +272,8 @@ void RoutePlanner::walk(const RouteCommand& c) {
 
 void RoutePlanner::step(const RouteCommand& c) {
   for (int i = 0; i < c.count; ++i)
-    keyWhenSafe(c, 37 + c.dir, "step " + std::string(DirectionName(c.dir)), [](const Game&) { return true; });
+    keyWhenSafe(c, ArrowKey(*c.dir), "step " + std::string(DirectionName(c.dir)),
+                [](const Game&) { return true; });
 }
 
 void RoutePlanner::character(const RouteCommand& c) {
@@ -284,9 +295,9 @@ void RoutePlanner::ride(const RouteCommand& c) {
   const int deadline = game().Turn + kPatienceTurns;
   auto boarded = [which](const Game& after) { return OnRide(after, which); };
   while (true) {
-    for (int d = 0; d < 4; ++d) {
-      if (c.dir >= 0 && d != c.dir) continue;
-      if (RideComesTo(game(), which, StepPos(game().Player, d)) && tryKey(37 + d, boarded)) return;
+    for (const Direction d : kDirections) {
+      if (c.dir && d != *c.dir) continue;
+      if (RideComesTo(game(), which, StepPos(game().Player, d)) && tryKey(ArrowKey(d), boarded)) return;
     }
     if (game().Turn >= deadline)
       fail(c, std::string("ride ") + which + " came to no cell next to the player (" + DirectionName(c.dir) +
@@ -299,13 +310,13 @@ void RoutePlanner::rideOff(const RouteCommand& c) {
   if (!game().OnRideA && !game().OnRideB) fail(c, "the player is not carried by a ride");
   const char which = game().OnRideA ? 'A' : 'B';
   const TilePos goal{static_cast<float>(c.x), static_cast<float>(c.y)};
-  const TilePos from = StepPos(goal, (c.dir + 2) % 4);  // where the ride must stand
+  const TilePos from = StepPos(goal, Opposite(*c.dir));  // where the ride must stand
   const int deadline = game().Turn + kPatienceTurns;
   auto landed = [&goal](const Game& after) {
     return !after.OnRideA && !after.OnRideB && SamePos(after.Player, goal);
   };
   while (true) {
-    if (RideComesTo(game(), which, from) && tryKey(37 + c.dir, landed)) return;
+    if (RideComesTo(game(), which, from) && tryKey(ArrowKey(*c.dir), landed)) return;
     if (game().Turn >= deadline)
       fail(c, std::string("ride ") + which + " never stood at " + Cell(from) + " at a moment when stepping " +
                   DirectionName(c.dir) + " to " + Cell(goal) + " was safe, in " +

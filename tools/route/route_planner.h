@@ -60,9 +60,9 @@ class RoutePlanner {
 
  private:
   template <class Judge>
-  bool tryKey(int code, Judge judge);
+  bool tryKey(VirtualKey key, Judge judge);
   template <class Judge>
-  void keyWhenSafe(const RouteCommand& c, int code, const std::string& what, Judge judge);
+  void keyWhenSafe(const RouteCommand& c, VirtualKey key, const std::string& what, Judge judge);
   void waitTurns(const RouteCommand& c, int turns);
   [[noreturn]] void fail(const RouteCommand& c, const std::string& why) const;
 

@@ -41,7 +41,7 @@ bool Session::turn() {
   for (ScriptEvent& ev : pending_) ev.turn = next;
   // The input goes in through the script, exactly as the executable feeds it.
   platform_->setScript(pending_);
-  const bool polls = game_->State < 6 && (game_->FrameCount + 1) % 5 == 2;
+  const bool polls = PlaysFrame(game_->State) && (game_->FrameCount + 1) % 5 == 2;
   record_.insert(record_.end(), pending_.begin(), pending_.end());
   pending_.clear();
   RunTurn(*game_);
@@ -51,7 +51,7 @@ bool Session::turn() {
 void Session::untilPoll() {
   // A poll comes every fifth frame; a banner or two may hold it up a little.
   for (int i = 0; i < 100; ++i) {
-    if (game_->State >= 6) throw NoKeyPoll{};
+    if (!PlaysFrame(game_->State)) throw NoKeyPoll{};
     if (turn()) return;
   }
   throw NoKeyPoll{};

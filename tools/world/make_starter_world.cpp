@@ -73,7 +73,7 @@ std::string MapRow(int map, int y) {
 }
 
 bool IsSolid(std::string_view text) {
-  for (int dir = 0; dir < 4; ++dir)
+  for (const Direction dir : kDirections)
     if (!FirstIn(EntrySet(dir), text)) return false;
   return true;
 }

@@ -10,7 +10,7 @@ namespace tolvarin::worldcheck {
 
 // In every entry set: no step can enter it (an empty cell included).
 inline bool IsSolid(std::string_view text) {
-  for (int dir = 0; dir < 4; ++dir)
+  for (const Direction dir : kDirections)
     if (!FirstIn(EntrySet(dir), text)) return false;
   return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/virtual_key.h"
 #include "world/data_error.h"
 
 namespace tolvarin {
@@ -31,23 +32,23 @@ bool parseNumber(std::string_view text, int& out) {
 }  // namespace
 
 int ScriptKeyCode(std::string_view name) {
-  if (name == "Left") return 37;
-  if (name == "Up") return 38;
-  if (name == "Right") return 39;
-  if (name == "Down") return 40;
+  if (name == "Left") return KeyCode(VirtualKey::Left);
+  if (name == "Up") return KeyCode(VirtualKey::Up);
+  if (name == "Right") return KeyCode(VirtualKey::Right);
+  if (name == "Down") return KeyCode(VirtualKey::Down);
   if (name.size() == 1 && std::string_view("IJKLMN").find(name[0]) != std::string_view::npos) return name[0];
   return 0;
 }
 
 std::string ScriptKeyName(int code) {
-  switch (code) {
-    case 37:
+  switch (static_cast<VirtualKey>(code)) {
+    case VirtualKey::Left:
       return "Left";
-    case 38:
+    case VirtualKey::Up:
       return "Up";
-    case 39:
+    case VirtualKey::Right:
       return "Right";
-    case 40:
+    case VirtualKey::Down:
       return "Down";
     default:
       return std::string(1, static_cast<char>(code));

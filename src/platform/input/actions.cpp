@@ -2,30 +2,37 @@
 
 #include <array>
 
+#include "platform/virtual_key.h"
+
 namespace tolvarin {
 namespace {
 
 using G = ActionGroup;
 
 const std::array<ActionInfo, kActionCount> kActions = {{
-    {Action::Left, "left", G::Held, 37, {"Left"}, {"dpleft", "stickleft"}},
-    {Action::Up, "up", G::Held, 38, {"Up"}, {"dpup", "stickup"}},
-    {Action::Right, "right", G::Held, 39, {"Right"}, {"dpright", "stickright"}},
-    {Action::Down, "down", G::Held, 40, {"Down"}, {"dpdown", "stickdown"}},
+    {Action::Left, "left", G::Held, KeyCode(VirtualKey::Left), {"Left"}, {"dpleft", "stickleft"}},
+    {Action::Up, "up", G::Held, KeyCode(VirtualKey::Up), {"Up"}, {"dpup", "stickup"}},
+    {Action::Right, "right", G::Held, KeyCode(VirtualKey::Right), {"Right"}, {"dpright", "stickright"}},
+    {Action::Down, "down", G::Held, KeyCode(VirtualKey::Down), {"Down"}, {"dpdown", "stickdown"}},
     // The face buttons sit like I, J, K and M on the keyboard.
-    {Action::FreezeBeam, "freeze_beam", G::Held, 73, {"I"}, {"y"}},
-    {Action::Extinguisher, "extinguisher", G::Held, 74, {"J"}, {"x"}},
-    {Action::ShockWave, "shock_wave", G::Held, 75, {"K"}, {"b"}},
-    {Action::HoldL, "hold_l", G::Poll, 76, {"L"}, {}},
-    {Action::Napalm, "napalm", G::Held, 77, {"M"}, {"a"}},
-    {Action::HoldN, "hold_n", G::Poll, 78, {"N"}, {}},
+    {Action::FreezeBeam, "freeze_beam", G::Held, KeyCode(VirtualKey::I), {"I"}, {"y"}},
+    {Action::Extinguisher, "extinguisher", G::Held, KeyCode(VirtualKey::J), {"J"}, {"x"}},
+    {Action::ShockWave, "shock_wave", G::Held, KeyCode(VirtualKey::K), {"K"}, {"b"}},
+    {Action::HoldL, "hold_l", G::Poll, KeyCode(VirtualKey::L), {"L"}, {}},
+    {Action::Napalm, "napalm", G::Held, KeyCode(VirtualKey::M), {"M"}, {"a"}},
+    {Action::HoldN, "hold_n", G::Poll, KeyCode(VirtualKey::N), {"N"}, {}},
     {Action::Open, "open", G::Play, 'O', {"O"}, {"leftshoulder"}},
     {Action::Beep, "beep", G::Play, 'P', {"P"}, {}},
     {Action::Quit, "quit", G::Play, 'Q', {"Q"}, {"start"}},
     {Action::Save, "save", G::Play, 'S', {"S"}, {"rightshoulder"}},
     {Action::List, "list", G::Play, 'L', {"L"}, {"back"}},
     {Action::Recall, "recall", G::Play, 'D', {"D"}, {"lefttrigger"}},
-    {Action::Badge, "badge", G::Play, 13, {"Return", "Keypad Enter"}, {"righttrigger"}},
+    {Action::Badge,
+     "badge",
+     G::Play,
+     KeyCode(VirtualKey::Enter),
+     {"Return", "Keypad Enter"},
+     {"righttrigger"}},
     {Action::Yes, "yes", G::Prompt, 'Y', {"Y"}, {"a"}},
     {Action::No, "no", G::Prompt, 'N', {"N"}, {"b"}},
     {Action::Retry, "retry", G::Prompt, 'R', {"R"}, {"x"}},

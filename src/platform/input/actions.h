@@ -60,7 +60,7 @@ struct ActionInfo {
 
 const ActionInfo& InfoOf(Action action);
 std::optional<Action> ActionNamed(std::string_view name);
-// The held action the poll reads under a virtual-key code (37..40, 73..78).
+// The held action the poll reads under a virtual-key code (the arrows, I to N).
 std::optional<Action> ActionForVirtualKey(int code);
 // Whether two actions may keep the same key or button.
 bool MayShare(Action a, Action b);
