@@ -8,7 +8,6 @@
 
 #include "player/fall_table.h"
 #include "player/fill_tile.h"
-#include "player/find_cell.h"
 #include "player/inventory.h"
 #include "player/movement.h"
 #include "player/stairs_table.h"
@@ -19,6 +18,7 @@
 #include "sim/rides_hazards.h"
 #include "sim/timed_tiles.h"
 #include "sound/music.h"
+#include "world/find_cell.h"
 #include "world/save_file.h"
 #include "world/tile_alphabet.h"
 
@@ -83,7 +83,7 @@ bool SpecialCell(Game& game, const std::string& Cell, std::string_view entered) 
     return true;
   }
   if (IsCell(Cell, 'o') || IsCell(Cell, 'p') || IsCell(Cell, 'q')) {
-    game.Player = FindCell(game, Cell, game.CurMap, game.Player, 0, 0);
+    game.Player = FindCell(game.Tiles, Cell, game.CurMap, game.Player, 0, 0);
     return true;
   }
   if (IsCell(Cell, 'U') && entered == "U") {

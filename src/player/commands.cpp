@@ -7,11 +7,11 @@
 #include "platform/platform.h"
 #include "player/inventory.h"
 #include "player/movement.h"
-#include "player/swap_text.h"
 #include "shell/end_it.h"
 #include "shell/game.h"
 #include "shell/window_events.h"
 #include "sound/music.h"
+#include "world/swap_text.h"
 
 namespace tolvarin {
 namespace {

@@ -21,28 +21,6 @@ std::string_view CellAt(const Game& game, const TilePos& pos) {
 
 }  // namespace
 
-TilePos StepPos(TilePos pos, Direction dir) {
-  switch (dir) {
-    case Direction::Left:
-      pos.X -= 1;
-      break;
-    case Direction::Up:
-      pos.Y -= 1;
-      break;
-    case Direction::Right:
-      pos.X += 1;
-      break;
-    case Direction::Down:
-      pos.Y += 1;
-      break;
-  }
-  return pos;
-}
-
-bool InsideGrid(const TilePos& pos) {
-  return pos.X >= 0 && pos.X < kCols && pos.Y >= 0 && pos.Y < kRows;
-}
-
 void StepPlayer(Game& game, Direction d, std::string_view oldText) {
   game.Facing = d;
 

@@ -8,12 +8,6 @@
 
 namespace tolvarin {
 
-// The position one cell away in the direction. No bounds are checked.
-TilePos StepPos(TilePos pos, Direction dir);
-
-// Whether a position is a cell of the 120 x 90 grid.
-bool InsideGrid(const TilePos& pos);
-
 // The step of an arrow key. oldText is the text of the cell the player stood on when
 // the key handler was entered.
 void StepPlayer(Game& game, Direction d, std::string_view oldText);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "player/movement.h"
 #include "shell/game.h"
 #include "shell/game_over.h"
 #include "sim/rides_hazards.h"
 #include "sound/music.h"
+#include "world/tile_pos.h"
 #include "world/world_loader.h"
 
 namespace tolvarin {

@@ -13,6 +13,7 @@
 #include "world/creature_kind.h"
 #include "world/direction.h"
 #include "world/tile_grid.h"
+#include "world/tile_pos.h"
 #include "world/wave_kind.h"
 
 namespace tolvarin {
@@ -25,17 +26,6 @@ inline constexpr int kWaveCount = 10;
 inline constexpr int kPlayerWaveSlots = 3;  // slots 0..2 are the player's, the rest the creatures'
 inline constexpr int kExplosionCount = 5;
 inline constexpr int kHazardCount = 5;
-
-struct TilePos {
-  float X = 0;
-  float Y = 0;
-};
-
-struct WorldPos {
-  float X = 0;
-  float Y = 0;
-  float Map = 0;
-};
 
 struct Creature {
   float X = 0, Y = 0, Map = 0;

@@ -7,7 +7,6 @@
 #include "platform/platform.h"
 #include "player/arrow_keys.h"
 #include "player/key_input.h"
-#include "player/movement.h"
 #include "shell/credits.h"
 #include "shell/end_it.h"
 #include "shell/game.h"
@@ -17,6 +16,7 @@
 #include "sim/timed_tiles.h"
 #include "sim/waves.h"
 #include "world/pushers.h"
+#include "world/tile_pos.h"
 
 namespace tolvarin {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "player/movement.h"
 #include "world/tile_alphabet.h"
+#include "world/tile_pos.h"
 
 namespace tolvarin {
 namespace {

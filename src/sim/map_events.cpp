@@ -5,9 +5,9 @@
 #include "display/display_setup.h"
 #include "display/draw.h"
 #include "platform/platform.h"
-#include "player/movement.h"
-#include "player/swap_text.h"
 #include "shell/game.h"
+#include "world/swap_text.h"
+#include "world/tile_pos.h"
 
 namespace tolvarin {
 namespace {

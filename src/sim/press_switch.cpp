@@ -1,6 +1,6 @@
-#include "player/swap_text.h"
 #include "shell/game.h"
 #include "sim/timed_tiles.h"
+#include "world/swap_text.h"
 
 namespace tolvarin {
 namespace {

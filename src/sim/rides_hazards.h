@@ -26,11 +26,6 @@ int HazardAt(Game& game);
 // Which ride stands on the player's cell: 2 RideB, else 1 RideA, else 0.
 int RideAt(const Game& game);
 
-// Positions are whole numbers held in floats and compare exactly.
-inline bool SamePos(const TilePos& a, const TilePos& b) {
-  return a.X == b.X && a.Y == b.Y;
-}
-
 // +1 when n mod 4 is 1, -1 when it is 3, else 0: turns a direction into a column
 // step (DirSign(d + 3)) or a row step (DirSign(d + 2)). Negative n count on the
 // same cycle.

@@ -1,8 +1,8 @@
-#include "player/find_cell.h"
-#include "player/movement.h"
 #include "shell/game.h"
 #include "sim/timed_tiles.h"
+#include "world/find_cell.h"
 #include "world/tile_alphabet.h"
+#include "world/tile_pos.h"
 
 namespace tolvarin {
 namespace {
@@ -26,7 +26,8 @@ int SpreadFire(Game& game, int16_t map) {
   // The fires in reading order. The search answers (0, 0) when there are no more,
   // which is also why a fire in the very first cell of a map never spreads.
   // A map without fire has nothing to spread (the common case, every hundredth turn).
-  TilePos fire = tiles.count(map, '^') == 0 ? TilePos{0, 0} : FindCell(game, "^", map, TilePos{0, 0}, 0, 0);
+  TilePos fire =
+      tiles.count(map, '^') == 0 ? TilePos{0, 0} : FindCell(game.Tiles, "^", map, TilePos{0, 0}, 0, 0);
   bool marked = false;
   while (fire.X != 0 || fire.Y != 0) {
     marked = true;
@@ -36,7 +37,7 @@ int SpreadFire(Game& game, int16_t map) {
     if (y > 0) MarkIfFlammable(tiles, map, x, y - 1);
     if (x < kCols - 1) MarkIfFlammable(tiles, map, x + 1, y);
     if (y < kRows - 1) MarkIfFlammable(tiles, map, x, y + 1);
-    fire = FindCell(game, "^", map, fire, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    fire = FindCell(game.Tiles, "^", map, fire, static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
 
   if (marked)

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "player/find_cell.h"
 #include "player/open_floor.h"
 #include "shell/game_over.h"
 #include "sim/rides_hazards.h"
 #include "support/fixture_world.h"
+#include "world/find_cell.h"
 #include "world/tile_alphabet.h"
 #include "world/world_loader.h"
 
@@ -173,14 +173,16 @@ TEST_F(ArriveTest, FindCellSearchesInReadingOrderSkippingOneCell) {
   g.Tiles.set(3, 5, 5, "o");
   g.Tiles.set(3, 30, 60, "o");
   g.Tiles.set(3, 30, 61, "oo");
-  const auto found = [&](TilePos skip, int16_t x, int16_t y) { return FindCell(g, "o", 3, skip, x, y); };
+  const auto found = [&](TilePos skip, int16_t x, int16_t y) {
+    return FindCell(g.Tiles, "o", 3, skip, x, y);
+  };
   EXPECT_TRUE(SamePos(found({5, 5}, 0, 0), {60, 30}));
   EXPECT_TRUE(SamePos(found({60, 30}, 0, 0), {5, 5}));
   // The start column holds for the first row only.
   EXPECT_TRUE(SamePos(found({-1, -1}, 6, 5), {60, 30}));
   EXPECT_TRUE(SamePos(found({-1, -1}, 100, 4), {5, 5}));
   EXPECT_TRUE(SamePos(found({-1, -1}, 61, 30), {0, 0}));  // nothing left: (0, 0)
-  EXPECT_TRUE(SamePos(FindCell(g, "oo", 3, {-1, -1}, 0, 0), {61, 30}));
+  EXPECT_TRUE(SamePos(FindCell(g.Tiles, "oo", 3, {-1, -1}, 0, 0), {61, 30}));
 }
 
 TEST_F(ArriveTest, TeleportersSendThePlayerToTheirPartner) {

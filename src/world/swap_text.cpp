@@ -1,4 +1,4 @@
-#include "player/swap_text.h"
+#include "world/swap_text.h"
 
 #include "world/tile_grid.h"
 
