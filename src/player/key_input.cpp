@@ -6,7 +6,7 @@
 #include "player/movement.h"
 #include "player/weapons.h"
 #include "shell/game.h"
-#include "world/map_edges.h"
+#include "shell/scroll_transition.h"
 
 namespace tolvarin {
 namespace {

@@ -4,11 +4,8 @@
 #include <span>
 #include <string>
 
-#include "display/display_setup.h"
-#include "display/viewport.h"
 #include "platform/platform.h"
 #include "shell/game.h"
-#include "shell/window_events.h"
 #include "world/area_table.h"
 
 namespace tolvarin {
@@ -94,7 +91,7 @@ EdgeLink EdgeLinkFor(Edge edge, int m) {
   return {m, std::nullopt};
 }
 
-void CheckMapEdge(Game& game) {
+std::optional<Edge> StepOverMapEdge(Game& game) {
   // The column test comes first: a corner cell is a left or right edge.
   Edge edge;
   if (game.Player.X == kCols - 1) {
@@ -106,7 +103,7 @@ void CheckMapEdge(Game& game) {
   } else if (game.Player.Y == kRows - 1) {
     edge = Edge::Bottom;
   } else {
-    return;
+    return std::nullopt;
   }
 
   game.Crossing = true;
@@ -138,25 +135,7 @@ void CheckMapEdge(Game& game) {
     game.CurMap = static_cast<int16_t>(link.map);
   }
   if (link.banner) game.Banner = std::string(*link.banner);
-
-  // 5 still steps, then one tile per step until the new map fills the view.
-  const bool horizontal = edge == Edge::Left || edge == Edge::Right;
-  const int lastStill = horizontal ? 44 : 34;
-  while (game.Scrolling) {
-    if (game.Scrolling) ++game.ScrollCount;
-    DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
-    blt(game);
-    if (game.ScrollCount > lastStill) {
-      game.State = DisplayState::Banner;
-      // The next crossing after a right-edge one starts moving at once.
-      game.ScrollCount = edge == Edge::Right ? 5 : 0;
-      game.Scrolling = false;
-      game.WindowEnabled = true;
-      game.platform.setWindowEnabled(true);
-    }
-    game.ViewMoved = false;
-    DoEvents(game);
-  }
+  return edge;
 }
 
 }  // namespace tolvarin

@@ -1,6 +1,7 @@
 #pragma once
-// The links between maps across their edges, and the scroll transition that plays
-// when the player steps onto the outermost column or row of the current map.
+// The links between maps across their edges, and what a step onto the outermost
+// column or row of the current map does to the game (the scroll transition that
+// follows is the shell's: shell/scroll_transition.h).
 #include <optional>
 #include <string_view>
 
@@ -18,9 +19,9 @@ struct EdgeLink {
 };
 EdgeLink EdgeLinkFor(Edge edge, int m);
 
-// Called after every key action: on an edge cell, moves the player to the opposite
-// side of the neighbouring map and plays the scroll transition, which leaves the
-// state at Banner so that the banner shows next. Elsewhere it does nothing.
-void CheckMapEdge(Game& game);
+// On an edge cell: starts the crossing (the window disabled, the scroll state set),
+// moves the player to the opposite side of the neighbouring map and sets its
+// banner, and answers the edge crossed. Elsewhere it changes nothing.
+std::optional<Edge> StepOverMapEdge(Game& game);
 
 }  // namespace tolvarin

@@ -1,0 +1,37 @@
+#include "shell/scroll_transition.h"
+
+#include "display/display_setup.h"
+#include "display/viewport.h"
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "shell/window_events.h"
+#include "world/map_edges.h"
+
+namespace tolvarin {
+
+void CheckMapEdge(Game& game) {
+  const std::optional<Edge> crossed = StepOverMapEdge(game);
+  if (!crossed) return;
+  const Edge edge = *crossed;
+
+  // 5 still steps, then one tile per step until the new map fills the view.
+  const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+  const int lastStill = horizontal ? 44 : 34;
+  while (game.Scrolling) {
+    if (game.Scrolling) ++game.ScrollCount;
+    DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
+    blt(game);
+    if (game.ScrollCount > lastStill) {
+      game.State = DisplayState::Banner;
+      // The next crossing after a right-edge one starts moving at once.
+      game.ScrollCount = edge == Edge::Right ? 5 : 0;
+      game.Scrolling = false;
+      game.WindowEnabled = true;
+      game.platform.setWindowEnabled(true);
+    }
+    game.ViewMoved = false;
+    DoEvents(game);
+  }
+}
+
+}  // namespace tolvarin
