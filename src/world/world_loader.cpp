@@ -87,7 +87,7 @@ constexpr std::array<uint8_t, 256> kCharKinds = [] {
 struct BlockKinds {
   uint32_t zeros = 0;  // "0": a random draw each
   uint32_t rules = 0;  // ";" and the Marks other than "!": one cell each
-  uint32_t stops = 0;  // signs, which shift the cells that follow, and bad characters
+  uint32_t stops = 0;  // signs, which shift the cells that follow, bad characters, "\n"
 
   uint32_t all() const { return zeros | rules | stops; }
 };
@@ -108,8 +108,8 @@ inline BlockKinds Classify(const char* block) {
   kinds.zeros = Bits(Is(v, '0'));
   kinds.rules = Bits(_mm_or_si128(_mm_or_si128(Is(v, ';'), Is(v, '/')),
                                   _mm_or_si128(_mm_or_si128(Is(v, '('), Is(v, ')')), Is(v, '*'))));
-  // The sign bits pick out codes 128 and above.
-  kinds.stops = Bits(_mm_or_si128(_mm_or_si128(Is(v, '?'), Is(v, '!')),
+  // The sign bits pick out codes 128 and above; a line end means a short row.
+  kinds.stops = Bits(_mm_or_si128(_mm_or_si128(_mm_or_si128(Is(v, '?'), Is(v, '!')), Is(v, '\n')),
                                   _mm_or_si128(_mm_or_si128(Is(v, '\x03'), Is(v, '\r')), v)));
 #else
   for (std::size_t k = 0; k < kBlock; ++k) {
@@ -117,7 +117,7 @@ inline BlockKinds Classify(const char* block) {
     const uint32_t bit = 1u << k;
     if (c == '0')
       kinds.zeros |= bit;
-    else if (IsSignChar(c) || kCharKinds[static_cast<unsigned char>(c)] == kBadChar)
+    else if (IsSignChar(c) || c == '\n' || kCharKinds[static_cast<unsigned char>(c)] == kBadChar)
       kinds.stops |= bit;
     else if (kCharKinds[static_cast<unsigned char>(c)] == kRuleChar)
       kinds.rules |= bit;
@@ -126,10 +126,11 @@ inline BlockKinds Classify(const char* block) {
   return kinds;
 }
 
-// floor(next() * 20) == 0, without the floor: next() is a multiple of 2^-53 below 1,
-// so next() * 20 is either at least 1 or, rounded, still at most 1 - 2^-51.
+// floor(next() * 20) == 0 without the floor and the product: next() is k * 2^-53 for
+// a whole k, and 20 k < 2^53 exactly when k < 450359962737050.
 bool OneInTwenty(Random& random) {
-  return random.next() * 20 < 1.0;
+  constexpr double kBelow = 450359962737050.0 * 0x1.0p-53;
+  return random.next() < kBelow;
 }
 
 std::string Count(int n, const char* thing) {
@@ -149,126 +150,148 @@ class MapParser {
   void parse(int map, const std::string& path, std::string_view file) {
     map_ = map;
     path_ = &path;
+    constexpr auto kRowChars = static_cast<std::size_t>(kCols);
     std::size_t pos = 0;
     std::string_view line;
     for (int y = 0; y < kRows; ++y) {
+      unsigned char* row = world_.cells.data() + static_cast<std::size_t>(map_) * kCellsPerMap +
+                           static_cast<std::size_t>(y) * kCols;
+      // Most rows are 120 characters and the line end: no need to look for the end.
+      if (file.size() - pos > kRowChars) {
+        const std::size_t after = pos + kRowChars;
+        const std::size_t lineEnd = file[after] == '\n'                                        ? 1
+                                    : file[after] == '\r' && file.substr(after + 1, 1) == "\n" ? 2
+                                                                                               : 0;
+        if (lineEnd != 0) {
+          if (parseRow(y, file.substr(pos, kRowChars), row, true)) {
+            pos = after + lineEnd;
+            continue;
+          }
+        }
+      }
       if (!NextLine(file, pos, line))
         throw DataError(path, y + 1, "the map file has only " + Count(y, "line") + "; a map needs 90");
-      parseRow(y, line);
+      parseRow(y, line, row, false);
     }
   }
 
  private:
-  void parseRow(int y, std::string_view line) {
-    const std::size_t rowStart =
-        static_cast<std::size_t>(map_) * kCellsPerMap + static_cast<std::size_t>(y) * kCols;
-    unsigned char* row = world_.cells.data() + rowStart;
-    if (!parseRowWithoutSigns(y, line, row)) parseRowWithSigns(y, line, row);
-  }
+  // The row's cells that a rule looks at, by column.
+  struct RowBits {
+    uint64_t zeros[2] = {0, 0};
+    uint64_t rules[2] = {0, 0};  // ";", the Marks and the signs
 
-  // Most rows: 120 cells, one character each, without signs or bad characters. Their
-  // cells are the line's first 120 characters, and the draws of the "0" cells can
-  // follow the other rules, as no rule looks at a cell of its own row.
-  // False, having changed nothing but the row's cells, for any other row.
-  bool parseRowWithoutSigns(int y, std::string_view line, unsigned char* row) {
-    constexpr std::size_t kBlocks = (kCols + kBlock - 1) / kBlock;
-    if (line.size() < static_cast<std::size_t>(kCols)) return false;
-    uint64_t zeros[2] = {0, 0}, rules[2] = {0, 0};
-    for (std::size_t b = 0; b < kBlocks; ++b) {
-      std::memcpy(row + b * kBlock, line.data() + b * kBlock, kBlock);
-      BlockKinds kinds = Classify(line.data() + b * kBlock);
-      if (b == kBlocks - 1) {  // only part of the last block is in the row
-        const uint32_t inRow = (1u << (kCols - b * kBlock)) - 1;
-        kinds.zeros &= inRow;
-        kinds.rules &= inRow;
-        kinds.stops &= inRow;
+    static void place(uint64_t (&bits)[2], uint32_t mask, std::size_t x) {
+      const uint64_t m = mask;
+      if (x < 64) {
+        bits[0] |= m << x;
+        if (x > 64 - kBlock) bits[1] |= m >> (64 - x);
+      } else {
+        bits[1] |= m << (x - 64);
       }
-      if (kinds.stops != 0) return false;
-      const unsigned shift = (b * kBlock) % 64;
-      zeros[b * kBlock / 64] |= static_cast<uint64_t>(kinds.zeros) << shift;
-      rules[b * kBlock / 64] |= static_cast<uint64_t>(kinds.rules) << shift;
     }
-    for (std::size_t w = 0; w < 2; ++w)
-      for (uint64_t bits = rules[w]; bits != 0; bits &= bits - 1) {
-        const std::size_t x = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-        parseRuleCell(line, x, y, static_cast<int>(x), row);
+  };
+
+  // The cells are copied a block at a time; the draws of the "0" cells follow the other
+  // rules, as no rule looks at a cell of its own row. Errors come in column order.
+  // plainOnly: give up, returning false, at the first sign or bad character (the line
+  // may then be longer than the view); nothing but the row's cells has changed then.
+  bool parseRow(int y, std::string_view line, unsigned char* row, bool plainOnly) {
+    constexpr auto kRowCells = static_cast<std::size_t>(kCols);
+    const char* text = line.data();
+    RowBits bits;
+    std::size_t p = 0;
+    std::size_t x = 0;
+    while (x < kRowCells) {
+      if (p >= line.size()) {
+        if (plainOnly) return false;
+        applyRules(bits, x, y, row);
+        throw DataError(*path_, y + 1,
+                        "the row has only " + Count(static_cast<int>(x), "cell") + "; a row needs 120");
       }
+      const std::size_t span = std::min({kBlock, line.size() - p, kRowCells - x});
+      // The whole block is stored; what lies past the span is written again later.
+      std::memcpy(row + x, text + p, kBlock);
+      BlockKinds kinds = Classify(text + p);
+      const uint32_t inSpan = (1u << span) - 1;
+      const uint32_t stops = kinds.stops & inSpan;
+      if (stops == 0) {
+        RowBits::place(bits.zeros, kinds.zeros & inSpan, x);
+        RowBits::place(bits.rules, kinds.rules & inSpan, x);
+        p += span;
+        x += span;
+        continue;
+      }
+      if (plainOnly) return false;
+      const auto k = static_cast<std::size_t>(std::countr_zero(stops));
+      const uint32_t before = (1u << k) - 1;
+      RowBits::place(bits.zeros, kinds.zeros & before, x);
+      RowBits::place(bits.rules, kinds.rules & before, x);
+      const std::size_t cellX = x + k;
+      p = skipSign(line, p + k, y, cellX, bits, row);
+      RowBits::place(bits.rules, 1, cellX);
+      x = cellX + 1;
+    }
+    applyRules(bits, kRowCells, y, row);
     for (std::size_t w = 0; w < 2; ++w)
-      for (uint64_t bits = zeros[w]; bits != 0; bits &= bits - 1) {
-        const std::size_t x = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-        row[x] = OneInTwenty(world_.random) ? '6' : '0';
+      for (uint64_t zeros = bits.zeros[w]; zeros != 0; zeros &= zeros - 1) {
+        const std::size_t zx = w * 64 + static_cast<std::size_t>(std::countr_zero(zeros));
+        row[zx] = OneInTwenty(world_.random) ? '6' : '0';
       }
     return true;
   }
 
-  // Plain cells are copied a block at a time; only the others are looked at one by one.
-  void parseRowWithSigns(int y, std::string_view line, unsigned char* row) {
-    const char* text = line.data();
-    std::size_t p = 0;
-    std::size_t x = 0;
-    constexpr auto kRowCells = static_cast<std::size_t>(kCols);
-    while (x < kRowCells) {
-      if (p >= line.size())
-        throw DataError(*path_, y + 1,
-                        "the row has only " + Count(static_cast<int>(x), "cell") + "; a row needs 120");
-      const std::size_t span = std::min({kBlock, line.size() - p, kRowCells - x});
-      // The whole block is stored; what lies past the span is written again later.
-      std::memcpy(row + x, text + p, kBlock);
-      uint32_t special = Classify(text + p).all() & ((1u << span) - 1);
-      std::size_t next = p + span;
-      std::size_t nextX = x + span;
-      while (special != 0) {
-        const auto k = static_cast<std::size_t>(std::countr_zero(special));
-        special &= special - 1;
-        const std::size_t cellX = x + k;
-        if (text[p + k] == '0') {  // the most common by far
-          row[cellX] = OneInTwenty(world_.random) ? '6' : '0';
-          continue;
-        }
-        const std::size_t after = parseRuleCell(line, p + k, y, static_cast<int>(cellX), row);
-        if (after != p + k + 1) {  // a sign: its text holds no cells, so the block ends here
-          next = after;
-          nextX = cellX + 1;
-          break;
-        }
-      }
-      p = next;
-      x = nextX;
-    }
-  }
-
-  // A cell some load rule looks at; returns the position of the next cell in the line.
-  std::size_t parseRuleCell(std::string_view line, std::size_t p, int y, int x, unsigned char* row) {
-    const char c = line[p];
-    const auto code = static_cast<unsigned char>(c);
-    if (kCharKinds[code] == kBadChar)
+  // The sign at line[p] (column x): keeps its text on a first load and returns the
+  // position after its "@". Any other character here is a bad one.
+  std::size_t skipSign(std::string_view line, std::size_t p, int y, std::size_t x, RowBits& bits,
+                       unsigned char* row) {
+    const auto code = static_cast<unsigned char>(line[p]);
+    if (!IsSignChar(line[p])) {
+      applyRules(bits, x, y, row);
       throw DataError(*path_, y + 1,
                       "column " + std::to_string(x) + " holds " + Describe(code) +
                           (code == 3 ? ", which is reserved" : ", which no tile has"));
-    const auto cell = static_cast<uint32_t>(row - world_.cells.data() + x);
-    std::size_t next = p + 1;
-    if (IsSignChar(c)) {
-      const void* at = std::memchr(line.data() + next, '@', line.size() - next);
-      if (at == nullptr)
-        throw DataError(*path_, y + 1,
-                        "the sign in column " + std::to_string(x) + " has no closing \"@\" on its line");
-      const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(at) - line.data());
-      if (firstLoad_) {
-        const auto offset = static_cast<uint32_t>(world_.signPool.size());
-        world_.signPool.append(line.data() + p, end - p);  // the sign char and its text
-        world_.signs.push_back({cell, offset, static_cast<uint32_t>(end - p)});
-      }
-      next = end + 1;
     }
+    const void* at = std::memchr(line.data() + p + 1, '@', line.size() - p - 1);
+    if (at == nullptr) {
+      applyRules(bits, x, y, row);
+      throw DataError(*path_, y + 1,
+                      "the sign in column " + std::to_string(x) + " has no closing \"@\" on its line");
+    }
+    const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(at) - line.data());
+    if (firstLoad_) {
+      const auto offset = static_cast<uint32_t>(world_.signPool.size());
+      world_.signPool.append(line.data() + p, end - p);  // the sign char and its text
+      world_.signs.push_back({cellIndex(row, x), offset, static_cast<uint32_t>(end - p)});
+    }
+    return end + 1;
+  }
 
+  // The rules of the row's cells before column `limit`, in column order; those are
+  // taken out of bits.
+  void applyRules(RowBits& bits, std::size_t limit, int y, unsigned char* row) {
+    for (std::size_t w = 0; w < 2; ++w) {
+      uint64_t& rules = bits.rules[w];
+      for (; rules != 0; rules &= rules - 1) {
+        const std::size_t x = w * 64 + static_cast<std::size_t>(std::countr_zero(rules));
+        if (x >= limit) return;
+        applyRule(static_cast<int>(x), y, row);
+      }
+    }
+  }
+
+  void applyRule(int x, int y, unsigned char* row) {
+    const char c = static_cast<char>(row[x]);
     if (firstLoad_) {
       if (IsMarkChar(c)) addMark(x, y);
     } else if (KeptOnReload(c)) {
-      world_.kept.push_back(cell);
+      world_.kept.push_back(cellIndex(row, static_cast<std::size_t>(x)));
     }
-
     if (c == ';' && y > 0 && holeAbove(row, y, x)) row[x] = '{';
-    return next;
+  }
+
+  uint32_t cellIndex(const unsigned char* row, std::size_t x) const {
+    return static_cast<uint32_t>(row - world_.cells.data() + static_cast<std::ptrdiff_t>(x));
   }
 
   // Whether the cell above, as this load leaves it, is ";" or "{".
