@@ -1,7 +1,6 @@
 #include "world/world_loader.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -75,24 +74,16 @@ bool NextLine(std::string_view file, std::size_t& pos, std::string_view& line) {
   return true;
 }
 
-// What the scan must do with a file character.
-enum : uint8_t { kPlainChar, kBadChar, kRuleChar };
-constexpr std::array<uint8_t, 256> kCharKinds = [] {
-  std::array<uint8_t, 256> kinds{};
-  for (int c = 128; c < 256; ++c) kinds[c] = kBadChar;  // the tile set has 128 pictures
-  kinds[3] = kBadChar;                                  // reserved for the fire spread
-  kinds['\r'] = kBadChar;
-  for (const char c : std::string_view("?!/()*;0")) kinds[static_cast<unsigned char>(c)] = kRuleChar;
-  return kinds;
-}();
-
 // The characters of a block that some rule looks at, by bit.
 struct BlockKinds {
   uint32_t zeros = 0;   // "0": a random draw each
   uint32_t semis = 0;   // ";": a hole that may join the one above it
   uint32_t braces = 0;  // "{": a plain cell, but a hole for the row below
   uint32_t marks = 0;   // the Marks other than "!"
-  uint32_t stops = 0;   // signs, which shift the cells that follow, bad characters, "\n"
+  // Signs, which shift the cells that follow; characters no cell may hold (the tile
+  // set has 128 pictures, code 3 is the fire spread's mark, a CR belongs only at a
+  // line end); and "\n", which ends a short row.
+  uint32_t stops = 0;
 };
 
 #ifdef __SSE2__
@@ -126,7 +117,7 @@ inline BlockKinds Classify(const char* block) {
       kinds.semis |= bit;
     else if (c == '{')
       kinds.braces |= bit;
-    else if (IsSignChar(c) || c == '\n' || kCharKinds[static_cast<unsigned char>(c)] == kBadChar)
+    else if (IsSignChar(c) || c == '\n' || static_cast<unsigned char>(c) >= 128 || c == 3 || c == '\r')
       kinds.stops |= bit;
     else if (IsMarkChar(c))
       kinds.marks |= bit;
