@@ -371,8 +371,10 @@ class MapParser {
         } else if (KeptOnReload(c)) {
           world_.kept.push_back(cellIndex(row, x));
           // It holds whatever the game left in it, which decides for the cell below.
-          const std::string_view now = current_.text(map_, y, static_cast<int>(x));
-          if (IsCell(now, ';') || IsCell(now, '{')) keptHoles[w] |= marks & (~marks + 1);
+          const int cx = static_cast<int>(x);
+          const unsigned char now = current_.first(map_, y, cx);
+          if (current_.isSingle(map_, y, cx) && (now == ';' || now == '{'))
+            keptHoles[w] |= marks & (~marks + 1);
         }
       }
     }
