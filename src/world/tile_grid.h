@@ -61,8 +61,6 @@ class TileGrid {
   void uncount(std::size_t i);
   void recount(std::size_t i);
 
-  std::vector<unsigned char> chars_;
-  std::vector<uint8_t> kind_;
   struct LongText {
     uint16_t cell;  // y * kCols + x
     std::string text;
@@ -72,6 +70,9 @@ class TileGrid {
   std::vector<LongText>::iterator findLong(std::size_t i);
   std::vector<LongText>::const_iterator findLong(std::size_t i) const;
   void eraseLong(std::size_t i);
+
+  std::vector<unsigned char> chars_;
+  std::vector<uint8_t> kind_;
   mutable std::vector<int> counts_;
   mutable std::vector<uint8_t> countsKept_;       // per map: counts_ agree with the cells
   std::vector<std::vector<LongText>> longTexts_;  // per map
