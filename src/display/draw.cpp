@@ -10,6 +10,8 @@
 namespace tolvarin {
 namespace {
 
+constexpr int kTileWidth = 16;  // the width of every tile and sprite picture
+
 const uint32_t* PixelAt(const Surface& s, int x, int y) {
   return s.pixels.data() + static_cast<std::size_t>(y) * s.width + x;
 }
@@ -26,9 +28,19 @@ bool CopyFits(const Surface& dst, int x, int y, const Surface& src, const Rect& 
 
 bool CopyOpaque(Surface& dst, int x, int y, const Surface& src, const Rect& from) {
   if (!CopyFits(dst, x, y, src, from)) return false;
-  const std::size_t rowBytes = static_cast<std::size_t>(from.right - from.left) * sizeof(uint32_t);
-  for (int r = from.top; r < from.bottom; ++r)
-    std::memmove(&dst.at(x, y + r - from.top), PixelAt(src, from.left, r), rowBytes);
+  const int w = from.right - from.left;
+  const std::size_t rowBytes = static_cast<std::size_t>(w) * sizeof(uint32_t);
+  if (&dst == &src) {  // a surface copied onto itself may overlap
+    for (int r = from.top; r < from.bottom; ++r)
+      std::memmove(&dst.at(x, y + r - from.top), PixelAt(src, from.left, r), rowBytes);
+  } else if (w == kTileWidth) {
+    // A tile: the fixed row length lets the copy be a few moves instead of a call per row.
+    for (int r = from.top; r < from.bottom; ++r)
+      std::memcpy(&dst.at(x, y + r - from.top), PixelAt(src, from.left, r), kTileWidth * sizeof(uint32_t));
+  } else {
+    for (int r = from.top; r < from.bottom; ++r)
+      std::memcpy(&dst.at(x, y + r - from.top), PixelAt(src, from.left, r), rowBytes);
+  }
   return true;
 }
 

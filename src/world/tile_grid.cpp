@@ -9,7 +9,34 @@ TileGrid::TileGrid()
     : chars_(static_cast<std::size_t>(kMapCount) * kRows * kCols, 0),
       kind_(static_cast<std::size_t>(kMapCount) * kRows * kCols, kEmpty),
       counts_(static_cast<std::size_t>(kMapCount) * 256, 0),
-      countsKept_(kMapCount, 1) {}
+      countsKept_(kMapCount, 1),
+      longTexts_(kMapCount) {}
+
+namespace {
+
+template <typename It>
+It FindCell(It begin, It end, uint16_t cell) {
+  return std::lower_bound(begin, end, cell, [](const auto& e, uint16_t c) { return e.cell < c; });
+}
+
+}  // namespace
+
+std::vector<TileGrid::LongText>::iterator TileGrid::findLong(std::size_t i) {
+  std::vector<LongText>& texts = longTexts_[i / kCellsPerMap];
+  const auto cell = static_cast<uint16_t>(i % kCellsPerMap);
+  // A load writes in cell order: the new entry usually belongs at the end.
+  if (texts.empty() || texts.back().cell < cell) return texts.end();
+  return FindCell(texts.begin(), texts.end(), cell);
+}
+
+std::vector<TileGrid::LongText>::const_iterator TileGrid::findLong(std::size_t i) const {
+  const std::vector<LongText>& texts = longTexts_[i / kCellsPerMap];
+  return FindCell(texts.begin(), texts.end(), static_cast<uint16_t>(i % kCellsPerMap));
+}
+
+void TileGrid::eraseLong(std::size_t i) {
+  longTexts_[i / kCellsPerMap].erase(findLong(i));
+}
 
 int TileGrid::count(int map, unsigned char first) const {
   if (!countsKept_[map]) {
@@ -39,7 +66,7 @@ std::string_view TileGrid::text(int map, int y, int x) const {
     case kSingle:
       return std::string_view(reinterpret_cast<const char*>(&chars_[i]), 1);
     case kLong:
-      return longTexts_.at(i);
+      return findLong(i)->text;
     default:
       return {};
   }
@@ -53,12 +80,17 @@ void TileGrid::set(int map, int y, int x, std::string_view text) {
   const std::size_t i = index(map, y, x);
   uncount(i);
   if (text.empty()) {
-    if (kind_[i] == kLong) longTexts_.erase(i);
+    if (kind_[i] == kLong) eraseLong(i);
     kind_[i] = kEmpty;
     chars_[i] = 0;
     return;
   }
-  longTexts_[i] = std::string(text);
+  if (kind_[i] == kLong) {
+    findLong(i)->text.assign(text);
+  } else {
+    std::vector<LongText>& texts = longTexts_[i / kCellsPerMap];
+    texts.insert(findLong(i), LongText{static_cast<uint16_t>(i % kCellsPerMap), std::string(text)});
+  }
   kind_[i] = kLong;
   chars_[i] = static_cast<unsigned char>(text[0]);
   recount(i);
@@ -67,7 +99,7 @@ void TileGrid::set(int map, int y, int x, std::string_view text) {
 void TileGrid::setChar(int map, int y, int x, char c) {
   const std::size_t i = index(map, y, x);
   uncount(i);
-  if (kind_[i] == kLong) longTexts_.erase(i);
+  if (kind_[i] == kLong) eraseLong(i);
   kind_[i] = kSingle;
   chars_[i] = static_cast<unsigned char>(c);
   recount(i);
@@ -76,9 +108,12 @@ void TileGrid::setChar(int map, int y, int x, char c) {
 void TileGrid::setChars(int map, int y, int x, const unsigned char* chars, int n) {
   const std::size_t i = index(map, y, x);
   uint8_t* kinds = &kind_[i];
-  if (std::memchr(kinds, kLong, static_cast<std::size_t>(n)) != nullptr)
-    for (int k = 0; k < n; ++k)
-      if (kinds[k] == kLong) longTexts_.erase(i + static_cast<std::size_t>(k));
+  if (std::memchr(kinds, kLong, static_cast<std::size_t>(n)) != nullptr) {
+    std::vector<LongText>& texts = longTexts_[static_cast<std::size_t>(map)];
+    const auto first = static_cast<uint16_t>(i % kCellsPerMap);
+    texts.erase(FindCell(texts.begin(), texts.end(), first),
+                FindCell(texts.begin(), texts.end(), static_cast<uint16_t>(first + n)));
+  }
   countsKept_[static_cast<std::size_t>(map)] = 0;
   std::memcpy(&chars_[i], chars, static_cast<std::size_t>(n));
   std::memset(kinds, kSingle, static_cast<std::size_t>(n));
@@ -95,7 +130,11 @@ std::vector<TileGrid::LongCell> TileGrid::longCells(int map) const {
 std::size_t TileGrid::memoryBytes() const {
   std::size_t bytes =
       chars_.capacity() + kind_.capacity() + counts_.capacity() * sizeof(int) + countsKept_.capacity();
-  for (const auto& [key, value] : longTexts_) bytes += sizeof(key) + sizeof(value) + value.capacity() + 32;
+  for (const std::vector<LongText>& texts : longTexts_) {
+    bytes += texts.capacity() * sizeof(LongText);
+    for (const LongText& t : texts)
+      bytes += t.text.capacity() > 15 ? t.text.capacity() : 0;  // beyond the short-text buffer
+  }
   return bytes;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The world's cells: 105 maps of 90 rows by 120 columns, each a short 8-bit text.
 // Nearly every cell holds one character, so the grid stores one byte per cell and
-// keeps the rare longer or empty texts (signs, pickups, "2A".."2C") in a side table.
+// keeps the rare longer texts (signs, pickups, "2A".."2C") in a side table: per map,
+// a list sorted by cell, which a load fills in order.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tolvarin {
@@ -29,7 +29,8 @@ class TileGrid {
 
   void set(int map, int y, int x, std::string_view text);
   void setChar(int map, int y, int x, char c);
-  // n one-character cells of row y from column x on, in one go (the world loader).
+  // n one-character cells from row y, column x on, in one go (the world loader); they
+  // may run on into the map's following rows.
   void setChars(int map, int y, int x, const unsigned char* chars, int n);
 
   // Every cell whose text is not exactly one character, for a map, as (x, y, text) sorted by row then column.
@@ -60,11 +61,21 @@ class TileGrid {
   void uncount(std::size_t i);
   void recount(std::size_t i);
 
+  struct LongText {
+    uint16_t cell;  // y * kCols + x
+    std::string text;
+  };
+  static constexpr std::size_t kCellsPerMap = static_cast<std::size_t>(kRows) * kCols;
+  // The map's entry for cell i, or where it would go.
+  std::vector<LongText>::iterator findLong(std::size_t i);
+  std::vector<LongText>::const_iterator findLong(std::size_t i) const;
+  void eraseLong(std::size_t i);
+
   std::vector<unsigned char> chars_;
   std::vector<uint8_t> kind_;
-  std::unordered_map<std::size_t, std::string> longTexts_;
   mutable std::vector<int> counts_;
-  mutable std::vector<uint8_t> countsKept_;  // per map: counts_ agree with the cells
+  mutable std::vector<uint8_t> countsKept_;       // per map: counts_ agree with the cells
+  std::vector<std::vector<LongText>> longTexts_;  // per map
 };
 
 }  // namespace tolvarin

@@ -143,6 +143,28 @@ TEST(Media, RampIsAPerChannelLookup) {
   EXPECT_EQ(out.pixels, in.pixels);
 }
 
+// The lookup tables made for one ramp must not serve the next one.
+TEST(Media, EachRampInTurnIsApplied) {
+  Surface in(3, 1), out;
+  in.pixels = {0x10A0FF, 0x000000, 0x7F8001};
+  for (const int shift : {1, 2, 1}) {
+    GammaRamp ramp;
+    for (int i = 0; i < 256; ++i) {
+      ramp.red[i] = static_cast<uint16_t>((i >> shift) << 8);
+      ramp.green[i] = static_cast<uint16_t>((255 - i) << 8);
+      ramp.blue[i] = static_cast<uint16_t>((i >> (shift + 1)) << 8);
+    }
+    ApplyRamp(in, ramp, out);
+    for (std::size_t k = 0; k < in.pixels.size(); ++k) {
+      const uint32_t p = in.pixels[k];
+      const uint32_t want = static_cast<uint32_t>(ramp.red[(p >> 16) & 0xFF] >> 8) << 16 |
+                            static_cast<uint32_t>(ramp.green[(p >> 8) & 0xFF] >> 8) << 8 |
+                            static_cast<uint32_t>(ramp.blue[p & 0xFF] >> 8);
+      EXPECT_EQ(out.pixels[k], want) << "shift " << shift << ", pixel " << k;
+    }
+  }
+}
+
 class Text : public ::testing::Test {
  protected:
   void SetUp() override {

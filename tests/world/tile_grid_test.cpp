@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tolvarin {
 namespace {
@@ -43,6 +44,40 @@ TEST(TileGrid, CountsFollowEveryKindOfChange) {
         EXPECT_EQ(grid.count(map, c), Recount(grid, map, c))
             << step.what << ", map " << map << ", '" << c << "'";
   }
+}
+
+// The long texts live in a side list per map, kept in cell order: texts set out of
+// order, replaced, emptied or written over by a run that spans rows must all read back.
+TEST(TileGrid, LongTextsFollowEveryKindOfChange) {
+  TileGrid grid;
+  const std::string plain(static_cast<std::size_t>(kRows) * kCols, '.');  // the whole map in one run
+  grid.setChars(4, 0, 0, reinterpret_cast<const unsigned char*>(plain.data()), kRows * kCols);
+  grid.set(4, 2, 7, "?Third@");
+  grid.set(4, 0, 3, "?First@");
+  grid.set(4, 1, 119, "2A");
+  grid.set(4, 0, 3, "!Replaced@");
+  grid.set(5, 0, 3, "?Other map@");
+  grid.set(4, 3, 0, "");
+  EXPECT_EQ(grid.text(4, 0, 3), "!Replaced@");
+  EXPECT_EQ(grid.text(4, 1, 119), "2A");
+  EXPECT_EQ(grid.text(4, 2, 7), "?Third@");
+  EXPECT_EQ(grid.text(5, 0, 3), "?Other map@");
+  EXPECT_TRUE(grid.isEmpty(4, 3, 0));
+
+  // From row 1, column 100 on into row 2: the "2A" goes, the sign at row 2, column 7 stays.
+  const std::string run(27, '4');
+  grid.setChars(4, 1, 100, reinterpret_cast<const unsigned char*>(run.data()), 27);
+  EXPECT_EQ(grid.text(4, 1, 119), "4");
+  EXPECT_EQ(grid.text(4, 2, 6), "4");
+  EXPECT_EQ(grid.text(4, 2, 7), "?Third@");
+
+  grid.setChar(4, 0, 3, '.');
+  const std::vector<TileGrid::LongCell> cells = grid.longCells(4);
+  ASSERT_EQ(cells.size(), 2u);  // the sign left, then the empty cell
+  EXPECT_EQ(cells[0].text, "?Third@");
+  EXPECT_EQ(cells[1].y, 3);
+  EXPECT_EQ(cells[1].text, "");
+  EXPECT_EQ(grid.text(5, 0, 3), "?Other map@");
 }
 
 }  // namespace
