@@ -44,6 +44,9 @@ void BM_HeadlessScriptedRun(benchmark::State& state) {
   Game game(platform);
   game.paths.dataDir = world.write();
   StartGame(game);
+  // The creatures the game places on its maps would throw at the walker on open
+  // floor until the tries run out; the bench times walking and crossing alone.
+  for (Creature& c : game.Creatures) c.Alive = false;
   const int startMap = game.CurMap;
   int crossings = 0;
   for (auto _ : state) {
