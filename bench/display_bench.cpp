@@ -9,6 +9,7 @@
 #include "display/viewport.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
+#include "sim/explosions.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void BM_DisplayFrame(benchmark::State& state) {
     for (Explosion& e : game.Explosions)
       if (e.Frame == 0) e = {60, 40, 1};
     DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
+    AdvanceExplosions(game);
     blt(game);
     benchmark::DoNotOptimize(platform.lastFrame().pixels.data());
   }

@@ -7,13 +7,13 @@
 #include "display/step_slide.h"
 #include "platform/platform.h"
 #include "shell/game.h"
+#include "sim/explosions.h"
 
 namespace tolvarin {
 namespace {
 
 constexpr int kTileColumns = 128;  // the tile sheet has no picture beyond code 127
 constexpr int kExplosionSize = 48;
-constexpr int kExplosionPictures = 8;
 constexpr int kWaveColumn = 384;
 
 // Positions hold whole cell numbers.
@@ -129,21 +129,14 @@ void DrawMovers(const Game& game, int cw, int ch, const Surface& tiles, Surface&
   }
 }
 
-// Explosions advance on every drawn frame, also when nothing is drawn.
-void DrawExplosions(Game& game, int cw, int ch, Surface& target, bool draw) {
-  for (Explosion& e : game.Explosions) {
+// The live explosions at their present pictures (the rules advance them).
+void DrawExplosions(const Game& game, int cw, int ch, Surface& target) {
+  for (const Explosion& e : game.Explosions) {
     if (!(e.Frame > 0)) continue;
-    if (draw) {
-      const int p = static_cast<int>(std::floor(e.Frame - 1));
-      if (p >= 0 && p < kExplosionPictures)
-        CopyKeyed(target, cw * (Whole(e.X) - game.ViewX), ch * (Whole(e.Y) - game.ViewY), game.ExplosionSheet,
-                  Rect{kExplosionSize * p, 0, kExplosionSize * p + kExplosionSize, kExplosionSize});
-    }
-    // At or past the last picture the record is freed, so a stray Frame cannot run on for ever.
-    if (e.Frame >= kExplosionPictures)
-      e.Frame = 0;
-    else
-      e.Frame += 0.125f;
+    const int p = static_cast<int>(std::floor(e.Frame - 1));
+    if (p >= 0 && p < kExplosionPictures)
+      CopyKeyed(target, cw * (Whole(e.X) - game.ViewX), ch * (Whole(e.Y) - game.ViewY), game.ExplosionSheet,
+                Rect{kExplosionSize * p, 0, kExplosionSize * p + kExplosionSize, kExplosionSize});
   }
 }
 
@@ -159,7 +152,7 @@ void DrawWaves(const Game& game, int cw, int ch, Surface& target) {
 
 }  // namespace
 
-void DrawViewport(Game& game, int cols, int rows, int cellWidth, int cellHeight, const Surface& tiles,
+void DrawViewport(const Game& game, int cols, int rows, int cellWidth, int cellHeight, const Surface& tiles,
                   Surface& target) {
   const bool draw = game.platform.wantsPixels();
   if (draw) {
@@ -173,9 +166,9 @@ void DrawViewport(Game& game, int cols, int rows, int cellWidth, int cellHeight,
                  cellHeight * (j - firstJ));
     if (game.State == DisplayState::Play) DrawMovers(game, cellWidth, cellHeight, tiles, target);
     DrawPlayer(game, sx, sy, cellWidth, cellHeight, target);
+    DrawExplosions(game, cellWidth, cellHeight, target);
+    DrawWaves(game, cellWidth, cellHeight, target);
   }
-  DrawExplosions(game, cellWidth, cellHeight, target, draw);
-  if (draw) DrawWaves(game, cellWidth, cellHeight, target);
 }
 
 }  // namespace tolvarin

@@ -12,6 +12,7 @@
 #include "shell/game.h"
 #include "shell/window_events.h"
 #include "sim/creatures.h"
+#include "sim/explosions.h"
 #include "sim/rides_hazards.h"
 #include "sim/timed_tiles.h"
 #include "sim/waves.h"
@@ -61,6 +62,7 @@ bool WaveHitsPlayer(Game& game) {
 void PlayFrame(Game& game) {
   ShowBanner(game);
   DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
+  AdvanceExplosions(game);
   blt(game);
   ++game.FrameCount;
 

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/window_events.h"
+#include "sim/explosions.h"
 #include "world/map_edges.h"
 
 namespace tolvarin {
@@ -20,6 +21,7 @@ void CheckMapEdge(Game& game) {
   while (game.Scrolling) {
     if (game.Scrolling) ++game.ScrollCount;
     DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
+    AdvanceExplosions(game);
     blt(game);
     if (game.ScrollCount > lastStill) {
       game.State = DisplayState::Banner;

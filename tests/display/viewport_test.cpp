@@ -5,6 +5,7 @@
 #include "display/display_fixture.h"
 #include "display/display_setup.h"
 #include "display/draw.h"
+#include "sim/explosions.h"
 
 namespace tolvarin {
 namespace {
@@ -30,6 +31,12 @@ void FillByRow(Game& game, int map, int base) {
 
 void Draw(Game& game) {
   DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
+}
+
+// A frame as the turn makes it: drawn, then the explosions one step on.
+void DrawFrame(Game& game) {
+  Draw(game);
+  AdvanceExplosions(game);
 }
 
 TEST(Viewport, MarginsRepeatTheOutermostColumnsAndRows) {
@@ -237,7 +244,7 @@ TEST(Viewport, ExplosionShowsEveryPictureAndFreesItselfAfter57Frames) {
       // Part of it during a scroll transition: the explosion keeps going.
       g.State = frame >= 20 && frame < 30 ? DisplayState::ScrollRight : DisplayState::Play;
       const bool live = g.Explosions[0].Frame > 0;
-      Draw(g);
+      DrawFrame(g);
       if (live) ++shown;
       if (pixels) {
         const uint32_t centre = g.Canvas.at(16 * 10 + 24, 16 * 10 + 24);  // cell (X, Y) of the 3 x 3
