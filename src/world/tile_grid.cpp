@@ -14,8 +14,9 @@ TileGrid::TileGrid()
 
 namespace {
 
+// The first entry at or after the cell, in a map's sorted list of long texts.
 template <typename It>
-It FindCell(It begin, It end, uint16_t cell) {
+It LowerBoundCell(It begin, It end, uint16_t cell) {
   return std::lower_bound(begin, end, cell, [](const auto& e, uint16_t c) { return e.cell < c; });
 }
 
@@ -26,12 +27,12 @@ std::vector<TileGrid::LongText>::iterator TileGrid::findLong(std::size_t i) {
   const auto cell = static_cast<uint16_t>(i % kCellsPerMap);
   // A load writes in cell order: the new entry usually belongs at the end.
   if (texts.empty() || texts.back().cell < cell) return texts.end();
-  return FindCell(texts.begin(), texts.end(), cell);
+  return LowerBoundCell(texts.begin(), texts.end(), cell);
 }
 
 std::vector<TileGrid::LongText>::const_iterator TileGrid::findLong(std::size_t i) const {
   const std::vector<LongText>& texts = longTexts_[i / kCellsPerMap];
-  return FindCell(texts.begin(), texts.end(), static_cast<uint16_t>(i % kCellsPerMap));
+  return LowerBoundCell(texts.begin(), texts.end(), static_cast<uint16_t>(i % kCellsPerMap));
 }
 
 void TileGrid::eraseLong(std::size_t i) {
@@ -43,7 +44,7 @@ int TileGrid::count(int map, unsigned char first) const {
     int* counts = &counts_[countIndex(map, 0)];
     std::fill(counts, counts + 256, 0);
     const std::size_t begin = index(map, 0, 0);
-    for (std::size_t i = begin; i < begin + static_cast<std::size_t>(kRows) * kCols; ++i)
+    for (std::size_t i = begin; i < begin + kCellsPerMap; ++i)
       if (kind_[i] != kEmpty) ++counts[chars_[i]];
     countsKept_[map] = 1;
   }
@@ -51,12 +52,12 @@ int TileGrid::count(int map, unsigned char first) const {
 }
 
 void TileGrid::uncount(std::size_t i) {
-  const std::size_t map = i / (static_cast<std::size_t>(kRows) * kCols);
+  const std::size_t map = i / kCellsPerMap;
   if (countsKept_[map] && kind_[i] != kEmpty) --counts_[map * 256 + chars_[i]];
 }
 
 void TileGrid::recount(std::size_t i) {
-  const std::size_t map = i / (static_cast<std::size_t>(kRows) * kCols);
+  const std::size_t map = i / kCellsPerMap;
   if (countsKept_[map] && kind_[i] != kEmpty) ++counts_[map * 256 + chars_[i]];
 }
 
@@ -111,8 +112,8 @@ void TileGrid::setChars(int map, int y, int x, const unsigned char* chars, int n
   if (std::memchr(kinds, kLong, static_cast<std::size_t>(n)) != nullptr) {
     std::vector<LongText>& texts = longTexts_[static_cast<std::size_t>(map)];
     const auto first = static_cast<uint16_t>(i % kCellsPerMap);
-    texts.erase(FindCell(texts.begin(), texts.end(), first),
-                FindCell(texts.begin(), texts.end(), static_cast<uint16_t>(first + n)));
+    texts.erase(LowerBoundCell(texts.begin(), texts.end(), first),
+                LowerBoundCell(texts.begin(), texts.end(), static_cast<uint16_t>(first + n)));
   }
   countsKept_[static_cast<std::size_t>(map)] = 0;
   std::memcpy(&chars_[i], chars, static_cast<std::size_t>(n));

@@ -41,9 +41,9 @@ class TileGrid {
   std::vector<LongCell> longCells(int map) const;
 
   // How many cells of a map have this first character (signs and pickups count
-  // under theirs), kept up to date by every change; lets the timed rules skip a map
-  // that holds none of their cells.
-  // A map's counts are made on first asking after a bulk write, so loading costs nothing.
+  // under theirs); lets the timed rules skip a map that holds none of their cells.
+  // Single changes keep the counts up to date; after a bulk write (a load) a map's
+  // counts are made again on first asking, so loading costs nothing.
   int count(int map, unsigned char first) const;
 
   std::size_t memoryBytes() const;
