@@ -7,9 +7,9 @@
 #include "display/banner_tint.h"
 #include "display/display_setup.h"
 #include "display/viewport.h"
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "sim/explosions.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "rules/sim/explosions.h"
 
 namespace {
 

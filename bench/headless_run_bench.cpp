@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script.h"
-#include "shell/game.h"
+#include "fronts/headless/headless_platform.h"
+#include "fronts/headless/script.h"
+#include "game/game.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/fixture_world.h"

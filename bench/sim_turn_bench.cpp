@@ -2,13 +2,13 @@
 // both rides, the hazards, the timed tiles, ten waves in flight and six creatures.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "sim/creatures.h"
-#include "sim/rides_hazards.h"
-#include "sim/timed_tiles.h"
-#include "sim/waves.h"
-#include "world/creature_placement.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "rules/sim/creatures.h"
+#include "rules/sim/rides_hazards.h"
+#include "rules/sim/timed_tiles.h"
+#include "rules/sim/waves.h"
+#include "rules/world/creature_placement.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/media/regular_file.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "support/fixture_world.h"
 #include "support/recording_platform.h"
-#include "world/area_table.h"
-#include "world/world_loader.h"
+#include "rules/world/area_table.h"
+#include "rules/world/world_loader.h"
 
 namespace {
 

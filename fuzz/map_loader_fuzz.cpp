@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "fuzz_input.h"
-#include "shell/game.h"
-#include "world/data_error.h"
-#include "world/tile_grid.h"
-#include "world/world_loader.h"
+#include "game/game.h"
+#include "state/data_error.h"
+#include "state/tile_grid.h"
+#include "rules/world/world_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tolvarin;

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "fuzz_input.h"
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "world/data_error.h"
-#include "world/save_file.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "state/data_error.h"
+#include "rules/world/save_file.h"
 
 namespace {
 

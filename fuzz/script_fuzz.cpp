@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "platform/headless/script.h"
-#include "world/data_error.h"
+#include "fronts/headless/script.h"
+#include "state/data_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tolvarin;

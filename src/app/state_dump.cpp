@@ -3,10 +3,10 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "shell/latin1.h"
-#include "world/data_error.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "state/latin1.h"
+#include "state/data_error.h"
 
 namespace tolvarin {
 namespace {

@@ -7,7 +7,7 @@
 #include "display/display_setup.h"
 #include "display/draw.h"
 #include "platform/platform.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace tolvarin {
 namespace {

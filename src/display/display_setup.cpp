@@ -8,10 +8,10 @@
 #include "platform/media/bitmap_file.h"
 #include "platform/media/regular_file.h"
 #include "platform/platform.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "shell/window_events.h"
-#include "sound/music.h"
-#include "world/data_error.h"
+#include "rules/sound/music.h"
+#include "state/data_error.h"
 
 namespace tolvarin {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace tolvarin {
 namespace {

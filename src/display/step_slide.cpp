@@ -1,6 +1,6 @@
 #include "display/step_slide.h"
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace tolvarin {
 

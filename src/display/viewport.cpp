@@ -6,8 +6,8 @@
 #include "display/draw.h"
 #include "display/step_slide.h"
 #include "platform/platform.h"
-#include "shell/game.h"
-#include "sim/explosions.h"
+#include "game/game.h"
+#include "rules/sim/explosions.h"
 
 namespace tolvarin {
 namespace {

@@ -7,8 +7,8 @@
 #include "display/display_setup.h"
 #include "display/draw.h"
 #include "platform/platform.h"
-#include "shell/game.h"
-#include "sound/music.h"
+#include "game/game.h"
+#include "rules/sound/music.h"
 
 namespace tolvarin {
 namespace {

@@ -3,10 +3,10 @@
 #include "display/display_setup.h"
 #include "display/viewport.h"
 #include "platform/platform.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "shell/window_events.h"
-#include "sim/explosions.h"
-#include "world/map_edges.h"
+#include "rules/sim/explosions.h"
+#include "rules/world/map_edges.h"
 
 namespace tolvarin {
 

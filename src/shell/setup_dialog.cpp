@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/game.h"
-#include "world/save_file.h"
-#include "world/save_name.h"
+#include "game/game.h"
+#include "rules/world/save_file.h"
+#include "rules/world/save_name.h"
 
 namespace tolvarin {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "display/display_setup.h"
 #include "platform/platform.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "shell/main_loop.h"
-#include "sound/music.h"
-#include "world/save_file.h"
-#include "world/world_loader.h"
+#include "rules/sound/music.h"
+#include "rules/world/save_file.h"
+#include "rules/world/world_loader.h"
 
 namespace tolvarin {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "display/display_setup.h"
 #include "platform/platform.h"
-#include "player/commands.h"
-#include "player/key_input.h"
-#include "shell/end_it.h"
-#include "shell/game.h"
+#include "rules/player/commands.h"
+#include "shell/key_input.h"
+#include "rules/player/end_it.h"
+#include "game/game.h"
 
 namespace tolvarin {
 namespace {

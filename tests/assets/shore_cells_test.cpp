@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "world/area_table.h"
-#include "world/tile_grid.h"
-#include "world/world_loader.h"
+#include "rules/world/area_table.h"
+#include "state/tile_grid.h"
+#include "rules/world/world_loader.h"
 
 namespace tolvarin {
 namespace {

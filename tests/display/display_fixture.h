@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "display/banner_tint.h"
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
 
 namespace tolvarin::testing {
 

@@ -7,7 +7,7 @@
 #include "display/display_fixture.h"
 #include "display/display_setup.h"
 #include "platform/media/bitmap_file.h"
-#include "world/data_error.h"
+#include "state/data_error.h"
 
 namespace tolvarin {
 namespace {

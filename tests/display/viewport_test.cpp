@@ -5,7 +5,7 @@
 #include "display/display_fixture.h"
 #include "display/display_setup.h"
 #include "display/draw.h"
-#include "sim/explosions.h"
+#include "rules/sim/explosions.h"
 
 namespace tolvarin {
 namespace {

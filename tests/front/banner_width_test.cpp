@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/media/text_renderer.h"
-#include "shell/latin1.h"
+#include "state/latin1.h"
 
 namespace tolvarin::worldcheck {
 namespace {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/settings.h"
-#include "platform/sdl/sdl_keys.h"
-#include "platform/sdl/sdl_platform.h"
-#include "player/key_input.h"
-#include "shell/game.h"
-#include "world/tile_grid.h"
+#include "fronts/input/settings.h"
+#include "fronts/sdl/sdl_keys.h"
+#include "fronts/sdl/sdl_platform.h"
+#include "shell/key_input.h"
+#include "game/game.h"
+#include "state/tile_grid.h"
 
 namespace tolvarin {
 namespace {

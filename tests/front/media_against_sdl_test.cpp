@@ -14,7 +14,7 @@
 
 #include "platform/media/bitmap_file.h"
 #include "platform/media/text_renderer.h"
-#include "shell/latin1.h"
+#include "state/latin1.h"
 #include "support/bmp_bytes.h"
 
 namespace tolvarin {

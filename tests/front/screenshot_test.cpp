@@ -1,6 +1,6 @@
 // F12 writes the frame as the player sees it, the tint applied, as a PNG of
 // the frame's own size, named by the time and never over an older one.
-#include "platform/sdl/screenshot.h"
+#include "fronts/sdl/screenshot.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/sdl/sdl_platform.h"
+#include "fronts/sdl/sdl_platform.h"
 
 namespace tolvarin {
 namespace {

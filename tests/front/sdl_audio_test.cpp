@@ -1,6 +1,6 @@
 // Music, effects and the beep through SDL_mixer on SDL's disk audio driver: what
 // the mixer sends to the device is written to a file and read back here.
-#include "platform/sdl/sdl_audio.h"
+#include "fronts/sdl/sdl_audio.h"
 
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/sdl_platform.h"
+#include "fronts/sdl/sdl_platform.h"
 
 namespace tolvarin {
 namespace {

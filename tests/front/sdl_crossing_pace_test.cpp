@@ -8,10 +8,10 @@
 #include <string>
 
 #include "display/banner_tint.h"
-#include "platform/sdl/sdl_platform.h"
-#include "player/key_input.h"
+#include "fronts/sdl/sdl_platform.h"
+#include "shell/key_input.h"
 #include "player/open_floor.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace tolvarin {
 namespace {

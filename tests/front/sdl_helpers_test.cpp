@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/pixel_scaler.h"
-#include "platform/sdl/problem_log.h"
-#include "platform/sdl/renderer_choice.h"
-#include "platform/sdl/sdl_keys.h"
-#include "platform/sdl/text_input.h"
-#include "platform/sdl/window_scaler.h"
+#include "fronts/sdl/frame_pacer.h"
+#include "fronts/sdl/pixel_scaler.h"
+#include "fronts/sdl/problem_log.h"
+#include "fronts/sdl/renderer_choice.h"
+#include "fronts/sdl/sdl_keys.h"
+#include "fronts/sdl/text_input.h"
+#include "fronts/sdl/window_scaler.h"
 
 namespace tolvarin {
 namespace {

@@ -1,6 +1,6 @@
 // The real window front on SDL's dummy video driver: it opens, shows frames
 // scaled and centred, turns SDL's events into the game's, and paces turns.
-#include "platform/sdl/sdl_platform.h"
+#include "fronts/sdl/sdl_platform.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 #include <ctime>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/sdl/window_scaler.h"
+#include "fronts/headless/headless_platform.h"
+#include "fronts/sdl/window_scaler.h"
 
 namespace tolvarin {
 namespace {

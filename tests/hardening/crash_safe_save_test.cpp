@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "world/save_file.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "rules/world/save_file.h"
 
 namespace tolvarin {
 namespace {

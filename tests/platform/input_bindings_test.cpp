@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/bindings.h"
-#include "platform/input/input_map.h"
-#include "platform/input/pad_navigation.h"
-#include "platform/input/settings_file.h"
+#include "fronts/input/bindings.h"
+#include "fronts/input/input_map.h"
+#include "fronts/input/pad_navigation.h"
+#include "fronts/input/settings_file.h"
 #include "platform/virtual_key.h"
 
 namespace tolvarin {

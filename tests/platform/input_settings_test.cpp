@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/input/settings.h"
+#include "fronts/input/settings.h"
 
 namespace tolvarin {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/headless/script.h"
+#include "fronts/headless/script.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/virtual_key.h"
-#include "world/data_error.h"
+#include "state/data_error.h"
 
 namespace tolvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "player/arrival.h"
+#include "rules/player/arrival.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "player/open_floor.h"
-#include "shell/game_over.h"
-#include "sim/rides_hazards.h"
+#include "state/game_over.h"
+#include "rules/sim/rides_hazards.h"
 #include "support/fixture_world.h"
-#include "world/find_cell.h"
-#include "world/tile_alphabet.h"
-#include "world/world_loader.h"
+#include "state/find_cell.h"
+#include "rules/world/tile_alphabet.h"
+#include "rules/world/world_loader.h"
 
 namespace tolvarin {
 namespace {

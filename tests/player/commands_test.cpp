@@ -1,4 +1,4 @@
-#include "player/commands.h"
+#include "rules/player/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 
 #include "display/banner_tint.h"
 #include "player/open_floor.h"
-#include "shell/game_over.h"
+#include "state/game_over.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
-#include "sound/music.h"
+#include "rules/sound/music.h"
 #include "support/fixture_world.h"
-#include "world/swap_text.h"
+#include "state/swap_text.h"
 
 namespace tolvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "player/fill_tile.h"
+#include "rules/player/fill_tile.h"
 
 #include <gtest/gtest.h>
 

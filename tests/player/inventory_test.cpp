@@ -1,9 +1,9 @@
-#include "player/inventory.h"
+#include "rules/player/inventory.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
 
 namespace tolvarin {
 namespace {

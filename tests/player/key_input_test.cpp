@@ -1,4 +1,4 @@
-#include "player/key_input.h"
+#include "shell/key_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "player/movement.h"
+#include "rules/player/movement.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "player/key_input.h"
+#include "shell/key_input.h"
 #include "player/open_floor.h"
 
 namespace tolvarin {

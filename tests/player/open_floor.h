@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "world/tile_grid.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "state/tile_grid.h"
 
 namespace tolvarin::testing {
 

@@ -1,11 +1,11 @@
-#include "player/shrine.h"
+#include "rules/player/shrine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "player/arrival.h"
+#include "rules/player/arrival.h"
 #include "player/open_floor.h"
 #include "support/fixture_world.h"
 

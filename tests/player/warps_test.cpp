@@ -1,4 +1,4 @@
-#include "player/warps.h"
+#include "rules/player/warps.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "player/arrival.h"
+#include "rules/player/arrival.h"
 #include "player/open_floor.h"
-#include "shell/game_over.h"
-#include "sim/rides_hazards.h"
+#include "state/game_over.h"
+#include "rules/sim/rides_hazards.h"
 
 namespace tolvarin {
 namespace {

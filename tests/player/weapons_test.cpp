@@ -1,8 +1,8 @@
-#include "player/weapons.h"
+#include "rules/player/weapons.h"
 
 #include <gtest/gtest.h>
 
-#include "player/key_input.h"
+#include "shell/key_input.h"
 #include "player/open_floor.h"
 
 namespace tolvarin {

@@ -1,4 +1,4 @@
-#include "shell/end_it.h"
+#include "rules/player/end_it.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "shell/game_over.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "state/game_over.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/fixture_world.h"

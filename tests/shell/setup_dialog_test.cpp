@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "support/recording_platform.h"
 
 namespace tolvarin {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
 #include "support/fixture_world.h"
-#include "world/save_file.h"
+#include "rules/world/save_file.h"
 
 namespace tolvarin {
 namespace {

@@ -5,9 +5,9 @@
 #include <climits>
 #include <optional>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "shell/game_over.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "state/game_over.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/fixture_world.h"

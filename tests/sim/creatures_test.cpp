@@ -1,4 +1,4 @@
-#include "sim/creatures.h"
+#include "rules/sim/creatures.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 
 #include "display/display_fixture.h"
 #include "display/viewport.h"
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "shell/game_over.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "state/game_over.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
-#include "sim/rides_hazards.h"
+#include "rules/sim/rides_hazards.h"
 #include "support/fixture_world.h"
 
 namespace tolvarin {

@@ -1,4 +1,4 @@
-#include "sim/map_events.h"
+#include "rules/sim/map_events.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "display/banner_tint.h"
 #include "display/draw.h"
-#include "player/arrival.h"
+#include "rules/player/arrival.h"
 #include "player/open_floor.h"
-#include "world/tile_alphabet.h"
+#include "rules/world/tile_alphabet.h"
 
 namespace tolvarin {
 namespace {

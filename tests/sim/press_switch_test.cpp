@@ -3,9 +3,9 @@
 #include <random>
 #include <string>
 
-#include "player/arrival.h"
+#include "rules/player/arrival.h"
 #include "player/open_floor.h"
-#include "sim/timed_tiles.h"
+#include "rules/sim/timed_tiles.h"
 
 namespace tolvarin {
 namespace {

@@ -3,11 +3,11 @@
 #include <climits>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
+#include "fronts/headless/headless_platform.h"
 #include "player/open_floor.h"
-#include "shell/game.h"
+#include "game/game.h"
 #include "shell/main_loop.h"
-#include "sim/rides_hazards.h"
+#include "rules/sim/rides_hazards.h"
 
 namespace tolvarin {
 namespace {

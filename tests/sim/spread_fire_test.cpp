@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "player/open_floor.h"
-#include "shell/game_over.h"
+#include "state/game_over.h"
 #include "shell/main_loop.h"
-#include "sim/timed_tiles.h"
-#include "world/tile_alphabet.h"
+#include "rules/sim/timed_tiles.h"
+#include "rules/world/tile_alphabet.h"
 
 namespace tolvarin {
 namespace {

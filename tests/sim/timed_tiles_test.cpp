@@ -1,4 +1,4 @@
-#include "sim/timed_tiles.h"
+#include "rules/sim/timed_tiles.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "player/open_floor.h"
 #include "shell/main_loop.h"
-#include "world/tile_alphabet.h"
+#include "rules/world/tile_alphabet.h"
 
 namespace tolvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "sim/waves.h"
+#include "rules/sim/waves.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "player/open_floor.h"
-#include "shell/game_over.h"
+#include "state/game_over.h"
 #include "shell/main_loop.h"
 
 namespace tolvarin {

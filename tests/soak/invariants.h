@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "player/movement.h"
-#include "shell/game.h"
+#include "rules/player/movement.h"
+#include "game/game.h"
 
 namespace tolvarin::soak {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script.h"
-#include "player/arrow_keys.h"
+#include "fronts/headless/headless_platform.h"
+#include "fronts/headless/script.h"
+#include "rules/player/arrow_keys.h"
 
 namespace tolvarin::soak {
 

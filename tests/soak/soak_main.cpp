@@ -13,7 +13,7 @@
 #include <string>
 
 #include "soak/soak_run.h"
-#include "world/data_error.h"
+#include "state/data_error.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "display/display_setup.h"
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
-#include "shell/game_over.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "state/game_over.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "soak/invariants.h"

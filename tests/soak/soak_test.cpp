@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/headless/headless_platform.h"
+#include "fronts/headless/headless_platform.h"
 #include "soak/invariants.h"
 #include "soak/soak_run.h"
 

@@ -1,4 +1,4 @@
-#include "sound/mixer_math.h"
+#include "rules/sound/mixer_math.h"
 
 #include <gtest/gtest.h>
 

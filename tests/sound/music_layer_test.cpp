@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
-#include "sound/music.h"
+#include "game/game.h"
+#include "rules/sound/music.h"
 #include "support/recording_platform.h"
 
 namespace tolvarin {

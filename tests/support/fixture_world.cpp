@@ -8,7 +8,7 @@
 
 #include "platform/media/bitmap_file.h"
 #include "platform/surface.h"
-#include "world/area_table.h"
+#include "rules/world/area_table.h"
 
 namespace tolvarin::testing {
 

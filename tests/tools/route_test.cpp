@@ -12,7 +12,7 @@
 #include "route/route_file.h"
 #include "route/route_planner.h"
 #include "support/fixture_world.h"
-#include "world/data_error.h"
+#include "state/data_error.h"
 
 namespace tolvarin {
 namespace {

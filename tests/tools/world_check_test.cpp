@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
-#include "sim/rides_hazards.h"
+#include "game/game.h"
+#include "rules/sim/rides_hazards.h"
 #include "support/fixture_world.h"
 #include "support/recording_platform.h"
 #include "tools/world_check/banner_width.h"

@@ -1,4 +1,4 @@
-#include "world/area_table.h"
+#include "rules/world/area_table.h"
 
 #include <gtest/gtest.h>
 

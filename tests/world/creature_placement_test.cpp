@@ -1,4 +1,4 @@
-#include "world/creature_placement.h"
+#include "rules/world/creature_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "support/recording_platform.h"
 
 namespace tolvarin {

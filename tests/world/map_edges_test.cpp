@@ -1,14 +1,14 @@
-#include "world/map_edges.h"
+#include "rules/world/map_edges.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "player/arrow_keys.h"
-#include "player/key_input.h"
+#include "rules/player/arrow_keys.h"
+#include "shell/key_input.h"
 #include "player/open_floor.h"
-#include "shell/game_over.h"
+#include "state/game_over.h"
 #include "shell/window_events.h"
 
 namespace tolvarin {

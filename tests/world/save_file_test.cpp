@@ -1,4 +1,4 @@
-#include "world/save_file.h"
+#include "rules/world/save_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
 
 namespace tolvarin {
 namespace {

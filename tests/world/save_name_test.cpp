@@ -1,4 +1,4 @@
-#include "world/save_name.h"
+#include "rules/world/save_name.h"
 
 #include <gtest/gtest.h>
 

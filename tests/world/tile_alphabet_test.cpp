@@ -1,4 +1,4 @@
-#include "world/tile_alphabet.h"
+#include "rules/world/tile_alphabet.h"
 
 #include <gtest/gtest.h>
 

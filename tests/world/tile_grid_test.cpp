@@ -1,6 +1,6 @@
 // The per-map character counts must agree with the cells after any mix of changes,
 // or the timed rules would skip a map that holds their cells.
-#include "world/tile_grid.h"
+#include "state/tile_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "display/view_origin.h"
+#include "rules/view/view_origin.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "support/recording_platform.h"
 
 namespace tolvarin {

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "support/fixture_world.h"
 #include "support/recording_platform.h"
-#include "world/area_table.h"
-#include "world/data_error.h"
-#include "world/world_loader.h"
+#include "rules/world/area_table.h"
+#include "state/data_error.h"
+#include "rules/world/world_loader.h"
 
 namespace tolvarin {
 namespace {

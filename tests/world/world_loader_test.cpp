@@ -1,11 +1,11 @@
-#include "world/world_loader.h"
+#include "rules/world/world_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "support/fixture_world.h"
 #include "support/recording_platform.h"
 

@@ -10,7 +10,7 @@
 
 #include "art/area_sheet.h"
 #include "art/art.h"
-#include "world/area_table.h"
+#include "rules/world/area_table.h"
 
 namespace {
 

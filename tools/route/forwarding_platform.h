@@ -5,7 +5,7 @@
 // call on to the platform of the game that is running now.
 #include <cassert>
 
-#include "platform/headless/headless_platform.h"
+#include "fronts/headless/headless_platform.h"
 
 namespace tolvarin::route {
 

@@ -9,7 +9,7 @@
 #include "route_command_line.h"
 #include "route_file.h"
 #include "route_planner.h"
-#include "world/data_error.h"
+#include "state/data_error.h"
 
 using namespace tolvarin;
 using namespace tolvarin::route;

@@ -3,9 +3,9 @@
 #include <climits>
 #include <queue>
 
-#include "player/movement.h"
-#include "sim/rides_hazards.h"
-#include "world/tile_alphabet.h"
+#include "rules/player/movement.h"
+#include "rules/sim/rides_hazards.h"
+#include "rules/world/tile_alphabet.h"
 
 namespace tolvarin::route {
 namespace {

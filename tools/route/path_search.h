@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace tolvarin::route {
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "world/data_error.h"
-#include "world/tile_grid.h"
+#include "state/data_error.h"
+#include "state/tile_grid.h"
 
 namespace tolvarin::route {
 namespace {

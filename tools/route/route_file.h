@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/virtual_key.h"
-#include "world/direction.h"
+#include "state/direction.h"
 
 namespace tolvarin::route {
 

@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <sstream>
 
-#include "display/view_origin.h"
+#include "rules/view/view_origin.h"
 #include "path_search.h"
-#include "player/arrow_keys.h"
-#include "player/key_input.h"
-#include "player/movement.h"
-#include "shell/game_over.h"
+#include "rules/player/arrow_keys.h"
+#include "shell/key_input.h"
+#include "rules/player/movement.h"
+#include "state/game_over.h"
 #include "shell/startup.h"
-#include "sim/rides_hazards.h"
-#include "world/save_name.h"
+#include "rules/sim/rides_hazards.h"
+#include "rules/world/save_name.h"
 
 namespace tolvarin::route {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "forwarding_platform.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script.h"
-#include "shell/game.h"
+#include "fronts/headless/headless_platform.h"
+#include "fronts/headless/script.h"
+#include "game/game.h"
 
 namespace tolvarin::route {
 

@@ -19,20 +19,20 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "player/fall_table.h"
-#include "player/shrine.h"
-#include "player/stairs_table.h"
-#include "player/warps.h"
-#include "shell/game.h"
-#include "sim/rides_hazards.h"
-#include "world/area_table.h"
-#include "world/creature_placement.h"
-#include "world/data_error.h"
-#include "world/map_edges.h"
-#include "world/tile_alphabet.h"
-#include "world/tile_grid.h"
-#include "world/world_loader.h"
+#include "fronts/headless/headless_platform.h"
+#include "rules/player/fall_table.h"
+#include "rules/player/shrine.h"
+#include "rules/player/stairs_table.h"
+#include "rules/player/warps.h"
+#include "game/game.h"
+#include "rules/sim/rides_hazards.h"
+#include "rules/world/area_table.h"
+#include "rules/world/creature_placement.h"
+#include "state/data_error.h"
+#include "rules/world/map_edges.h"
+#include "rules/world/tile_alphabet.h"
+#include "state/tile_grid.h"
+#include "rules/world/world_loader.h"
 
 namespace tolvarin {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "sim/rides_hazards.h"
+#include "rules/sim/rides_hazards.h"
 #include "tools/world_check/passability.h"
 #include "tools/world_check/rules.h"
-#include "world/creature_placement.h"
+#include "rules/world/creature_placement.h"
 
 namespace tolvarin::worldcheck {
 namespace {

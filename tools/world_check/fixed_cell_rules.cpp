@@ -2,10 +2,10 @@
 // the cells that the handed-in flags mark and the columns of the two altars.
 #include <string>
 
-#include "player/shrine.h"
+#include "rules/player/shrine.h"
 #include "tools/world_check/passability.h"
 #include "tools/world_check/rules.h"
-#include "world/creature_placement.h"
+#include "rules/world/creature_placement.h"
 
 namespace tolvarin::worldcheck {
 namespace {

@@ -3,12 +3,12 @@
 // down a hole (the same column and row on the map below).
 #include <string>
 
-#include "player/fall_table.h"
-#include "player/stairs_table.h"
-#include "player/warps.h"
+#include "rules/player/fall_table.h"
+#include "rules/player/stairs_table.h"
+#include "rules/player/warps.h"
 #include "tools/world_check/passability.h"
 #include "tools/world_check/rules.h"
-#include "world/map_edges.h"
+#include "rules/world/map_edges.h"
 
 namespace tolvarin::worldcheck {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "world/tile_alphabet.h"
+#include "rules/world/tile_alphabet.h"
 
 namespace tolvarin::worldcheck {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "sim/rides_hazards.h"
+#include "rules/sim/rides_hazards.h"
 #include "tools/world_check/passability.h"
 #include "tools/world_check/rules.h"
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "tools/world_check/banner_width.h"
 #include "tools/world_check/world_checker.h"
-#include "world/tile_grid.h"
+#include "state/tile_grid.h"
 
 namespace tolvarin::worldcheck {
 

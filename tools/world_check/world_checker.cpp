@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/game.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
 #include "tools/world_check/passability.h"
 #include "tools/world_check/rules.h"
-#include "world/area_table.h"
-#include "world/data_error.h"
-#include "world/world_loader.h"
+#include "rules/world/area_table.h"
+#include "state/data_error.h"
+#include "rules/world/world_loader.h"
 
 namespace tolvarin::worldcheck {
 namespace {

@@ -45,7 +45,7 @@ ROCK, CLIFF, SCREE, DUST, PLANKS = "1", "3", "8", "%", "="
 CAVE_FLOOR = {DUST, SCREE, CRYSTALS, FLOWSTONE, PEARLS, MOSS, STALAGMITE, WET, RUNNEL, CRYSTAL_SAND, BONES}
 PLAIN = CAVE_FLOOR | {"0", "6", "9"}
 
-# The step rules' entry sets (src/world/tile_alphabet.h): a cell in all four is solid.
+# The step rules' entry sets (src/rules/world/tile_alphabet.h): a cell in all four is solid.
 ENTRY = (
     "1235DFHJKMNdfhjkmnt+,()*PRT/vwxy?\"#_`",
     "1235CGIJLMNcgijlmnu+,()*PRT/vwxy?\"#_`",

@@ -77,12 +77,12 @@ for _upper, _sides in zip("ABCDEFGHIJKLMN", ["t", "l", "b", "r", "tl", "tr", "tb
     WALLS[_upper] = WALLS[_upper.lower()] = set(_sides)
 STEPS = [(-1, 0, "l", "r"), (1, 0, "r", "l"), (0, -1, "t", "b"), (0, 1, "b", "t")]
 
-# The creatures' starting cells (src/world/creature_placement.cpp) and the ferry's
-# row (src/sim/ride_paths.cpp): nothing new is built near them.
+# The creatures' starting cells (src/rules/world/creature_placement.cpp) and the ferry's
+# row (src/rules/sim/ride_paths.cpp): nothing new is built near them.
 CREATURES = {65: [(77, 25)], 66: [(105, 58)], 67: [(17, 48), (38, 48), (101, 44)],
              68: [(14, 35), (32, 53), (45, 15)], 69: [(97, 82)], 70: [(35, 77), (52, 46)]}
 RIDES = {69: [(x, 34) for x in range(98, 108)]}
-# Map 74's secret door lands here (src/sim/map_events.cpp); it stays open ground.
+# Map 74's secret door lands here (src/rules/sim/map_events.cpp); it stays open ground.
 LANDINGS = {70: [(63, 35)]}
 
 # The herders' places. Legend: " " the ground as painted, "$" trodden earth, "?" the

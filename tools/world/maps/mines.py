@@ -40,7 +40,7 @@ TIMBER_SET = "\x0c"
 BOULDER, CLIFF, FUNGUS, CRATE, TIMBER, RUBBLE = "1", "3", '"', "#", ",", "8"
 FLOOR, WORN, DUST, PEBBLES, WATER, PLANKS = "0", ".", "%", "7", "2", "="
 
-# The step rules' entry sets (src/world/tile_alphabet.h): a cell in all four is solid.
+# The step rules' entry sets (src/rules/world/tile_alphabet.h): a cell in all four is solid.
 ENTRY = (
     "1235DFHJKMNdfhjkmnt+,()*PRT/vwxy?\"#_`",
     "1235CGIJLMNcgijlmnu+,()*PRT/vwxy?\"#_`",

@@ -601,7 +601,7 @@ def check_ways(base, grid, m):
 
 
 def fixed_cells(m):
-    """The creatures' starting cells (src/world/creature_placement.cpp)."""
+    """The creatures' starting cells (src/rules/world/creature_placement.cpp)."""
     return {54: {(58, 51), (59, 36), (60, 42)}, 56: {(29, 77), (73, 79)}}.get(m, set())
 
 

@@ -61,7 +61,7 @@ FLOOR = set("069:47.") | {SCREE, DRIFT, "\x1a", "\x7f"}
 PLAIN_SOLID = {ROCK, PINE, BUSH}
 FLAMMABLE_SOLID = {PINE, BUSH}
 
-# Creature starts (src/world/creature_placement.cpp): their rows and columns stay.
+# Creature starts (src/rules/world/creature_placement.cpp): their rows and columns stay.
 # Each with the kind of wave it throws (2: napalm).
 CREATURES = {
     60: [(87, 25, 1), (111, 24, 1)],
@@ -70,8 +70,8 @@ CREATURES = {
     63: [(36, 33, 1), (83, 30, 1), (72, 23, 1)],
 }
 NAPALM = 2
-# The paths of the wind spirit (src/sim/hazard_paths.cpp) and the cable car
-# (src/sim/ride_paths.cpp), as rectangles x0, y0, x1, y1.
+# The paths of the wind spirit (src/rules/sim/hazard_paths.cpp) and the cable car
+# (src/rules/sim/ride_paths.cpp), as rectangles x0, y0, x1, y1.
 MOVERS = {59: [(39, 20, 50, 20)], 60: [(87, 15, 95, 15)]}
 # Fire is thrown on map 62: its floors keep what burns, its woods keep off every
 # floor and off the throwers' lines, where their fire bursts.
@@ -136,7 +136,7 @@ def is_special(c):
 
 
 def is_walkable(c):
-    # The solid cells of the entry sets (src/world/tile_alphabet.h).
+    # The solid cells of the entry sets (src/rules/world/tile_alphabet.h).
     return c[0] not in '1235+,()*PRT/vwxy?"#_`' and not ("A" <= c[0] <= "N" or "a" <= c[0] <= "n")
 
 

@@ -504,7 +504,7 @@ def build_map1():
 
 # ---------------------------------------------------------------- report
 
-# The game's step rule (src/world/tile_alphabet.h): cells refused when entered moving
+# The game's step rule (src/rules/world/tile_alphabet.h): cells refused when entered moving
 # left, up, right, down, and cells that cannot be left that way.
 ENTRY = ['1235DFHJKMNdfhjkmnt+,()*PRT/vwxy?"#_`', '1235CGIJLMNcgijlmnu+,()*PRT/vwxy?"#_`',
          '1235BEHIKLMbehiklmr+,()*PRT/vwxy?"#_`', '123AEFGKLNaefgklns+,()*PRT/vwxy?"#_`']

@@ -55,7 +55,7 @@ DOORWAY = "-"
 STALL_SOUTH = "k"  # a market stall open to the south (walls top, left, right)
 STALL_NORTH = "m"  # open to the north (walls left, right, bottom)
 
-# The movement rules of the tile alphabet (src/world/tile_alphabet.h), by direction
+# The movement rules of the tile alphabet (src/rules/world/tile_alphabet.h), by direction
 # 0 left, 1 up, 2 right, 3 down.
 ENTRY = [
     set("1235DFHJKMNdfhjkmnt+,()*PRT/vwxy?\"#_`"),
@@ -69,8 +69,8 @@ BLOCKED = set(";{|}2vwxy")  # holes and water: not walked through while planning
 FLOOR_IN = set("0.6479=~$&%")  # base cells that are open ground to dress
 FIXED_EXTRA = set("1;")  # boulders of the pens and the canal's holes stay as they are
 
-# Creature cells (src/world/creature_placement.cpp), ride lanes (src/sim/ride_paths.cpp)
-# and the event cells' targets (src/sim/map_events.cpp), kept clear of decoration.
+# Creature cells (src/rules/world/creature_placement.cpp), ride lanes (src/rules/sim/ride_paths.cpp)
+# and the event cells' targets (src/rules/sim/map_events.cpp), kept clear of decoration.
 CREATURES = {71: [(72, 63)], 72: [(8, 73), (18, 80)], 73: [(72, 67)], 74: [(63, 65)],
              75: [(51, 4)], 76: [(69, 16)]}
 RIDES = {71: [(72, y) for y in range(73, 78)]}

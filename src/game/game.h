@@ -1,0 +1,154 @@
+#pragma once
+// The whole state of one game: the game-state record and the fields of the game
+// window. Every subsystem works on a Game&; there are no mutable globals.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/surface.h"
+#include "state/display_state.h"
+#include "state/random.h"
+#include "state/creature_kind.h"
+#include "state/direction.h"
+#include "state/tile_grid.h"
+#include "state/tile_pos.h"
+#include "state/wave_kind.h"
+
+namespace tolvarin {
+
+class Platform;
+
+inline constexpr int kMaxMarks = 500;
+inline constexpr int kCreatureCount = 108;
+inline constexpr int kWaveCount = 10;
+inline constexpr int kPlayerWaveSlots = 3;  // slots 0..2 are the player's, the rest the creatures'
+inline constexpr int kExplosionCount = 5;
+inline constexpr int kHazardCount = 5;
+
+struct Creature {
+  float X = 0, Y = 0, Map = 0;
+  Direction Dir = Direction::Left;
+  ::tolvarin::WaveKind WaveKind = WaveKind::Extinguisher;
+  bool Alive = false;
+  CreatureKind Kind = CreatureKind::Turret;
+};
+
+struct Wave {
+  float X = 0, Y = 0, Map = 0;
+  Direction Dir = Direction::Left;
+  bool ByPlayer = false;
+  WaveKind Kind = WaveKind::Extinguisher;
+  bool Active = false;
+};
+
+struct Explosion {
+  float X = 0, Y = 0;
+  float Frame = 0;  // 0: free; otherwise the animation phase 1..8
+};
+
+struct Tint3 {
+  int16_t R = 0, G = 0, B = 0;
+};
+
+struct TintF {
+  float R = 0, G = 0, B = 0;
+};
+
+struct EventStateRecord {
+  uint8_t CycleStep = 0;
+  std::string CycleFrom;
+  std::string CycleTo;
+  int16_t ScratchRow = 0;
+  int16_t ScratchCol = 0;
+  int32_t TriggerStep = 0;
+  int16_t EventDone = 0;
+};
+
+// Where the program's files live.
+struct Paths {
+  std::string dataDir;  // the map files, pictures, music and sound effects
+  std::string saveDir;  // the save files
+};
+
+struct Game {
+  explicit Game(Platform& platform) : platform(platform) {}
+
+  Platform& platform;
+  Paths paths;
+  Random random;
+
+  // --- the game-state record ---
+  TileGrid Tiles;
+  TilePos Player;
+  Direction Facing = Direction::Left;
+  int16_t CurMap = 0;
+  int16_t NextMap = 0;
+  int16_t TileStyle = 0;
+  std::array<Explosion, kExplosionCount> Explosions{};
+  std::array<Wave, kWaveCount> Waves{};
+  std::array<Creature, kCreatureCount> Creatures{};
+  std::array<WorldPos, kMaxMarks> Marks{};
+  int16_t MarkCount = 0;
+  std::string SaveName;
+  int16_t Score = 0;
+  std::vector<std::string> Items;  // position p (from 1) is Items[p - 1]
+  std::array<bool, kMapCount> SwapOP{};
+  std::array<bool, kMapCount> SwapST{};
+  std::array<bool, kMapCount> SwapQR{};
+  uint8_t OldestSwitch = 0;
+  uint8_t MiddleSwitch = 0;
+  TilePos RideA;
+  TilePos RideB;
+  int32_t FrameCount = 0;
+  bool OnRideA = false;
+  bool OnRideB = false;
+  std::array<TilePos, kHazardCount> Hazards{};
+  uint8_t Tries = 0;
+  WorldPos Checkpoint;
+  TintF CheckpointTint;
+  bool MusicOff = false;
+  EventStateRecord EventState;
+
+  int32_t Turn = 0;  // passes of the main loop, counted from 1
+
+  // --- the fields of the game window ---
+  int16_t XCnt = 0;
+  bool Loaded = false;
+  bool Running = false;
+  bool ModeLost = false;
+  DisplayState State = DisplayState::Play;
+  std::string Banner;
+  bool Scrolling = false;
+  int32_t ScrollCount = 0;
+  bool Crossing = false;
+  ::tolvarin::GammaRamp GammaRamp{};
+  ::tolvarin::GammaRamp SavedRamp{};
+  Tint3 Tint;
+  bool GammaSupported = false;
+  uint8_t ViewX = 0;
+  uint8_t ViewY = 0;
+  bool KeysLive = false;
+  bool Moving = false;
+  int16_t StepOffset = 0;
+  int16_t StepSpeed = 0;
+  bool ViewMoved = false;
+  bool Finished = false;
+  int64_t CreditsScroll = 0;  // fixed point: ten-thousandths of a 16-pixel unit
+  int16_t HeldKey = 0;        // the key poll's own memory
+  // While a scroll transition runs the window is disabled: its keys, characters and
+  // clicks are lost, repaints still run, and a close of the window waits until it
+  // is enabled again.
+  bool WindowEnabled = true;
+  bool CloseHeldBack = false;
+
+  // Surfaces of the display.
+  Surface Canvas;
+  Surface TileSheet;
+  Surface SpriteSheet;
+  Surface ExplosionSheet;
+  Surface Primary;  // the visible frame: the banner and prompts draw here
+};
+
+}  // namespace tolvarin

@@ -1,0 +1,58 @@
+#include "rules/sound/music.h"
+
+#include <cstdint>
+
+#include "platform/platform.h"
+#include "game/game.h"
+
+namespace tolvarin {
+
+std::string DataFile(const Game& game, const std::string& name) {
+  if (game.paths.dataDir.empty()) return name;
+  return game.paths.dataDir + "/" + name;
+}
+
+void InitMusic(Game& game, const std::string& path) {
+  game.platform.musicSetVolume(0);
+  game.platform.musicLoad(path);
+}
+
+void LoadMusic(Game& game, const std::string& path) {
+  game.platform.musicLoad(path);
+}
+
+void SetMusicRepeats(Game& game, int repeats) {
+  game.platform.musicSetRepeats(repeats);
+}
+
+void PlayMusic(Game& game) {
+  if (!game.MusicOff) game.platform.musicPlay();
+}
+
+void StopMusic(Game& game) {
+  if (!game.MusicOff) game.platform.musicStop();
+}
+
+void CloseMusic(Game& game) {
+  game.platform.musicClose();
+}
+
+void SetMusicVolume(Game& game, int v) {
+  // Worked out in 16-bit arithmetic, as the volume keys expect.
+  const auto centibels = static_cast<int16_t>(static_cast<uint8_t>(v) * 42 - 3000);
+  game.platform.musicSetVolume(centibels);
+}
+
+void InitSound(Game& game) {
+  game.platform.soundInit();
+}
+
+void LoadSound(Game& game, const std::string& path, int slot) {
+  game.platform.soundLoad(path, slot);
+}
+
+void PlaySound(Game& game, int slot, int flags, int volume, int frequency, int pan) {
+  game.platform.soundPlay(slot, flags, volume, frequency, pan);
+}
+
+}  // namespace tolvarin
