@@ -4,12 +4,12 @@
 #include <random>
 #include <string>
 
-#include "platform/media/regular_file.h"
 #include "game/game.h"
-#include "support/fixture_world.h"
-#include "support/recording_platform.h"
+#include "platform/media/regular_file.h"
 #include "rules/world/area_table.h"
 #include "rules/world/world_loader.h"
+#include "support/fixture_world.h"
+#include "support/recording_platform.h"
 
 namespace {
 

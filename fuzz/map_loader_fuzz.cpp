@@ -5,9 +5,9 @@
 
 #include "fuzz_input.h"
 #include "game/game.h"
+#include "rules/world/world_loader.h"
 #include "state/data_error.h"
 #include "state/tile_grid.h"
-#include "rules/world/world_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tolvarin;

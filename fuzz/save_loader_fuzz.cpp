@@ -3,11 +3,11 @@
 // the same game.
 #include <cstdlib>
 
-#include "fuzz_input.h"
 #include "fronts/headless/headless_platform.h"
+#include "fuzz_input.h"
 #include "game/game.h"
-#include "state/data_error.h"
 #include "rules/world/save_file.h"
+#include "state/data_error.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_input.h"
 #include "fronts/headless/script.h"
+#include "fuzz_input.h"
 #include "state/data_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

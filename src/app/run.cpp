@@ -20,16 +20,16 @@
 #include "fronts/headless/headless_platform.h"
 #include "fronts/headless/script.h"
 #include "fronts/input/settings.h"
-#include "platform/media/bitmap_file.h"
-#include "platform/media/regular_file.h"
 #include "fronts/sdl/sdl_keys.h"
 #include "fronts/sdl/sdl_platform.h"
 #include "game/game.h"
-#include "state/game_over.h"
+#include "platform/media/bitmap_file.h"
+#include "platform/media/regular_file.h"
+#include "rules/world/save_name.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "state/data_error.h"
-#include "rules/world/save_name.h"
+#include "state/game_over.h"
 
 namespace tolvarin {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
-#include "state/latin1.h"
 #include "state/data_error.h"
+#include "state/latin1.h"
 
 namespace tolvarin {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "display/display_setup.h"
 #include "display/draw.h"
-#include "platform/platform.h"
 #include "game/game.h"
+#include "platform/platform.h"
 
 namespace tolvarin {
 namespace {

@@ -5,12 +5,12 @@
 #include "display/banner_tint.h"
 #include "display/draw.h"
 #include "display/step_slide.h"
+#include "game/game.h"
 #include "platform/media/bitmap_file.h"
 #include "platform/media/regular_file.h"
 #include "platform/platform.h"
-#include "game/game.h"
-#include "shell/window_events.h"
 #include "rules/sound/music.h"
+#include "shell/window_events.h"
 #include "state/data_error.h"
 
 namespace tolvarin {

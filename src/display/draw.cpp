@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/platform.h"
 #include "game/game.h"
+#include "platform/platform.h"
 
 namespace tolvarin {
 namespace {

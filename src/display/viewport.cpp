@@ -5,8 +5,8 @@
 
 #include "display/draw.h"
 #include "display/step_slide.h"
-#include "platform/platform.h"
 #include "game/game.h"
+#include "platform/platform.h"
 #include "rules/sim/explosions.h"
 
 namespace tolvarin {

@@ -8,10 +8,10 @@
 
 #include "platform/platform.h"
 #include "platform/surface.h"
-#include "state/display_state.h"
-#include "state/random.h"
 #include "state/creature_kind.h"
 #include "state/direction.h"
+#include "state/display_state.h"
+#include "state/random.h"
 #include "state/tile_grid.h"
 #include "state/tile_pos.h"
 #include "state/wave_kind.h"

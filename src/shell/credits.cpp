@@ -6,8 +6,8 @@
 #include "display/banner_tint.h"
 #include "display/display_setup.h"
 #include "display/draw.h"
-#include "platform/platform.h"
 #include "game/game.h"
+#include "platform/platform.h"
 #include "rules/sound/music.h"
 
 namespace tolvarin {

@@ -1,11 +1,11 @@
 #include "shell/key_input.h"
 
-#include "rules/view/view_origin.h"
+#include "game/game.h"
 #include "platform/platform.h"
 #include "rules/player/arrow_keys.h"
 #include "rules/player/movement.h"
 #include "rules/player/weapons.h"
-#include "game/game.h"
+#include "rules/view/view_origin.h"
 #include "shell/scroll_transition.h"
 
 namespace tolvarin {

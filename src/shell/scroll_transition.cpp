@@ -2,11 +2,11 @@
 
 #include "display/display_setup.h"
 #include "display/viewport.h"
-#include "platform/platform.h"
 #include "game/game.h"
-#include "shell/window_events.h"
+#include "platform/platform.h"
 #include "rules/sim/explosions.h"
 #include "rules/world/map_edges.h"
+#include "shell/window_events.h"
 
 namespace tolvarin {
 

@@ -1,12 +1,12 @@
 #include "shell/startup.h"
 
 #include "display/display_setup.h"
-#include "platform/platform.h"
 #include "game/game.h"
-#include "shell/main_loop.h"
+#include "platform/platform.h"
 #include "rules/sound/music.h"
 #include "rules/world/save_file.h"
 #include "rules/world/world_loader.h"
+#include "shell/main_loop.h"
 
 namespace tolvarin {
 namespace {

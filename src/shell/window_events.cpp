@@ -1,11 +1,11 @@
 #include "shell/window_events.h"
 
 #include "display/display_setup.h"
+#include "game/game.h"
 #include "platform/platform.h"
 #include "rules/player/commands.h"
-#include "shell/key_input.h"
 #include "rules/player/end_it.h"
-#include "game/game.h"
+#include "shell/key_input.h"
 
 namespace tolvarin {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "rules/world/area_table.h"
-#include "state/tile_grid.h"
 #include "rules/world/world_loader.h"
+#include "state/tile_grid.h"
 
 namespace tolvarin {
 namespace {

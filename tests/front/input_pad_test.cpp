@@ -15,8 +15,8 @@
 #include "fronts/input/settings.h"
 #include "fronts/sdl/sdl_keys.h"
 #include "fronts/sdl/sdl_platform.h"
-#include "shell/key_input.h"
 #include "game/game.h"
+#include "shell/key_input.h"
 #include "state/tile_grid.h"
 
 namespace tolvarin {

@@ -9,9 +9,9 @@
 
 #include "display/banner_tint.h"
 #include "fronts/sdl/sdl_platform.h"
-#include "shell/key_input.h"
-#include "player/open_floor.h"
 #include "game/game.h"
+#include "player/open_floor.h"
+#include "shell/key_input.h"
 
 namespace tolvarin {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "player/open_floor.h"
-#include "state/game_over.h"
 #include "rules/sim/rides_hazards.h"
-#include "support/fixture_world.h"
-#include "state/find_cell.h"
 #include "rules/world/tile_alphabet.h"
 #include "rules/world/world_loader.h"
+#include "state/find_cell.h"
+#include "state/game_over.h"
+#include "support/fixture_world.h"
 
 namespace tolvarin {
 namespace {

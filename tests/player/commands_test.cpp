@@ -9,12 +9,12 @@
 
 #include "display/banner_tint.h"
 #include "player/open_floor.h"
-#include "state/game_over.h"
+#include "rules/sound/music.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
-#include "rules/sound/music.h"
-#include "support/fixture_world.h"
+#include "state/game_over.h"
 #include "state/swap_text.h"
+#include "support/fixture_world.h"
 
 namespace tolvarin {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/key_input.h"
 #include "player/open_floor.h"
+#include "shell/key_input.h"
 
 namespace tolvarin {
 namespace {

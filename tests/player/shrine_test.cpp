@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/player/arrival.h"
 #include "player/open_floor.h"
+#include "rules/player/arrival.h"
 #include "support/fixture_world.h"
 
 namespace tolvarin {

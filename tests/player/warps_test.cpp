@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "rules/player/arrival.h"
 #include "player/open_floor.h"
-#include "state/game_over.h"
+#include "rules/player/arrival.h"
 #include "rules/sim/rides_hazards.h"
+#include "state/game_over.h"
 
 namespace tolvarin {
 namespace {

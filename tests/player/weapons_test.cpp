@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/key_input.h"
 #include "player/open_floor.h"
+#include "shell/key_input.h"
 
 namespace tolvarin {
 namespace {

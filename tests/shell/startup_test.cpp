@@ -4,8 +4,8 @@
 
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
-#include "support/fixture_world.h"
 #include "rules/world/save_file.h"
+#include "support/fixture_world.h"
 
 namespace tolvarin {
 namespace {

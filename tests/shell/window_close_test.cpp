@@ -7,9 +7,9 @@
 
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
-#include "state/game_over.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "state/game_over.h"
 #include "support/fixture_world.h"
 
 namespace tolvarin {

@@ -12,10 +12,10 @@
 #include "display/viewport.h"
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
-#include "state/game_over.h"
+#include "rules/sim/rides_hazards.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
-#include "rules/sim/rides_hazards.h"
+#include "state/game_over.h"
 #include "support/fixture_world.h"
 
 namespace tolvarin {

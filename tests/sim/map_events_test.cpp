@@ -7,8 +7,8 @@
 
 #include "display/banner_tint.h"
 #include "display/draw.h"
-#include "rules/player/arrival.h"
 #include "player/open_floor.h"
+#include "rules/player/arrival.h"
 #include "rules/world/tile_alphabet.h"
 
 namespace tolvarin {

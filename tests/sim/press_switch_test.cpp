@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "rules/player/arrival.h"
 #include "player/open_floor.h"
+#include "rules/player/arrival.h"
 #include "rules/sim/timed_tiles.h"
 
 namespace tolvarin {

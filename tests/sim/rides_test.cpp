@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "fronts/headless/headless_platform.h"
-#include "player/open_floor.h"
 #include "game/game.h"
-#include "shell/main_loop.h"
+#include "player/open_floor.h"
 #include "rules/sim/rides_hazards.h"
+#include "shell/main_loop.h"
 
 namespace tolvarin {
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "player/open_floor.h"
-#include "state/game_over.h"
-#include "shell/main_loop.h"
 #include "rules/sim/timed_tiles.h"
 #include "rules/world/tile_alphabet.h"
+#include "shell/main_loop.h"
+#include "state/game_over.h"
 
 namespace tolvarin {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "player/open_floor.h"
-#include "shell/main_loop.h"
 #include "rules/world/tile_alphabet.h"
+#include "shell/main_loop.h"
 
 namespace tolvarin {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "player/open_floor.h"
-#include "state/game_over.h"
 #include "shell/main_loop.h"
+#include "state/game_over.h"
 
 namespace tolvarin {
 namespace {

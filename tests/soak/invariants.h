@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "rules/player/movement.h"
 #include "game/game.h"
+#include "rules/player/movement.h"
 
 namespace tolvarin::soak {
 

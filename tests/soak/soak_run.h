@@ -11,11 +11,11 @@
 #include "display/display_setup.h"
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
-#include "state/game_over.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "soak/invariants.h"
 #include "soak/random_input.h"
+#include "state/game_over.h"
 
 namespace tolvarin::soak {
 

@@ -11,8 +11,8 @@
 
 #include "route/route_file.h"
 #include "route/route_planner.h"
-#include "support/fixture_world.h"
 #include "state/data_error.h"
+#include "support/fixture_world.h"
 
 namespace tolvarin {
 namespace {

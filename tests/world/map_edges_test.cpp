@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "player/open_floor.h"
 #include "rules/player/arrow_keys.h"
 #include "shell/key_input.h"
-#include "player/open_floor.h"
-#include "state/game_over.h"
 #include "shell/window_events.h"
+#include "state/game_over.h"
 
 namespace tolvarin {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "game/game.h"
+#include "rules/world/area_table.h"
+#include "rules/world/world_loader.h"
+#include "state/data_error.h"
 #include "support/fixture_world.h"
 #include "support/recording_platform.h"
-#include "rules/world/area_table.h"
-#include "state/data_error.h"
-#include "rules/world/world_loader.h"
 
 namespace tolvarin {
 namespace {

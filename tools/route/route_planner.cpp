@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <sstream>
 
-#include "rules/view/view_origin.h"
 #include "path_search.h"
 #include "rules/player/arrow_keys.h"
-#include "shell/key_input.h"
 #include "rules/player/movement.h"
-#include "state/game_over.h"
-#include "shell/startup.h"
 #include "rules/sim/rides_hazards.h"
+#include "rules/view/view_origin.h"
 #include "rules/world/save_name.h"
+#include "shell/key_input.h"
+#include "shell/startup.h"
+#include "state/game_over.h"
 
 namespace tolvarin::route {
 namespace {

@@ -20,19 +20,19 @@
 #include <vector>
 
 #include "fronts/headless/headless_platform.h"
+#include "game/game.h"
 #include "rules/player/fall_table.h"
 #include "rules/player/shrine.h"
 #include "rules/player/stairs_table.h"
 #include "rules/player/warps.h"
-#include "game/game.h"
 #include "rules/sim/rides_hazards.h"
 #include "rules/world/area_table.h"
 #include "rules/world/creature_placement.h"
-#include "state/data_error.h"
 #include "rules/world/map_edges.h"
 #include "rules/world/tile_alphabet.h"
-#include "state/tile_grid.h"
 #include "rules/world/world_loader.h"
+#include "state/data_error.h"
+#include "state/tile_grid.h"
 
 namespace tolvarin {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "rules/sim/rides_hazards.h"
+#include "rules/world/creature_placement.h"
 #include "tools/world_check/passability.h"
 #include "tools/world_check/rules.h"
-#include "rules/world/creature_placement.h"
 
 namespace tolvarin::worldcheck {
 namespace {

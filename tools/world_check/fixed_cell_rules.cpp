@@ -3,9 +3,9 @@
 #include <string>
 
 #include "rules/player/shrine.h"
+#include "rules/world/creature_placement.h"
 #include "tools/world_check/passability.h"
 #include "tools/world_check/rules.h"
-#include "rules/world/creature_placement.h"
 
 namespace tolvarin::worldcheck {
 namespace {

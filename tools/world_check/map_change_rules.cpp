@@ -6,9 +6,9 @@
 #include "rules/player/fall_table.h"
 #include "rules/player/stairs_table.h"
 #include "rules/player/warps.h"
+#include "rules/world/map_edges.h"
 #include "tools/world_check/passability.h"
 #include "tools/world_check/rules.h"
-#include "rules/world/map_edges.h"
 
 namespace tolvarin::worldcheck {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/game.h"
+#include "state/tile_grid.h"
 #include "tools/world_check/banner_width.h"
 #include "tools/world_check/world_checker.h"
-#include "state/tile_grid.h"
 
 namespace tolvarin::worldcheck {
 

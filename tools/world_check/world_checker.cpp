@@ -8,11 +8,11 @@
 
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
+#include "rules/world/area_table.h"
+#include "rules/world/world_loader.h"
+#include "state/data_error.h"
 #include "tools/world_check/passability.h"
 #include "tools/world_check/rules.h"
-#include "rules/world/area_table.h"
-#include "state/data_error.h"
-#include "rules/world/world_loader.h"
 
 namespace tolvarin::worldcheck {
 namespace {

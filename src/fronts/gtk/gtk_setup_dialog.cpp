@@ -10,10 +10,10 @@
 
 #include "fronts/gtk/gtk_boxes.h"
 #include "fronts/gtk/gtk_session.h"
-#include "platform/media/bitmap_file.h"
 #include "game/game.h"
-#include "state/latin1.h"
+#include "platform/media/bitmap_file.h"
 #include "shell/setup_dialog.h"
+#include "state/latin1.h"
 
 namespace tolvarin {
 namespace {

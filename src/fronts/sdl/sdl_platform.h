@@ -12,10 +12,10 @@
 #include "fronts/input/bindings.h"
 #include "fronts/input/input_map.h"
 #include "fronts/input/pad_input.h"
-#include "platform/platform.h"
 #include "fronts/sdl/frame_pacer.h"
 #include "fronts/sdl/gamepads.h"
 #include "fronts/sdl/sdl_audio.h"
+#include "platform/platform.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -6,21 +6,21 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/game.h"
+#include "rules/player/end_it.h"
 #include "rules/player/fall_table.h"
 #include "rules/player/fill_tile.h"
 #include "rules/player/inventory.h"
 #include "rules/player/movement.h"
 #include "rules/player/stairs_table.h"
 #include "rules/player/warps.h"
-#include "rules/player/end_it.h"
-#include "game/game.h"
 #include "rules/sim/map_events.h"
 #include "rules/sim/rides_hazards.h"
 #include "rules/sim/timed_tiles.h"
 #include "rules/sound/music.h"
-#include "state/find_cell.h"
 #include "rules/world/save_file.h"
 #include "rules/world/tile_alphabet.h"
+#include "state/find_cell.h"
 
 namespace tolvarin {
 namespace {

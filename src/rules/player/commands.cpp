@@ -4,13 +4,13 @@
 
 #include "display/display_setup.h"
 #include "display/draw.h"
+#include "game/game.h"
 #include "platform/platform.h"
+#include "rules/player/end_it.h"
 #include "rules/player/inventory.h"
 #include "rules/player/movement.h"
-#include "rules/player/end_it.h"
-#include "game/game.h"
-#include "shell/window_events.h"
 #include "rules/sound/music.h"
+#include "shell/window_events.h"
 #include "state/swap_text.h"
 
 namespace tolvarin {

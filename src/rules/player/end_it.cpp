@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "platform/platform.h"
 #include "game/game.h"
-#include "state/game_over.h"
+#include "platform/platform.h"
 #include "rules/sim/rides_hazards.h"
 #include "rules/sound/music.h"
-#include "state/tile_pos.h"
 #include "rules/world/world_loader.h"
+#include "state/game_over.h"
+#include "state/tile_pos.h"
 
 namespace tolvarin {
 namespace {

@@ -1,7 +1,7 @@
 #include "rules/player/fall_table.h"
 
-#include "rules/player/warps.h"
 #include "game/game.h"
+#include "rules/player/warps.h"
 #include "rules/world/tile_alphabet.h"
 
 namespace tolvarin {

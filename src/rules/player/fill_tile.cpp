@@ -1,7 +1,7 @@
 #include "rules/player/fill_tile.h"
 
-#include "rules/player/movement.h"
 #include "game/game.h"
+#include "rules/player/movement.h"
 #include "rules/world/tile_alphabet.h"
 
 namespace tolvarin {

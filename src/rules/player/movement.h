@@ -3,8 +3,8 @@
 // entered, step back when the move is not allowed, then the arrival events.
 #include <string_view>
 
-#include "platform/virtual_key.h"
 #include "game/game.h"
+#include "platform/virtual_key.h"
 
 namespace tolvarin {
 

@@ -6,8 +6,8 @@
 
 #include "display/banner_tint.h"
 #include "display/display_setup.h"
-#include "rules/player/inventory.h"
 #include "game/game.h"
+#include "rules/player/inventory.h"
 #include "rules/sound/music.h"
 
 namespace tolvarin {

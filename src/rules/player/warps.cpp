@@ -4,8 +4,8 @@
 #include <string>
 
 #include "display/banner_tint.h"
-#include "rules/player/shrine.h"
 #include "game/game.h"
+#include "rules/player/shrine.h"
 #include "rules/sound/music.h"
 #include "rules/world/area_table.h"
 

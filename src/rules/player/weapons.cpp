@@ -1,7 +1,7 @@
 #include "rules/player/weapons.h"
 
-#include "rules/player/inventory.h"
 #include "game/game.h"
+#include "rules/player/inventory.h"
 
 namespace tolvarin {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "display/display_setup.h"
 #include "display/draw.h"
-#include "platform/platform.h"
 #include "game/game.h"
+#include "platform/platform.h"
 #include "state/swap_text.h"
 #include "state/tile_pos.h"
 

@@ -1,7 +1,7 @@
 #include "game/game.h"
 #include "rules/sim/timed_tiles.h"
-#include "state/find_cell.h"
 #include "rules/world/tile_alphabet.h"
+#include "state/find_cell.h"
 #include "state/tile_pos.h"
 
 namespace tolvarin {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
 #include "game/game.h"
+#include "platform/platform.h"
 
 namespace tolvarin {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "platform/platform.h"
 #include "game/game.h"
+#include "platform/platform.h"
 #include "rules/world/area_table.h"
 
 namespace tolvarin {

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media/regular_file.h"
 #include "game/game.h"
-#include "state/latin1.h"
+#include "platform/media/regular_file.h"
 #include "rules/world/save_name.h"
+#include "state/latin1.h"
 
 namespace tolvarin {
 namespace fs = std::filesystem;

@@ -15,14 +15,14 @@
 #include <immintrin.h>
 #endif
 
-#include "rules/view/view_origin.h"
-#include "platform/media/regular_file.h"
 #include "game/game.h"
+#include "platform/media/regular_file.h"
 #include "rules/sound/music.h"
+#include "rules/view/view_origin.h"
 #include "rules/world/area_table.h"
 #include "rules/world/creature_placement.h"
-#include "state/data_error.h"
 #include "rules/world/tile_alphabet.h"
+#include "state/data_error.h"
 
 namespace tolvarin {
 namespace {
