@@ -4,12 +4,14 @@
 
 #include <random>
 
-#include "display/banner_tint.h"
 #include "display/display_setup.h"
 #include "display/viewport.h"
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
 #include "rules/sim/explosions.h"
+#include "rules/view/tint.h"
+#include "shell/game_loop.h"
+#include "shell/present.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ void BM_DisplayFrame(benchmark::State& state) {
       if (e.Frame == 0) e = {60, 40, 1};
     DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
     AdvanceExplosions(game);
-    blt(game);
+    RunFrames(game, blt(game));
     benchmark::DoNotOptimize(platform.lastFrame().pixels.data());
   }
 }

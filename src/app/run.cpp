@@ -26,7 +26,7 @@
 #include "platform/media/bitmap_file.h"
 #include "platform/media/regular_file.h"
 #include "rules/world/save_name.h"
-#include "shell/main_loop.h"
+#include "shell/game_loop.h"
 #include "shell/startup.h"
 #include "state/data_error.h"
 #include "state/game_over.h"

@@ -2,10 +2,13 @@
 // The whole state of one game: the game-state record and the fields of the game
 // window. Every subsystem works on a Game&; there are no mutable globals.
 #include <array>
+#include <coroutine>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/turn_wait.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "state/creature_kind.h"
@@ -64,6 +67,13 @@ struct EventStateRecord {
   int16_t ScratchCol = 0;
   int32_t TriggerStep = 0;
   int16_t EventDone = 0;
+};
+
+// A map event's messages, shown in the bottom strip one after another once the
+// step that ran the event is done.
+struct StripMessage {
+  std::string text;
+  int pauseMs = 0;
 };
 
 // Where the program's files live.
@@ -142,6 +152,13 @@ struct Game {
   // is enabled again.
   bool WindowEnabled = true;
   bool CloseHeldBack = false;
+  // Set by a map event: its strip shows once the step is done.
+  std::optional<std::vector<StripMessage>> EventStrip;
+
+  // Where the running turn waits, and where it goes on once the front has served it.
+  TurnWait Waiting;
+  std::coroutine_handle<> ResumeAt;
+  MessageResult Answer = MessageResult::Ok;
 
   // Surfaces of the display.
   Surface Canvas;

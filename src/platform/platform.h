@@ -37,6 +37,10 @@ class Platform {
   // the headless run feeds its script and stops when the run is complete.
   virtual void turnBegins(int turn) = 0;
   virtual void turnEnds(int turn) = 0;
+  // The pace of the game, kept by whoever drives it: the next frame or turn may
+  // start once these return (the window keeps 60 a second, headless does not wait).
+  virtual void paceFrame() = 0;
+  virtual void paceTurn() = 0;
 
   // Time and the outside world.
   virtual void sleepMs(int ms) = 0;

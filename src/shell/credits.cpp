@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/banner_tint.h"
-#include "display/display_setup.h"
 #include "display/draw.h"
 #include "game/game.h"
+#include "game/screen_size.h"
 #include "platform/platform.h"
 #include "rules/sound/music.h"
+#include "rules/view/tint.h"
+#include "shell/present.h"
 
 namespace tolvarin {
 namespace {
@@ -90,11 +91,11 @@ void FreshCanvas(Game& game) {
 
 }  // namespace
 
-void CreditsFrame(Game& game) {
+Frames CreditsFrame(Game& game) {
   FreshCanvas(game);
   game.Moving = false;  // presented without a slide
   if (game.platform.wantsPixels()) DrawRoll(game);
-  blt(game);
+  co_await blt(game);
   game.CreditsScroll += kScrollPerFrame;
   if (game.CreditsScroll >= kScrollEnd) EndRoll(game);
 }

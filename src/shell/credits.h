@@ -1,11 +1,12 @@
 #pragma once
 // The credits roll after the game is finished.
+#include "shell/frames.h"
 
 namespace tolvarin {
 
 struct Game;
 
 // Draws and presents one frame of the roll (the Credits state) and moves it on.
-void CreditsFrame(Game& game);
+Frames CreditsFrame(Game& game);
 
 }  // namespace tolvarin

@@ -6,6 +6,7 @@
 #include "rules/player/movement.h"
 #include "rules/player/weapons.h"
 #include "rules/view/view_origin.h"
+#include "shell/present.h"
 #include "shell/scroll_transition.h"
 
 namespace tolvarin {
@@ -29,7 +30,7 @@ int HeldKeyAfterFirstStep(VirtualKey arrow) {
   return KeyCode(arrow) - kFirstStepOffset;
 }
 
-void KeyDownicEvent(Game& game) {
+Frames KeyDownicEvent(Game& game) {
   game.ViewMoved = false;
 
   bool arrowHeld = false;
@@ -43,7 +44,7 @@ void KeyDownicEvent(Game& game) {
       } else {
         if (game.HeldKey != code) game.HeldKey = static_cast<int16_t>(HeldKeyAfterFirstStep(arrow));
         game.Moving = true;
-        KeyDown(game, arrow, 0);
+        co_await KeyDown(game, arrow, 0);
       }
       break;  // later arrows are not examined
     }
@@ -55,14 +56,14 @@ void KeyDownicEvent(Game& game) {
 
   for (const VirtualKey letter : kPolledLetters) {
     if (Held(game, letter)) {
-      KeyDown(game, letter, 0);
+      co_await KeyDown(game, letter, 0);
       break;
     }
   }
 }
 
-void KeyDown(Game& game, VirtualKey KeyCode, int) {
-  if (game.State != DisplayState::Play || !game.KeysLive) return;
+Frames KeyDown(Game& game, VirtualKey KeyCode, int) {
+  if (game.State != DisplayState::Play || !game.KeysLive) co_return;
   const std::string_view oldText =
       InsideGrid(game.Player)
           ? game.Tiles.text(game.CurMap, static_cast<int>(game.Player.Y), static_cast<int>(game.Player.X))
@@ -72,7 +73,8 @@ void KeyDown(Game& game, VirtualKey KeyCode, int) {
   } else {
     FireWeapon(game, KeyCode);  // any other key fires nothing
   }
-  CheckMapEdge(game);
+  co_await ShowEventStrip(game);
+  co_await CheckMapEdge(game);
   RecalibrateLargeTile(game);
   game.Crossing = false;
 }

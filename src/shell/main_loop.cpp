@@ -1,7 +1,5 @@
 #include "shell/main_loop.h"
 
-#include "display/banner_tint.h"
-#include "display/display_setup.h"
 #include "display/viewport.h"
 #include "game/game.h"
 #include "platform/platform.h"
@@ -15,7 +13,10 @@
 #include "rules/view/view_origin.h"
 #include "rules/world/pushers.h"
 #include "shell/credits.h"
+#include "shell/game_loop.h"
 #include "shell/key_input.h"
+#include "shell/present.h"
+#include "shell/waits.h"
 #include "shell/window_events.h"
 #include "state/tile_pos.h"
 
@@ -24,8 +25,8 @@ namespace {
 
 // Moving cells push the player as if an arrow key had been pressed; the step rules
 // decide whether the player moves.
-void Push(Game& game, Direction dir) {
-  KeyDown(game, ArrowKey(dir), 0);
+Frames Push(Game& game, Direction dir) {
+  return KeyDown(game, ArrowKey(dir), 0);
 }
 
 // The cell under the player; nothing is read when the player is off the grid.
@@ -59,11 +60,11 @@ bool WaveHitsPlayer(Game& game) {
   return hit && Hurts(*hit);
 }
 
-void PlayFrame(Game& game) {
-  ShowBanner(game);
+Frames PlayFrame(Game& game) {
+  co_await ShowBanner(game);
   DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
   AdvanceExplosions(game);
-  blt(game);
+  co_await blt(game);
   ++game.FrameCount;
 
   game.RideA = RideAPos(game, game.FrameCount, game.CurMap);
@@ -75,19 +76,21 @@ void PlayFrame(Game& game) {
 
   // The currents and pushers; a cell has one way, so at most one push per frame.
   if (game.FrameCount % 5 == 0) {
-    if (const std::optional<Direction> push = PusherDirection(CellCodeUnderPlayer(game))) Push(game, *push);
+    if (const std::optional<Direction> push = PusherDirection(CellCodeUnderPlayer(game)))
+      co_await Push(game, *push);
   }
   if (game.FrameCount % 30 == 0) ToggleXY(game, game.CurMap);
   if (game.FrameCount % 75 == 0) SinkCycle(game, game.CurMap);
 
   // "Y" throws the player back every other frame without turning them round.
   if (CellUnderPlayerIs(game, 'Y') && game.FrameCount % 2 == 0) {
-    Push(game, Opposite(game.Facing));
+    co_await Push(game, Opposite(game.Facing));
     game.Facing = Opposite(game.Facing);
   }
   // "Z" carries the player on; "z" turns them a quarter clockwise as it pushes.
-  if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'Z')) Push(game, game.Facing);
-  if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'z')) Push(game, TurnedClockwise(game.Facing));
+  if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'Z')) co_await Push(game, game.Facing);
+  if (game.FrameCount % 5 == 0 && CellUnderPlayerIs(game, 'z'))
+    co_await Push(game, TurnedClockwise(game.Facing));
 
   if (game.FrameCount % 100 == 0 && SpreadFire(game, game.CurMap) == 1) EndIt(game, EndReason::Fire);
 
@@ -97,7 +100,7 @@ void PlayFrame(Game& game) {
     game.Moving = false;
     game.StepSpeed = 4;
     game.StepOffset = 0;
-    KeyDownicEvent(game);
+    co_await KeyDownicEvent(game);
     game.StepOffset = game.StepSpeed;
   } else if ((game.FrameCount % 5 == 1 || game.FrameCount % 5 == 4) && WaveHitsPlayer(game)) {
     EndIt(game, EndReason::ThrownWave);
@@ -108,22 +111,23 @@ void PlayFrame(Game& game) {
 
 }  // namespace
 
-void RunTurn(Game& game) {
+Frames Turn(Game& game) {
   // A run that has done its turns stops here, before the turn counts.
   game.platform.turnBegins(game.Turn + 1);
   ++game.Turn;
   if (PlaysFrame(game.State)) {
-    PlayFrame(game);
+    co_await PlayFrame(game);
   } else if (game.State == DisplayState::Credits) {
-    CreditsFrame(game);
+    co_await CreditsFrame(game);
   }
   // Under the quit prompt the game is frozen: only the window's events run.
-  DoEvents(game);
+  co_await DoEvents(game);
   game.platform.turnEnds(game.Turn);
+  co_await TurnEnded(game);
 }
 
-void RunMainLoop(Game& game) {
-  while (game.Running) RunTurn(game);
+void RunTurn(Game& game) {
+  RunFrames(game, Turn(game));
 }
 
 }  // namespace tolvarin

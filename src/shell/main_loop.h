@@ -1,13 +1,15 @@
 #pragma once
+#include "shell/frames.h"
+
 namespace tolvarin {
 
 struct Game;
 
-// Runs turns while the game runs; returns only by an exception (the end of the
-// game, or a headless run that has done its turns).
-void RunMainLoop(Game& game);
+// One pass of the main loop: one frame of play or of the credits (a crossing's
+// scroll plays all its frames within it), then the window's events.
+Frames Turn(Game& game);
 
-// One pass of the main loop: one frame.
+// One turn run to its end on the game's platform (tools and tests).
 void RunTurn(Game& game);
 
 // Inclusive range test in either order: b <= a <= c or c <= a <= b.

@@ -1,18 +1,18 @@
 #include "shell/scroll_transition.h"
 
-#include "display/display_setup.h"
 #include "display/viewport.h"
 #include "game/game.h"
 #include "platform/platform.h"
 #include "rules/sim/explosions.h"
 #include "rules/world/map_edges.h"
+#include "shell/present.h"
 #include "shell/window_events.h"
 
 namespace tolvarin {
 
-void CheckMapEdge(Game& game) {
+Frames CheckMapEdge(Game& game) {
   const std::optional<Edge> crossed = StepOverMapEdge(game);
-  if (!crossed) return;
+  if (!crossed) co_return;
   const Edge edge = *crossed;
 
   // 5 still steps, then one tile per step until the new map fills the view.
@@ -22,7 +22,7 @@ void CheckMapEdge(Game& game) {
     if (game.Scrolling) ++game.ScrollCount;
     DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
     AdvanceExplosions(game);
-    blt(game);
+    co_await blt(game);
     if (game.ScrollCount > lastStill) {
       game.State = DisplayState::Banner;
       // The next crossing after a right-edge one starts moving at once.
@@ -32,7 +32,7 @@ void CheckMapEdge(Game& game) {
       game.platform.setWindowEnabled(true);
     }
     game.ViewMoved = false;
-    DoEvents(game);
+    co_await DoEvents(game);
   }
 }
 

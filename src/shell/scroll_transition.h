@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/frames.h"
+
 // The scroll transition of a map-edge crossing: the frames that slide the new map
 // into view, after which the area's banner shows.
 namespace tolvarin {
@@ -8,6 +10,6 @@ struct Game;
 // Called after every key action: on an edge cell, crosses into the neighbouring
 // map and plays the scroll transition, which leaves the state at Banner so that
 // the banner shows next. Elsewhere it does nothing.
-void CheckMapEdge(Game& game);
+Frames CheckMapEdge(Game& game);
 
 }  // namespace tolvarin

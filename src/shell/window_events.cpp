@@ -1,28 +1,28 @@
 #include "shell/window_events.h"
 
-#include "display/display_setup.h"
 #include "game/game.h"
 #include "platform/platform.h"
-#include "rules/player/commands.h"
 #include "rules/player/end_it.h"
 #include "shell/key_input.h"
+#include "shell/key_press.h"
+#include "shell/present.h"
 
 namespace tolvarin {
 namespace {
 
-void Handle(Game& game, const WindowEvent& ev) {
+Frames Handle(Game& game, WindowEvent ev) {
   switch (ev.type) {
     case WindowEventType::KeyPress:
-      KeyPress(game, ev.code);
+      co_await KeyPress(game, ev.code);
       break;
     case WindowEventType::KeyDown:
-      KeyDown(game, static_cast<VirtualKey>(ev.code), 0);
+      co_await KeyDown(game, static_cast<VirtualKey>(ev.code), 0);
       break;
     case WindowEventType::Click:
       Click(game);
       break;
     case WindowEventType::Paint:
-      Paint(game);
+      co_await Paint(game);
       break;
     case WindowEventType::Close:
       EndIt(game, EndReason::Quit);
@@ -32,10 +32,10 @@ void Handle(Game& game, const WindowEvent& ev) {
 
 }  // namespace
 
-void DoEvents(Game& game) {
+Frames DoEvents(Game& game) {
   if (game.WindowEnabled && game.CloseHeldBack) {
     game.CloseHeldBack = false;
-    Handle(game, {WindowEventType::Close, 0});
+    co_await Handle(game, {WindowEventType::Close, 0});
   }
   while (const std::optional<WindowEvent> ev = game.platform.nextWindowEvent()) {
     if (!game.WindowEnabled) {
@@ -43,7 +43,7 @@ void DoEvents(Game& game) {
       if (ev->type == WindowEventType::Close) game.CloseHeldBack = true;
       if (ev->type != WindowEventType::Paint) continue;
     }
-    Handle(game, *ev);
+    co_await Handle(game, *ev);
   }
 }
 

@@ -1,11 +1,12 @@
-#include "display/banner_tint.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "display/display_fixture.h"
 #include "display/draw.h"
+#include "rules/view/tint.h"
+#include "shell/game_loop.h"
+#include "shell/present.h"
 
 namespace tolvarin {
 namespace {
@@ -67,7 +68,7 @@ TEST(Banner, ShowsTheStripForOneSecondThenTheTint) {
   SetGMColors(g, -20, 0, 0);
   EXPECT_EQ(g.GammaRamp.red[255], 65535);  // nothing changes before the banner
   g.State = DisplayState::Banner;
-  ShowBanner(g);
+  RunFrames(g, ShowBanner(g));
   EXPECT_EQ(g.State, DisplayState::Play);
   EXPECT_EQ(d.platform.sleptMs(), 1000);
   ASSERT_EQ(d.platform.framesPresented(), 1);
@@ -92,14 +93,14 @@ TEST(Banner, ShowsTheStripForOneSecondThenTheTint) {
 TEST(Banner, DoesNothingOutsideState5AndStillPresentsWithoutPixels) {
   DrawingGame d;
   d.game.State = DisplayState::Play;
-  ShowBanner(d.game);
+  RunFrames(d.game, ShowBanner(d.game));
   EXPECT_EQ(d.platform.framesPresented(), 0);
   EXPECT_EQ(d.platform.sleptMs(), 0);
 
   d.platform.setWantsPixels(false);
   d.game.State = DisplayState::Banner;
   d.game.Tint = {10, 10, 10};
-  ShowBanner(d.game);
+  RunFrames(d.game, ShowBanner(d.game));
   EXPECT_EQ(d.game.State, DisplayState::Play);
   EXPECT_EQ(d.platform.framesPresented(), 1);
   EXPECT_EQ(d.platform.sleptMs(), 1000);

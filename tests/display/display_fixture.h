@@ -3,9 +3,9 @@
 // is one flat colour, so a pixel of the canvas tells which picture was drawn there.
 #include <cstdint>
 
-#include "display/banner_tint.h"
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
+#include "rules/view/tint.h"
 
 namespace tolvarin::testing {
 

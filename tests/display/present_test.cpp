@@ -1,3 +1,5 @@
+#include "shell/present.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +9,8 @@
 #include "display/display_fixture.h"
 #include "display/display_setup.h"
 #include "platform/media/bitmap_file.h"
+#include "rules/world/pictures.h"
+#include "shell/game_loop.h"
 #include "state/data_error.h"
 
 namespace tolvarin {
@@ -41,7 +45,7 @@ TEST(Present, WindowSlidesWithAStepThatMovedTheView) {
     g.ViewMoved = c.viewMoved;
     g.Facing = c.facing;
     g.StepOffset = static_cast<int16_t>(c.stepOffset);
-    blt(g);
+    RunFrames(g, blt(g));
     ASSERT_EQ(d.platform.framesPresented(), 1);
     const Surface& f = d.platform.lastFrame();
     EXPECT_EQ(f.at(0, 0), static_cast<uint32_t>(c.y << 12 | c.x))
@@ -53,15 +57,15 @@ TEST(Present, WindowSlidesWithAStepThatMovedTheView) {
 TEST(Present, NothingBeforeTheGameIsLoadedAndNothingForAWindowOffTheCanvas) {
   DrawingGame d;
   d.game.Loaded = false;
-  Paint(d.game);
+  RunFrames(d.game, Paint(d.game));
   EXPECT_EQ(d.platform.framesPresented(), 0);
   d.game.Loaded = true;
   d.game.Moving = d.game.ViewMoved = true;
   d.game.StepOffset = -20;  // a slide past the margin: that frame is not shown
-  blt(d.game);
+  RunFrames(d.game, blt(d.game));
   EXPECT_EQ(d.platform.framesPresented(), 0);
   d.game.StepOffset = 8;
-  Paint(d.game);
+  RunFrames(d.game, Paint(d.game));
   EXPECT_EQ(d.platform.framesPresented(), 1);
 }
 
@@ -69,8 +73,8 @@ TEST(Present, WithoutPixelsFramesAreStillPresented) {
   DrawingGame d;
   d.platform.setWantsPixels(false);
   MarkCanvas(d.game);
-  blt(d.game);
-  blt(d.game);
+  RunFrames(d.game, blt(d.game));
+  RunFrames(d.game, blt(d.game));
   EXPECT_EQ(d.platform.framesPresented(), 2);
 }
 
@@ -187,7 +191,7 @@ TEST(Present, LostDisplayIsWaitedForAndTheSurfacesRebuilt) {
   MarkCanvas(game);
   game.TileSheet.at(0, 0) = 0x111111;
   platform.awayFor = 3;
-  blt(game);
+  RunFrames(game, blt(game));
   EXPECT_EQ(platform.framesPresented(), 1);
   EXPECT_FALSE(game.ModeLost);
   EXPECT_EQ(game.TileSheet.at(0, 0), 0u);        // reloaded

@@ -6,6 +6,8 @@
 #include "display/display_setup.h"
 #include "display/draw.h"
 #include "rules/sim/explosions.h"
+#include "shell/game_loop.h"
+#include "shell/present.h"
 
 namespace tolvarin {
 namespace {
@@ -287,7 +289,7 @@ TEST(Viewport, PresentedFrameMatchesTheTiles) {
   g.Player = {-5, -5};  // off the canvas
   SetGamma(g, -20, 10, 0);
   Draw(g);
-  blt(g);
+  RunFrames(g, blt(g));
   const Surface& frame = d.platform.lastFrame();
   ASSERT_EQ(frame.width, 640);
   ASSERT_EQ(frame.height, 480);

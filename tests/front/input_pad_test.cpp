@@ -16,6 +16,7 @@
 #include "fronts/sdl/sdl_keys.h"
 #include "fronts/sdl/sdl_platform.h"
 #include "game/game.h"
+#include "shell/game_loop.h"
 #include "shell/key_input.h"
 #include "state/tile_grid.h"
 
@@ -62,7 +63,7 @@ class PadPollTest : public ::testing::Test {
       const TilePos before = game->Player;
       game->KeysLive = true;
       game->StepSpeed = 4;
-      KeyDownicEvent(*game);
+      RunFrames(*game, KeyDownicEvent(*game));
       game->KeysLive = false;
       steps += game->Player.X < before.X   ? "L"
                : game->Player.Y < before.Y ? "U"

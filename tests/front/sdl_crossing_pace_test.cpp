@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "display/banner_tint.h"
 #include "fronts/sdl/sdl_platform.h"
 #include "game/game.h"
 #include "player/open_floor.h"
+#include "rules/view/tint.h"
+#include "shell/game_loop.h"
 #include "shell/key_input.h"
+#include "shell/present.h"
 
 namespace tolvarin {
 namespace {
@@ -37,15 +39,15 @@ TEST(SdlCrossingPace, ACrossingSlidesForThreeQuartersOfASecondMoreThanItsBanner)
 
   game.Banner = "Initializa Plains";
   game.State = DisplayState::Banner;
-  const double bannerAlone = Seconds([&] { ShowBanner(game); });
+  const double bannerAlone = Seconds([&] { RunFrames(game, ShowBanner(game)); });
 
   game.CurMap = 2;
   game.Player = {118, 40};
   game.ViewX = 80;
   game.State = DisplayState::Play;
   const double crossing = Seconds([&] {
-    KeyDown(game, VirtualKey::Right, 0);  // right, onto the edge
-    ShowBanner(game);
+    RunFrames(game, KeyDown(game, VirtualKey::Right, 0));  // right, onto the edge
+    RunFrames(game, ShowBanner(game));
   });
   ASSERT_EQ(game.CurMap, 3) << "the crossing took place";
   RecordProperty("crossing_beyond_banner_ms", static_cast<int>((crossing - bannerAlone) * 1000));

@@ -236,8 +236,10 @@ TEST_F(SdlPlatformTest, TurnsRunSixtyToTheSecondAsleepAndStopAtTheLimit) {
     for (;; ++turn) {
       platform->turnBegins(turn);
       platform->present(frame, ramp);
+      platform->paceFrame();
       platform->nextWindowEvent();
       platform->turnEnds(turn);
+      platform->paceTurn();
     }
   } catch (const RunComplete&) {
   }

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "display/banner_tint.h"
 #include "player/open_floor.h"
 #include "rules/sound/music.h"
+#include "rules/view/tint.h"
+#include "shell/game_loop.h"
+#include "shell/key_press.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "state/game_over.h"
@@ -25,7 +27,7 @@ struct Commands : ::testing::Test {
   Commands() { game.Facing = kRight; }
 
   std::string ahead() const { return std::string(game.Tiles.text(0, 45, 61)); }
-  void press(char c) { KeyPress(game, static_cast<unsigned char>(c)); }
+  void press(char c) { RunFrames(game, KeyPress(game, static_cast<unsigned char>(c))); }
 
   testing::OpenFloorGame f;
   Game& game = f.game;
@@ -57,7 +59,7 @@ TEST_F(Commands, DoorsOpenCloseAndUnlock) {
     game.Facing = kRight;
     f.put(1, 0, c.cell);
     game.Items = c.items;
-    KeyPress(game, 'O');
+    RunFrames(game, KeyPress(game, 'O'));
     SCOPED_TRACE(c.cell);
     EXPECT_EQ(game.Tiles.text(0, 45, 61), c.after);
     EXPECT_EQ(game.Items, c.itemsAfter);
@@ -104,8 +106,8 @@ TEST_F(Commands, DoorAndBadgeRefusedAtTheGridBorder) {
     game.Player = {c.x, c.y};
     game.Facing = c.facing;
     game.Items = {"Administration Badge"};
-    KeyPress(game, 'O');
-    KeyPress(game, KeyCode(VirtualKey::Enter));
+    RunFrames(game, KeyPress(game, 'O'));
+    RunFrames(game, KeyPress(game, KeyCode(VirtualKey::Enter)));
     EXPECT_EQ(game.Player.X, c.x);
     EXPECT_EQ(game.Player.Y, c.y);
     EXPECT_TRUE(f.platform.sounds().empty());
@@ -115,12 +117,12 @@ TEST_F(Commands, DoorAndBadgeRefusedAtTheGridBorder) {
 TEST_F(Commands, BadgeBreaksIntoTheCellAhead) {
   game.Facing = kUp;
   f.put(0, -1, "1");
-  KeyPress(game, KeyCode(VirtualKey::Enter));  // without the badge: nothing
+  RunFrames(game, KeyPress(game, KeyCode(VirtualKey::Enter)));  // without the badge: nothing
   EXPECT_EQ(game.Player.Y, 45);
   EXPECT_EQ(game.Tiles.text(0, 44, 60), "1");
 
   game.Items = {"Administration Badge"};
-  KeyPress(game, KeyCode(VirtualKey::Enter));
+  RunFrames(game, KeyPress(game, KeyCode(VirtualKey::Enter)));
   EXPECT_EQ(game.Player.X, 60);
   EXPECT_EQ(game.Player.Y, 44);
   EXPECT_EQ(game.Tiles.text(0, 44, 60), "%");
@@ -215,8 +217,8 @@ TEST(CommandsRetry, RetryWithTriesLeftRestartsAtTheContinuePoint) {
   game.Player = {30, 30};
   game.Checkpoint = {12, 70, 0};
 
-  KeyPress(game, 'Q');
-  KeyPress(game, 'r');
+  RunFrames(game, KeyPress(game, 'Q'));
+  RunFrames(game, KeyPress(game, 'r'));
   EXPECT_EQ(game.Tries, 2);
   EXPECT_EQ(game.Player.X, 12);
   EXPECT_EQ(game.Player.Y, 70);
@@ -272,7 +274,7 @@ TEST_F(Commands, ItemListTakesTheOtherHalfOfTheScreen) {
     game.Items = {"Raft", "Jump Boots"};
     game.Score = 120;
     std::fill(game.Primary.pixels.begin(), game.Primary.pixels.end(), kGreen);
-    KeyPress(game, 'l');
+    RunFrames(game, KeyPress(game, 'l'));
     SCOPED_TRACE(column);
     const int list = column < 20 ? 320 : 0, score = 320 - list;
     const Surface& s = game.Primary;
@@ -312,7 +314,8 @@ TEST_F(Commands, BeepCallBackAndOtherKeys) {
   EXPECT_EQ(platform.beeps(), 1);
   press('d');
   for (int slot = 0; slot < kWaveCount; ++slot) EXPECT_EQ(game.Waves[slot].Active, slot >= 3) << slot;
-  for (int code : {1, int('X'), int('n'), int('y'), int('r'), int('#')}) KeyPress(game, code);
+  for (int code : {1, int('X'), int('n'), int('y'), int('r'), int('#')})
+    RunFrames(game, KeyPress(game, code));
   EXPECT_EQ(game.State, DisplayState::Play);
   EXPECT_FALSE(platform.ended().has_value());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "player/open_floor.h"
+#include "shell/game_loop.h"
 
 namespace tolvarin {
 namespace {
@@ -23,7 +24,7 @@ std::string Poll(testing::OpenFloorGame& f, const std::vector<int>& held) {
   f.game.Moving = false;
   f.game.StepSpeed = 4;
   f.game.StepOffset = 0;
-  KeyDownicEvent(f.game);
+  RunFrames(f.game, KeyDownicEvent(f.game));
   f.game.KeysLive = false;
   if (f.game.Player.X < before.X) return "L";
   if (f.game.Player.Y < before.Y) return "U";
@@ -96,7 +97,7 @@ TEST(KeyPoll, LetterKeysReachTheHandler) {
     f.game.Player = {119, 40};
     for (const int code : c.held) f.platform.holdKey(code, true);
     f.game.KeysLive = true;
-    KeyDownicEvent(f.game);
+    RunFrames(f.game, KeyDownicEvent(f.game));
     EXPECT_EQ(f.game.CurMap, c.crosses ? 3 : 2);
   }
 }
@@ -109,7 +110,7 @@ TEST(KeyPoll, ArrowAndLetterAtTheSamePoll) {
   f.platform.holdKey(kRightKey, true);
   f.platform.holdKey('K', true);
   f.game.KeysLive = true;
-  KeyDownicEvent(f.game);
+  RunFrames(f.game, KeyDownicEvent(f.game));
   // The step reached the edge and crossed; the letter then found the banner pending and did nothing.
   EXPECT_EQ(f.game.CurMap, 3);
   EXPECT_EQ(f.game.Player.X, 1);

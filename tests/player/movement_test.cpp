@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "player/open_floor.h"
+#include "shell/game_loop.h"
 #include "shell/key_input.h"
 
 namespace tolvarin {
@@ -231,20 +232,20 @@ TEST(StepPosition, OneCellPerDirection) {
 TEST(KeyDownHandler, EntryTestAndTail) {
   testing::OpenFloorGame f;
   Game& game = f.game;
-  KeyDown(game, VirtualKey::Right, 0);
+  RunFrames(game, KeyDown(game, VirtualKey::Right, 0));
   EXPECT_EQ(game.Player.X, 60) << "KeysLive false";
   game.KeysLive = true;
   game.State = DisplayState::Banner;
-  KeyDown(game, VirtualKey::Right, 0);
+  RunFrames(game, KeyDown(game, VirtualKey::Right, 0));
   EXPECT_EQ(game.Player.X, 60) << "banner pending";
   game.State = DisplayState::Play;
   f.put(0, 0, "D");
-  KeyDown(game, VirtualKey::Right, 0);
+  RunFrames(game, KeyDown(game, VirtualKey::Right, 0));
   EXPECT_EQ(game.Player.X, 60) << "the old cell's right wall";
-  KeyDown(game, VirtualKey::Left, 0);
+  RunFrames(game, KeyDown(game, VirtualKey::Left, 0));
   EXPECT_EQ(game.Player.X, 59);
   game.Crossing = true;
-  KeyDown(game, VirtualKey::L, 0);  // L: no action, but the tail runs
+  RunFrames(game, KeyDown(game, VirtualKey::L, 0));  // L: no action, but the tail runs
   EXPECT_FALSE(game.Crossing);
 }
 
@@ -253,7 +254,7 @@ TEST(KeyDownHandler, TailRecalibratesTheView) {
   Game& game = f.game;
   game.KeysLive = true;
   game.ViewX = 40;
-  KeyDown(game, VirtualKey::Right, 0);
+  RunFrames(game, KeyDown(game, VirtualKey::Right, 0));
   EXPECT_EQ(game.Player.X, 61);
   EXPECT_EQ(game.ViewX, 41);
   EXPECT_TRUE(game.ViewMoved);

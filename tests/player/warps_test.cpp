@@ -9,7 +9,9 @@
 #include "player/open_floor.h"
 #include "rules/player/arrival.h"
 #include "rules/sim/rides_hazards.h"
+#include "shell/game_loop.h"
 #include "state/game_over.h"
+#include "support/as_frames.h"
 
 namespace tolvarin {
 namespace {
@@ -237,7 +239,7 @@ TEST_F(MapChangeTest, AHoleWithNoMapBelowCostsATry) {
     testing::OpenFloorGame fresh;
     fresh.game.CurMap = static_cast<int16_t>(map);
     fresh.put(0, 0, "{");
-    EXPECT_THROW(Arrive(fresh.game, "{"), GameOver) << map;
+    EXPECT_THROW(RunFrames(fresh.game, testing::AsFrames([&] { Arrive(fresh.game, "{"); })), GameOver) << map;
     ASSERT_TRUE(fresh.platform.ended().has_value());
     EXPECT_EQ(fresh.platform.ended()->reason, static_cast<int>(EndReason::Hole));
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "player/open_floor.h"
+#include "shell/game_loop.h"
 #include "shell/key_input.h"
 
 namespace tolvarin {
@@ -20,7 +21,7 @@ struct Weapons : ::testing::Test {
     return n;
   }
   void poll(int times) {
-    for (int i = 0; i < times; ++i) KeyDownicEvent(game);
+    for (int i = 0; i < times; ++i) RunFrames(game, KeyDownicEvent(game));
   }
   testing::OpenFloorGame f;
   Game& game = f.game;

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "display/banner_tint.h"
 #include "display/draw.h"
 #include "player/open_floor.h"
+#include "rules/view/tint.h"
+#include "shell/game_loop.h"
 #include "shell/main_loop.h"
 
 namespace tolvarin {
@@ -62,10 +63,10 @@ TEST_F(Credits, YellowLinesRiseOnePixelAFrameOnBlue) {
   game.StepOffset = 4;
   // After 424 frames the first line, "Tolvarin 3 Staff", stands at canvas row 216: screen row 200.
   game.CreditsScroll = 424 * 625;
-  CreditsFrame(game);
+  RunFrames(game, CreditsFrame(game));
   EXPECT_FALSE(game.Moving) << "no slide";
   const Surface first = game.Primary;
-  CreditsFrame(game);
+  RunFrames(game, CreditsFrame(game));
   const Surface& second = game.Primary;
 
   EXPECT_EQ(first.at(600, 100), kBlue);

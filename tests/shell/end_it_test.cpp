@@ -10,9 +10,11 @@
 
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
+#include "shell/game_loop.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "state/game_over.h"
+#include "support/as_frames.h"
 #include "support/fixture_world.h"
 #include "support/run_game.h"
 
@@ -31,7 +33,7 @@ struct EndItTest : ::testing::Test {
   // The reason the game ended with, or nothing when EndIt returned.
   std::optional<EndReason> End(EndReason reason) {
     try {
-      EndIt(game, reason);
+      RunFrames(game, testing::AsFrames([&] { EndIt(game, reason); }));
     } catch (const GameOver& over) {
       return over.reason;
     }
@@ -144,7 +146,8 @@ TEST_F(EndItTest, ClicksCountOnFromTheShrine) {
   game.XCnt = 4;
   for (int i = 0; i < 7; ++i) Click(game);
   EXPECT_FALSE(platform.ended().has_value());
-  EXPECT_THROW(Click(game), GameOver);
+  EXPECT_THROW(RunFrames(game, testing::AsFrames([&] { Click(game); })), GameOver);
+  ASSERT_TRUE(platform.ended().has_value());
   EXPECT_EQ(platform.ended()->reason, static_cast<int>(EndReason::TwelfthClick));
 }
 

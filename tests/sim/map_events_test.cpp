@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "display/banner_tint.h"
 #include "display/draw.h"
 #include "player/open_floor.h"
-#include "rules/player/arrival.h"
+#include "rules/view/tint.h"
 #include "rules/world/tile_alphabet.h"
+#include "shell/game_loop.h"
+#include "shell/key_input.h"
+#include "shell/present.h"
 
 namespace tolvarin {
 namespace {
@@ -54,6 +56,12 @@ struct EventRun {
 
 struct MapEventTest : ::testing::Test, EventRun {};
 
+// The event, then its strip as the step that ran it shows it.
+void RunEvent(Game& game) {
+  MapEvent(game);
+  RunFrames(game, ShowEventStrip(game));
+}
+
 struct Change {
   int map, x, y;
   const char* text;
@@ -97,13 +105,13 @@ const std::vector<EventCase>& OnceOnlyEvents() {
   return cases;
 }
 
-TEST_F(MapEventTest, FirstArrivalShowsTheMessageForTwoSecondsThenChangesTheCells) {
+TEST_F(MapEventTest, FirstArrivalChangesTheCellsAndShowsTheMessageForTwoSeconds) {
   for (const EventCase& c : OnceOnlyEvents()) {
     SCOPED_TRACE("map " + std::to_string(c.map));
     EventRun f;  // a fresh run
     f.standOnEventTile(c.map, c.x, c.y);
     for (const Change& ch : c.changes) f.g.Tiles.set(ch.map, ch.y, ch.x, "5");
-    MapEvent(f.g);
+    RunEvent(f.g);
     EXPECT_EQ(f.t.platform.sleptMs(), 2000);
     f.expectShown(c.message);
     for (const Change& ch : c.changes) EXPECT_EQ(f.at(ch.map, ch.x, ch.y), ch.text) << ch.x << ", " << ch.y;
@@ -118,13 +126,13 @@ TEST_F(MapEventTest, LaterArrivalsRepeatTheChangesWithoutMessageOrPause) {
     SCOPED_TRACE("map " + std::to_string(c.map));
     EventRun f;
     f.standOnEventTile(c.map, c.x, c.y);
-    MapEvent(f.g);
+    RunEvent(f.g);
     f.g.Primary.pixels.assign(f.g.Primary.pixels.size(), kOldFrame);
     f.standOnEventTile(c.map, c.x, c.y);  // the reload brings the tile back
     for (const Change& ch : c.changes)
       if (ch.map != c.map || ch.x != c.x || ch.y != c.y) f.g.Tiles.set(ch.map, ch.y, ch.x, "5");
     const int presented = f.t.platform.framesPresented();
-    MapEvent(f.g);
+    RunEvent(f.g);
     EXPECT_EQ(f.t.platform.sleptMs(), 2000) << "no second pause";
     EXPECT_EQ(f.t.platform.framesPresented(), presented + 1);
     f.expectShown("");
@@ -134,7 +142,7 @@ TEST_F(MapEventTest, LaterArrivalsRepeatTheChangesWithoutMessageOrPause) {
 
 TEST_F(MapEventTest, SwampFireFallsOnFiftySixCells) {
   standOnEventTile(43, 16, 16);
-  MapEvent(g);
+  RunEvent(g);
   int fires = 0;
   for (int y = 0; y < kRows; ++y)
     for (int x = 0; x < kCols; ++x)
@@ -147,7 +155,7 @@ TEST_F(MapEventTest, SwampFireFallsOnFiftySixCells) {
 
 TEST_F(MapEventTest, TheGapEventChangesTheNeighbouringMapOnly) {
   standOnEventTile(92, 62, 41);
-  MapEvent(g);
+  RunEvent(g);
   EXPECT_EQ(at(91, 62, 41), "=");
   EXPECT_EQ(at(92, 62, 41), kEventTile);
   EXPECT_EQ(at(92, 64, 62), "0");
@@ -156,16 +164,16 @@ TEST_F(MapEventTest, TheGapEventChangesTheNeighbouringMapOnly) {
 TEST_F(MapEventTest, RedTurnsBlueAndBackTheMessageOnlyOnce) {
   standOnEventTile(73, 20, 20);
   g.Tiles.set(73, 37, 90, "U");
-  MapEvent(g);
+  RunEvent(g);
   EXPECT_EQ(at(73, 90, 37), "V");
   expectShown("Behold!  Red turns blue!");
   EXPECT_EQ(g.EventState.EventDone, 1 << 3);
-  MapEvent(g);
+  RunEvent(g);
   EXPECT_EQ(at(73, 90, 37), "U");
   expectShown("");
   EXPECT_EQ(t.platform.sleptMs(), 2000);
   g.Tiles.set(73, 37, 90, "0");  // neither letter: left alone
-  MapEvent(g);
+  RunEvent(g);
   EXPECT_EQ(at(73, 90, 37), "0");
 }
 
@@ -183,7 +191,7 @@ TEST_F(MapEventTest, RandomizeScramblesItsAreaEveryTimeColumnByColumn) {
       f.g.random.seed(1234 + visit);
       Random replay;
       replay.seed(1234 + visit);
-      MapEvent(f.g);
+      RunEvent(f.g);
       EXPECT_EQ(f.t.platform.sleptMs(), 250 * visit);
       f.expectShown("Randomize!");
       int ones = 0;
@@ -216,7 +224,7 @@ TEST_F(MapEventTest, RandomizeScramblesItsAreaEveryTimeColumnByColumn) {
 
 TEST_F(MapEventTest, AMapWithoutAnEventOnlyDrawsTheStrip) {
   standOnEventTile(5, 60, 45);
-  MapEvent(g);
+  RunEvent(g);
   EXPECT_EQ(t.platform.sleptMs(), 0);
   EXPECT_EQ(t.platform.framesPresented(), 1);
   expectShown("");
@@ -224,11 +232,16 @@ TEST_F(MapEventTest, AMapWithoutAnEventOnlyDrawsTheStrip) {
   EXPECT_EQ(g.EventState.EventDone, 0);
 }
 
-TEST_F(MapEventTest, ArrivingOnTheEventTileRunsTheEvent) {
+TEST_F(MapEventTest, AStepOntoTheEventTileRunsTheEventThenShowsItsStrip) {
   standOnEventTile(96, 60, 45);
-  Arrive(g, kEventTile);
+  g.Player = {59, 45};
+  g.KeysLive = true;
+  RunFrames(g, KeyDown(g, VirtualKey::Right, 0));
+  EXPECT_EQ(g.Player.X, 60);
   EXPECT_EQ(at(96, 17, 23), "0");
+  EXPECT_FALSE(g.EventStrip.has_value()) << "the strip has been shown";
   EXPECT_EQ(t.platform.sleptMs(), 2000);
+  expectShown("Now you have access to the big island.");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ class RecordingPlatform : public Platform {
   std::optional<WindowEvent> nextWindowEvent() override { return std::nullopt; }
   void turnBegins(int) override {}
   void turnEnds(int) override {}
+  void paceFrame() override {}
+  void paceTurn() override {}
   void sleepMs(int) override {}
   uint32_t clockSeed() override { return 1; }
   void beep() override {}

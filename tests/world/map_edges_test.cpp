@@ -7,6 +7,7 @@
 
 #include "player/open_floor.h"
 #include "rules/player/arrow_keys.h"
+#include "shell/game_loop.h"
 #include "shell/key_input.h"
 #include "shell/window_events.h"
 #include "state/game_over.h"
@@ -172,7 +173,7 @@ struct Crossing : ::testing::Test {
     game.Player = {x, y};
     game.State = DisplayState::Play;
     const int before = f.platform.framesPresented();
-    KeyDown(game, ArrowKey(dir), 0);
+    RunFrames(game, KeyDown(game, ArrowKey(dir), 0));
     return f.platform.framesPresented() - before;
   }
   testing::OpenFloorGame f;
@@ -281,7 +282,7 @@ TEST_F(Crossing, InputIsLostWhileTheWindowIsDisabled) {
     // when the window is already disabled.
     f.platform.queueEvent(c.typed);
     EXPECT_EQ(Walk(2, 118, 40, Direction::Right), 45);
-    DoEvents(game);  // the turn's own pause, after the crossing
+    RunFrames(game, DoEvents(game));  // the turn's own pause, after the crossing
     EXPECT_EQ(game.Banner, "Jusk Hills Zone");
     EXPECT_EQ(game.State, DisplayState::Banner);
     EXPECT_EQ(game.Player.X, 1);
@@ -298,12 +299,12 @@ TEST_F(Crossing, ADisabledWindowStillRepaintsAndKeepsACloseForLater) {
   f.platform.queueEvent({WindowEventType::Paint, 0});
   f.platform.queueEvent({WindowEventType::Close, 0});
   const int before = f.platform.framesPresented();
-  DoEvents(game);
+  RunFrames(game, DoEvents(game));
   EXPECT_EQ(f.platform.framesPresented(), before + 1) << "the repaint ran";
   EXPECT_EQ(game.Player.X, 60) << "the key is lost";
   game.WindowEnabled = true;
   try {
-    DoEvents(game);
+    RunFrames(game, DoEvents(game));
     ADD_FAILURE() << "the close of the window was lost";
   } catch (const GameOver& over) {
     EXPECT_EQ(over.reason, EndReason::Quit);

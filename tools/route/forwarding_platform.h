@@ -21,6 +21,8 @@ class ForwardingPlatform : public Platform {
   std::optional<WindowEvent> nextWindowEvent() override { return target().nextWindowEvent(); }
   void turnBegins(int turn) override { target().turnBegins(turn); }
   void turnEnds(int turn) override { target().turnEnds(turn); }
+  void paceFrame() override { target().paceFrame(); }
+  void paceTurn() override { target().paceTurn(); }
   void sleepMs(int ms) override { target().sleepMs(ms); }
   uint32_t clockSeed() override { return target().clockSeed(); }
   void reportProblem(std::string_view message) override { target().reportProblem(message); }

@@ -78,6 +78,8 @@ class HeadlessPlatform : public Platform {
   std::optional<WindowEvent> nextWindowEvent() override;
   void turnBegins(int turn) override;
   void turnEnds(int turn) override;
+  void paceFrame() override {}
+  void paceTurn() override {}
   void sleepMs(int ms) override { sleptMs_ += ms > 0 ? ms : 0; }
   uint32_t clockSeed() override { return seed_; }
   void beep() override { ++beeps_; }

@@ -342,18 +342,30 @@ void SdlPlatform::turnBegins(int turn) {
 
 void SdlPlatform::turnEnds(int) {
   pumpEvents();
+}
+
+void SdlPlatform::paceTurn() {
   const int64_t sleepUs = pacer_.beat(nowUs());
   if (sleepUs > 0) SDL_Delay(static_cast<Uint32>((sleepUs + 999) / 1000));
+}
+
+void SdlPlatform::paceFrame() {
+  // Every frame waits for a refresh of its own, an unchanged one too: a flip
+  // would, and the still steps of a scroll count in its time.
+  if (const int64_t waitUs = presentPacer_.beat(nowUs()); waitUs > 0)
+    std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
 }
 
 void SdlPlatform::sleepMs(int ms) {
   if (ms <= 0) return;
   // The whole game stops, but the window keeps answering its desktop; what
   // arrives meanwhile waits in the queue for the game.
+  // Waiting for the desktop's next event instead of sleeping blind lets the
+  // window answer at once (the event stays queued).
   constexpr Uint64 kSlice = 50;
   const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
   for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
-    SDL_Delay(static_cast<Uint32>(std::min(kSlice, end - now)));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(kSlice, end - now)));
     pumpEvents();
   }
 }
@@ -450,20 +462,11 @@ bool SdlPlatform::exclusiveModeActive() {
   pumpEvents();
   const bool pauses = fullScreen_ || options_.pauseOnFocusLoss;
   if (!displayOpen_ || !pauses) return true;
-  if (!focusLost_ && !minimised_) return true;
-  // The caller waits in a loop until the display comes back: let it wait for
-  // the desktop's next event instead of spinning. The event stays queued.
-  SDL_WaitEventTimeout(nullptr, 100);
-  pumpEvents();
-  return !(fullScreen_ || options_.pauseOnFocusLoss) || (!focusLost_ && !minimised_);
+  return !focusLost_ && !minimised_;
 }
 
 void SdlPlatform::present(const Surface& frame, const GammaRamp& ramp) {
   if (!window_ || !frame.valid()) return;
-  // Every frame waits for a refresh of its own, an unchanged one too: a flip
-  // would, and the still steps of a scroll count in its time.
-  if (const int64_t waitUs = presentPacer_.beat(nowUs()); waitUs > 0)
-    std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
   ApplyRamp(frame, ramp, scratch_);
   // An unchanged frame is already on the screen: most turns of a player
   // standing still cost no upload and no scaling.

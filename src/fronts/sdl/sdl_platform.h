@@ -73,6 +73,8 @@ class SdlPlatform : public Platform {
   std::optional<WindowEvent> nextWindowEvent() override;
   void turnBegins(int turn) override;
   void turnEnds(int turn) override;
+  void paceFrame() override;
+  void paceTurn() override;
   void sleepMs(int ms) override;
   uint32_t clockSeed() override;
   void beep() override;

@@ -2,78 +2,20 @@
 
 #include <string>
 
-#include "display/display_setup.h"
-#include "display/draw.h"
 #include "game/game.h"
 #include "platform/platform.h"
 #include "rules/player/end_it.h"
 #include "rules/player/inventory.h"
 #include "rules/player/movement.h"
 #include "rules/sound/music.h"
-#include "shell/window_events.h"
 #include "state/swap_text.h"
 
 namespace tolvarin {
 namespace {
 
-constexpr int kStripTop = 464;
-constexpr int kHalfWidth = 320;
-constexpr int kLineHeight = 16;
 constexpr int kDoorSoundSlot = 1;
-constexpr int kListMs = 2000;
-constexpr int kPromptMs = 10;
 
-// The prompts draw straight on the visible frame.
-Surface& VisibleFrame(Game& game) {
-  if (!game.Primary.valid()) game.Primary = Surface(kScreenWidth, kScreenHeight);
-  return game.Primary;
-}
-
-void DrawQuitPrompt(Game& game, Surface& s, int left, int top) {
-  DrawRoundedBox(s, left, top + kStripTop, left + kScreenWidth, top + kScreenHeight, 10, 2, kBlack, kWhite);
-  DrawText(game, s, left, top + kStripTop, "Do you want to quit? (Y/N/Retry)", kWhite);
-}
-
-// Where the canvas window that blt presents starts, slide included.
-void PresentedWindow(const Game& game, int& left, int& top) {
-  left = top = kCanvasMargin;
-  if (!game.Moving || !game.ViewMoved) return;
-  const int back = 16 - game.StepOffset;
-  switch (game.Facing) {
-    case Direction::Left:
-      left += back;
-      break;
-    case Direction::Up:
-      top += back;
-      break;
-    case Direction::Right:
-      left -= back;
-      break;
-    case Direction::Down:
-      top -= back;
-      break;
-    default:
-      break;
-  }
-}
-
-void ShowQuitPrompt(Game& game) {
-  game.State = DisplayState::QuitPrompt;
-  Surface& screen = VisibleFrame(game);
-  if (game.platform.wantsPixels()) {
-    DrawQuitPrompt(game, screen, 0, 0);
-    // Q is often handled inside blt, which then presents the canvas over the visible
-    // frame, and a repaint presents the canvas again: the prompt goes there too, so it
-    // stays up for as long as the game is frozen. The next frame redraws the canvas.
-    if (game.Canvas.valid()) {
-      int left = 0, top = 0;
-      PresentedWindow(game, left, top);
-      DrawQuitPrompt(game, game.Canvas, left, top);
-    }
-  }
-  game.platform.present(screen, game.GammaRamp);
-  game.platform.sleepMs(kPromptMs);
-}
+}  // namespace
 
 void AnswerQuitPrompt(Game& game, int code) {
   switch (code) {
@@ -90,6 +32,8 @@ void AnswerQuitPrompt(Game& game, int code) {
       break;
   }
 }
+
+namespace {
 
 // A locked door opens for good when its key is given up; the key is gone.
 void UnlockWithKey(Game& game, int x, int y, std::string_view door, std::string_view key) {
@@ -125,25 +69,6 @@ void SetContinuePoint(Game& game) {
   game.State = DisplayState::Banner;
 }
 
-// The list takes the half of the screen the player is not in; the score sits at
-// the bottom of the other half.
-void ListItems(Game& game) {
-  const int listEdge = game.Player.X - game.ViewX < 20 ? kHalfWidth : 0;
-  const int scoreEdge = kHalfWidth - listEdge;
-  Surface& screen = VisibleFrame(game);
-  if (game.platform.wantsPixels()) {
-    DrawBox(screen, listEdge, 0, listEdge + kHalfWidth, kScreenHeight, kBlack, kWhite);
-    DrawBox(screen, scoreEdge, kStripTop, scoreEdge + kHalfWidth, kScreenHeight, kBlack, kWhite);
-    DrawText(game, screen, scoreEdge, kStripTop, "Score: " + std::to_string(game.Score), kWhite);
-    // Items past the bottom of the screen are not seen.
-    for (std::size_t i = 0; i < game.Items.size() && static_cast<int>(i) * kLineHeight < screen.height; ++i)
-      DrawText(game, screen, listEdge, static_cast<int>(i) * kLineHeight, game.Items[i], kWhite);
-  }
-  game.platform.present(screen, game.GammaRamp);
-  DoEvents(game);
-  game.platform.sleepMs(kListMs);
-}
-
 void CallBackWaves(Game& game) {
   for (int slot = 0; slot < kPlayerWaveSlots; ++slot) game.Waves[slot].Active = false;
 }
@@ -159,18 +84,7 @@ void UseBadge(Game& game) {
 
 }  // namespace
 
-void KeyPress(Game& game, int KeyAscii) {
-  int code = KeyAscii;
-  if (code > 96) code -= 32;  // lower case acts as upper case
-  if (game.State == DisplayState::Credits) return;
-  if (code == 'Q') {
-    ShowQuitPrompt(game);
-    return;
-  }
-  if (game.State == DisplayState::QuitPrompt) {
-    AnswerQuitPrompt(game, code);
-    return;
-  }
+void RunCommand(Game& game, int code) {
   switch (code) {
     case 'O':
       OpenOrCloseDoor(game);
@@ -180,9 +94,6 @@ void KeyPress(Game& game, int KeyAscii) {
       break;
     case 'S':
       SetContinuePoint(game);
-      break;
-    case 'L':
-      ListItems(game);
       break;
     case 'D':
       CallBackWaves(game);

@@ -50,9 +50,8 @@ void LoseTry(Game& game) {
 
   const std::string message =
       "Time:  " + std::to_string(game.FrameCount) + "\r\nScore: " + std::to_string(game.Score);
-  game.platform.messageBox(message, "Tolvarin", MessageButtons::Ok, MessageIcon::None);
-  game.platform.gameEnded(static_cast<int>(Reason), message);
-  throw GameOver{Reason};
+  // The final box shows at the top of the turn, where the game can wait for its answer.
+  throw GameOver{Reason, message};
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "display/banner_tint.h"
-#include "display/display_setup.h"
 #include "game/game.h"
 #include "rules/player/inventory.h"
 #include "rules/sound/music.h"
+#include "rules/view/tint.h"
+#include "rules/world/pictures.h"
 
 namespace tolvarin {
 namespace {

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "display/banner_tint.h"
 #include "game/game.h"
 #include "rules/player/shrine.h"
 #include "rules/sound/music.h"
+#include "rules/view/tint.h"
 #include "rules/world/area_table.h"
 
 namespace tolvarin {

@@ -1,19 +1,16 @@
 #include "rules/sim/map_events.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "display/display_setup.h"
-#include "display/draw.h"
 #include "game/game.h"
-#include "platform/platform.h"
 #include "state/swap_text.h"
 #include "state/tile_pos.h"
 
 namespace tolvarin {
 namespace {
 
-constexpr int kStripTop = 464;
-constexpr int kStripRight = 600;
 constexpr int kMessageMs = 2000;
 constexpr int kRandomizeMs = 250;
 
@@ -33,33 +30,19 @@ void SetDone(Game& game, int which) {
   game.EventState.EventDone = static_cast<int16_t>(game.EventState.EventDone | (1 << which));
 }
 
-// The same strip as the banner's, drawn over the frame on screen.
+// The bottom strip of the event: it shows once the step that ran the event is
+// done, with every message said here for its pause, during which the game stands
+// still. An event without a message still shows the empty strip.
 class Strip {
  public:
-  explicit Strip(Game& game) : game_(game) {
-    if (!game_.Primary.valid()) game_.Primary = Surface(kScreenWidth, kScreenHeight);
-    if (game_.platform.wantsPixels())
-      DrawBox(game_.Primary, 0, kStripTop, kStripRight, kScreenHeight, kBlack, kWhite);
-  }
+  explicit Strip(Game& game) : messages_(game.EventStrip.emplace()) {}
   Strip(const Strip&) = delete;
   Strip& operator=(const Strip&) = delete;
 
-  // The pause blocks the whole game, so the message stays up for all of it.
-  void say(std::string_view message, int pauseMs) {
-    if (game_.platform.wantsPixels()) DrawText(game_, game_.Primary, 0, kStripTop, message, kWhite);
-    game_.platform.present(game_.Primary, game_.GammaRamp);
-    shown_ = true;
-    game_.platform.sleepMs(pauseMs);
-  }
-
-  // The strip is on screen as soon as it is drawn, message or not.
-  void finish() {
-    if (!shown_) game_.platform.present(game_.Primary, game_.GammaRamp);
-  }
+  void say(std::string_view message, int pauseMs) { messages_.push_back({std::string(message), pauseMs}); }
 
  private:
-  Game& game_;
-  bool shown_ = false;
+  std::vector<StripMessage>& messages_;
 };
 
 // A message that only the first visit shows.
@@ -164,7 +147,6 @@ void MapEvent(Game& game) {
     default:
       break;
   }
-  strip.finish();
 }
 
 }  // namespace tolvarin

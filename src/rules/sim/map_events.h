@@ -7,8 +7,8 @@ namespace tolvarin {
 
 struct Game;
 
-// Draws the message strip on Primary whatever the map, then runs CurMap's event.
-// Messages stay on screen for their pause, during which the game stands still.
+// Runs CurMap's event and sets EventStrip to its messages (none for most maps):
+// the strip shows once the step is done, whatever the map.
 void MapEvent(Game& game);
 
 }  // namespace tolvarin

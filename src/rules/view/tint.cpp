@@ -1,20 +1,13 @@
-#include "display/banner_tint.h"
+#include "rules/view/tint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "display/display_setup.h"
-#include "display/draw.h"
 #include "game/game.h"
-#include "platform/platform.h"
 
 namespace tolvarin {
 namespace {
-
-constexpr int kStripTop = 464;
-constexpr int kStripRight = 600;
-constexpr int kBannerMs = 1000;
 
 // A saved entry s moved v percent of the way towards 0 (v < 0) or full (v > 0).
 uint16_t Tinted(uint16_t s, int v) {
@@ -29,20 +22,6 @@ uint16_t Tinted(uint16_t s, int v) {
 }
 
 }  // namespace
-
-void ShowBanner(Game& game) {
-  if (game.State != DisplayState::Banner) return;
-  if (!game.Primary.valid()) game.Primary = Surface(kScreenWidth, kScreenHeight);
-  // Drawn over the last presented frame, which the Primary still holds.
-  if (game.platform.wantsPixels()) {
-    DrawBox(game.Primary, 0, kStripTop, kStripRight, kScreenHeight, kBlack, kWhite);
-    DrawText(game, game.Primary, 0, kStripTop, game.Banner, kWhite);
-  }
-  game.State = DisplayState::Play;
-  game.platform.present(game.Primary, game.GammaRamp);
-  game.platform.sleepMs(kBannerMs);
-  SetGamma(game, game.Tint.R, game.Tint.G, game.Tint.B);
-}
 
 void SetGMColors(Game& game, int Redset, int Greenset, int Blueset) {
   game.Tint = {static_cast<int16_t>(Redset), static_cast<int16_t>(Greenset), static_cast<int16_t>(Blueset)};

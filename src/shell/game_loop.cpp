@@ -1,0 +1,92 @@
+#include "shell/game_loop.h"
+
+#include <optional>
+#include <utility>
+
+#include "game/game.h"
+#include "platform/platform.h"
+#include "shell/main_loop.h"
+#include "shell/waits.h"
+#include "state/game_over.h"
+
+namespace tolvarin {
+namespace {
+
+// The end of the game waits for the player to close the final box.
+Frames Farewell(Game& game, const GameOver& over) {
+  // Built as a statement of its own: g++ 12 mishandles temporaries of class type
+  // inside a co_await expression.
+  WaitHere box = Ask(game, {over.message, "Tolvarin", MessageButtons::Ok, MessageIcon::None});
+  co_await box;
+  game.platform.gameEnded(static_cast<int>(over.reason), over.message);
+}
+
+Frames EndingWithFarewell(Game& game, Frames part) {
+  std::optional<GameOver> over;
+  try {
+    co_await part;
+  } catch (const GameOver& caught) {
+    over = caught;
+  }
+  if (!over) co_return;
+  co_await Farewell(game, *over);
+  throw *over;
+}
+
+Frames WholeGame(Game& game) {
+  while (game.Running) co_await Turn(game);
+}
+
+void Serve(Game& game, GameLoop& loop, const TurnWait& wait) {
+  switch (wait.kind) {
+    case WaitKind::Frame:
+      game.platform.paceFrame();
+      break;
+    case WaitKind::Hold:
+      game.platform.sleepMs(wait.ms);
+      break;
+    case WaitKind::TurnEnd:
+      game.platform.paceTurn();
+      break;
+    case WaitKind::Answer:
+      loop.answer(game.platform.messageBox(wait.box.text, wait.box.title, wait.box.buttons, wait.box.icon));
+      break;
+    case WaitKind::Over:
+      break;
+  }
+}
+
+}  // namespace
+
+GameLoop::GameLoop(Game& game) : GameLoop(game, WholeGame(game)) {}
+
+GameLoop::GameLoop(Game& game, Frames part) : game_(game), root_(EndingWithFarewell(game, std::move(part))) {
+  game_.ResumeAt = root_.handle();
+}
+
+TurnWait GameLoop::advance() {
+  if (root_.done()) return {WaitKind::Over, 0, {}};
+  const std::coroutine_handle<> next = std::exchange(game_.ResumeAt, {});
+  next.resume();
+  if (root_.done()) {
+    root_.rethrowError();
+    return {WaitKind::Over, 0, {}};
+  }
+  return game_.Waiting;
+}
+
+void GameLoop::answer(MessageResult result) {
+  game_.Answer = result;
+}
+
+void RunFrames(Game& game, Frames part) {
+  GameLoop loop(game, std::move(part));
+  for (TurnWait wait = loop.advance(); wait.kind != WaitKind::Over; wait = loop.advance())
+    Serve(game, loop, wait);
+}
+
+void RunMainLoop(Game& game) {
+  RunFrames(game, WholeGame(game));
+}
+
+}  // namespace tolvarin
