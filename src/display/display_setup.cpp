@@ -5,7 +5,7 @@
 #include "display/draw.h"
 #include "display/step_slide.h"
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/view/tint.h"
 #include "rules/world/pictures.h"
 
@@ -21,7 +21,7 @@ void SlideOffsets(const Game& game, int& dx, int& dy) {
 }  // namespace
 
 void SetUpDisplay(Game& game) {
-  if (!game.platform.openDisplay())
+  if (!game.video().openDisplay())
     throw DisplayError("cannot open the display at " + std::to_string(kScreenWidth) + " x " +
                        std::to_string(kScreenHeight));
   game.Primary = Surface(kScreenWidth, kScreenHeight);
@@ -38,16 +38,16 @@ bool ComposeFrame(Game& game) {
                     kCanvasMargin + game.Primary.height + dy};
   // A window that does not fit the canvas is a failed copy: that frame is not shown.
   if (!CopyFits(game.Primary, 0, 0, game.Canvas, window)) return false;
-  if (game.platform.wantsPixels()) CopyOpaque(game.Primary, 0, 0, game.Canvas, window);
+  if (game.video().wantsPixels()) CopyOpaque(game.Primary, 0, 0, game.Canvas, window);
   return true;
 }
 
 bool ExModeActive(Game& game) {
-  return game.platform.exclusiveModeActive();
+  return game.video().exclusiveModeActive();
 }
 
 void CheckForGammaSupport(Game& game) {
-  game.GammaSupported = game.platform.gammaSupported();
+  game.GammaSupported = game.video().gammaSupported();
 }
 
 }  // namespace tolvarin

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/media/text_renderer.h"
 
 namespace tolvarin {
 namespace {
@@ -100,8 +100,8 @@ void DrawBox(Surface& s, int x1, int y1, int x2, int y2, uint32_t fill, uint32_t
   DrawRoundedBox(s, x1, y1, x2, y2, 0, 0, fill, fore);
 }
 
-void DrawText(Game& game, Surface& s, int x, int y, std::string_view latin1, uint32_t fore) {
-  game.platform.drawText(s, x, y, latin1, fore);
+void DrawText(Surface& s, int x, int y, std::string_view latin1, uint32_t fore) {
+  DrawLatin1Text(s, x, y, latin1, fore);
 }
 
 }  // namespace tolvarin

@@ -42,6 +42,6 @@ void DrawBox(Surface& s, int x1, int y1, int x2, int y2, uint32_t fill, uint32_t
 void DrawRoundedBox(Surface& s, int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight,
                     uint32_t fill, uint32_t fore);
 // Latin-1 text in fore with its top-left corner at (x, y), transparent background.
-void DrawText(Game& game, Surface& s, int x, int y, std::string_view latin1, uint32_t fore);
+void DrawText(Surface& s, int x, int y, std::string_view latin1, uint32_t fore);
 
 }  // namespace tolvarin

@@ -5,7 +5,7 @@
 #include "display/draw.h"
 #include "game/game.h"
 #include "game/screen_size.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 
 namespace tolvarin {
 namespace {
@@ -15,9 +15,9 @@ constexpr int kStripRight = 600;
 constexpr int kHalfWidth = 320;
 constexpr int kLineHeight = 16;
 
-void DrawQuitPrompt(Game& game, Surface& s, int left, int top) {
+void DrawQuitPrompt(Surface& s, int left, int top) {
   DrawRoundedBox(s, left, top + kStripTop, left + kScreenWidth, top + kScreenHeight, 10, 2, kBlack, kWhite);
-  DrawText(game, s, left, top + kStripTop, "Do you want to quit? (Y/N/Retry)", kWhite);
+  DrawText(s, left, top + kStripTop, "Do you want to quit? (Y/N/Retry)", kWhite);
 }
 
 // Where the canvas window that a presented frame starts at, slide included.
@@ -52,25 +52,25 @@ Surface& VisibleFrame(Game& game) {
 
 void DrawBannerStrip(Game& game) {
   Surface& screen = VisibleFrame(game);
-  if (!game.platform.wantsPixels()) return;
+  if (!game.video().wantsPixels()) return;
   DrawBox(screen, 0, kStripTop, kStripRight, kScreenHeight, kBlack, kWhite);
-  DrawText(game, screen, 0, kStripTop, game.Banner, kWhite);
+  DrawText(screen, 0, kStripTop, game.Banner, kWhite);
 }
 
 void DrawEventStripBox(Game& game) {
   Surface& screen = VisibleFrame(game);
-  if (game.platform.wantsPixels()) DrawBox(screen, 0, kStripTop, kStripRight, kScreenHeight, kBlack, kWhite);
+  if (game.video().wantsPixels()) DrawBox(screen, 0, kStripTop, kStripRight, kScreenHeight, kBlack, kWhite);
 }
 
 void DrawEventStripText(Game& game, std::string_view message) {
   Surface& screen = VisibleFrame(game);
-  if (game.platform.wantsPixels()) DrawText(game, screen, 0, kStripTop, message, kWhite);
+  if (game.video().wantsPixels()) DrawText(screen, 0, kStripTop, message, kWhite);
 }
 
 void DrawQuitPromptOverlay(Game& game) {
   Surface& screen = VisibleFrame(game);
-  if (!game.platform.wantsPixels()) return;
-  DrawQuitPrompt(game, screen, 0, 0);
+  if (!game.video().wantsPixels()) return;
+  DrawQuitPrompt(screen, 0, 0);
   // Q is often handled inside the presenting of a frame, which then presents the
   // canvas over the visible frame, and a repaint presents the canvas again: the
   // prompt goes there too, so it stays up for as long as the game is frozen. The
@@ -78,7 +78,7 @@ void DrawQuitPromptOverlay(Game& game) {
   if (game.Canvas.valid()) {
     int left = 0, top = 0;
     PresentedWindow(game, left, top);
-    DrawQuitPrompt(game, game.Canvas, left, top);
+    DrawQuitPrompt(game.Canvas, left, top);
   }
 }
 
@@ -86,13 +86,13 @@ void DrawItemList(Game& game) {
   const int listEdge = game.Player.X - game.ViewX < 20 ? kHalfWidth : 0;
   const int scoreEdge = kHalfWidth - listEdge;
   Surface& screen = VisibleFrame(game);
-  if (!game.platform.wantsPixels()) return;
+  if (!game.video().wantsPixels()) return;
   DrawBox(screen, listEdge, 0, listEdge + kHalfWidth, kScreenHeight, kBlack, kWhite);
   DrawBox(screen, scoreEdge, kStripTop, scoreEdge + kHalfWidth, kScreenHeight, kBlack, kWhite);
-  DrawText(game, screen, scoreEdge, kStripTop, "Score: " + std::to_string(game.Score), kWhite);
+  DrawText(screen, scoreEdge, kStripTop, "Score: " + std::to_string(game.Score), kWhite);
   // Items past the bottom of the screen are not seen.
   for (std::size_t i = 0; i < game.Items.size() && static_cast<int>(i) * kLineHeight < screen.height; ++i)
-    DrawText(game, screen, listEdge, static_cast<int>(i) * kLineHeight, game.Items[i], kWhite);
+    DrawText(screen, listEdge, static_cast<int>(i) * kLineHeight, game.Items[i], kWhite);
 }
 
 }  // namespace tolvarin

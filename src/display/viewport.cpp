@@ -6,7 +6,7 @@
 #include "display/draw.h"
 #include "display/step_slide.h"
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/sim/explosions.h"
 
 namespace tolvarin {
@@ -154,7 +154,7 @@ void DrawWaves(const Game& game, int cw, int ch, Surface& target) {
 
 void DrawViewport(const Game& game, int cols, int rows, int cellWidth, int cellHeight, const Surface& tiles,
                   Surface& target) {
-  const bool draw = game.platform.wantsPixels();
+  const bool draw = game.video().wantsPixels();
   if (draw) {
     int sx = 0, sy = 0;
     TransitionShift(game, sx, sy);

@@ -6,7 +6,7 @@
 #include "display/draw.h"
 #include "game/game.h"
 #include "game/screen_size.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/sound/music.h"
 #include "rules/view/tint.h"
 #include "shell/present.h"
@@ -61,7 +61,7 @@ void DrawRoll(Game& game) {
   for (const CreditsLine& line : kCredits) {
     const int y = line.y0 - rise;
     if (y + kTallestText <= 0 || y >= canvas.height) continue;  // wholly off the canvas: nothing to draw
-    DrawText(game, canvas, line.x, y, line.text, kYellow);
+    DrawText(canvas, line.x, y, line.text, kYellow);
   }
 }
 
@@ -94,7 +94,7 @@ void FreshCanvas(Game& game) {
 Frames CreditsFrame(Game& game) {
   FreshCanvas(game);
   game.Moving = false;  // presented without a slide
-  if (game.platform.wantsPixels()) DrawRoll(game);
+  if (game.video().wantsPixels()) DrawRoll(game);
   co_await blt(game);
   game.CreditsScroll += kScrollPerFrame;
   if (game.CreditsScroll >= kScrollEnd) EndRoll(game);

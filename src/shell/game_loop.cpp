@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "shell/main_loop.h"
 #include "shell/waits.h"
 #include "state/game_over.h"
@@ -18,7 +18,7 @@ Frames Farewell(Game& game, const GameOver& over) {
   // inside a co_await expression.
   WaitHere box = Ask(game, {over.message, "Tolvarin", MessageButtons::Ok, MessageIcon::None});
   co_await box;
-  game.platform.gameEnded(static_cast<int>(over.reason), over.message);
+  game.dialogs().gameEnded(static_cast<int>(over.reason), over.message);
 }
 
 Frames EndingWithFarewell(Game& game, Frames part) {
@@ -40,16 +40,16 @@ Frames WholeGame(Game& game) {
 void Serve(Game& game, GameLoop& loop, const TurnWait& wait) {
   switch (wait.kind) {
     case WaitKind::Frame:
-      game.platform.paceFrame();
+      game.clock().paceFrame();
       break;
     case WaitKind::Hold:
-      game.platform.sleepMs(wait.ms);
+      game.clock().sleepMs(wait.ms);
       break;
     case WaitKind::TurnEnd:
-      game.platform.paceTurn();
+      game.clock().paceTurn();
       break;
     case WaitKind::Answer:
-      loop.answer(game.platform.messageBox(wait.box.text, wait.box.title, wait.box.buttons, wait.box.icon));
+      loop.answer(game.dialogs().messageBox(wait.box.text, wait.box.title, wait.box.buttons, wait.box.icon));
       break;
     case WaitKind::Over:
       break;

@@ -1,7 +1,7 @@
 #include "shell/key_input.h"
 
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/player/arrow_keys.h"
 #include "rules/player/movement.h"
 #include "rules/player/weapons.h"
@@ -21,7 +21,7 @@ constexpr VirtualKey kPolledLetters[] = {VirtualKey::I, VirtualKey::J, VirtualKe
                                          VirtualKey::L, VirtualKey::M, VirtualKey::N};
 
 bool Held(Game& game, VirtualKey key) {
-  return game.platform.isKeyHeld(KeyCode(key));
+  return game.input().isKeyHeld(KeyCode(key));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "display/viewport.h"
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/player/arrow_keys.h"
 #include "rules/player/end_it.h"
 #include "rules/sim/creatures.h"
@@ -113,7 +113,7 @@ Frames PlayFrame(Game& game) {
 
 Frames Turn(Game& game) {
   // A run that has done its turns stops here, before the turn counts.
-  game.platform.turnBegins(game.Turn + 1);
+  game.input().turnBegins(game.Turn + 1);
   ++game.Turn;
   if (PlaysFrame(game.State)) {
     co_await PlayFrame(game);
@@ -122,7 +122,7 @@ Frames Turn(Game& game) {
   }
   // Under the quit prompt the game is frozen: only the window's events run.
   co_await DoEvents(game);
-  game.platform.turnEnds(game.Turn);
+  game.input().turnEnds(game.Turn);
   co_await TurnEnded(game);
 }
 

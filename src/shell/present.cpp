@@ -6,7 +6,7 @@
 #include "display/display_setup.h"
 #include "display/overlays.h"
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/view/tint.h"
 #include "rules/world/pictures.h"
 #include "shell/waits.h"
@@ -21,7 +21,7 @@ constexpr int kDisplayAwayMs = 10;
 }  // namespace
 
 Frames PresentFrame(Game& game, const Surface& frame) {
-  game.platform.present(frame, game.GammaRamp);
+  game.video().present(frame, game.GammaRamp);
   co_await FrameShown(game);
 }
 

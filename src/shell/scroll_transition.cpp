@@ -2,7 +2,7 @@
 
 #include "display/viewport.h"
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/sim/explosions.h"
 #include "rules/world/map_edges.h"
 #include "shell/present.h"
@@ -29,7 +29,7 @@ Frames CheckMapEdge(Game& game) {
       game.ScrollCount = edge == Edge::Right ? 5 : 0;
       game.Scrolling = false;
       game.WindowEnabled = true;
-      game.platform.setWindowEnabled(true);
+      game.input().setWindowEnabled(true);
     }
     game.ViewMoved = false;
     co_await DoEvents(game);

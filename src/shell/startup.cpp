@@ -2,7 +2,7 @@
 
 #include "display/display_setup.h"
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/sound/music.h"
 #include "rules/world/save_file.h"
 #include "rules/world/world_loader.h"
@@ -25,7 +25,7 @@ void PrepareGame(Game& game) {
   SetMusicVolume(game, 60);
   InitSound(game);
   game.Tries = 3;
-  game.random.seed(game.platform.clockSeed());
+  game.random.seed(game.clock().clockSeed());
   game.XCnt = 0;
   game.OldestSwitch = 2;
   game.MiddleSwitch = 1;

@@ -1,7 +1,7 @@
 #include "shell/window_events.h"
 
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/player/end_it.h"
 #include "shell/key_input.h"
 #include "shell/key_press.h"
@@ -37,7 +37,7 @@ Frames DoEvents(Game& game) {
     game.CloseHeldBack = false;
     co_await Handle(game, {WindowEventType::Close, 0});
   }
-  while (const std::optional<WindowEvent> ev = game.platform.nextWindowEvent()) {
+  while (const std::optional<WindowEvent> ev = game.input().nextWindowEvent()) {
     if (!game.WindowEnabled) {
       // A disabled window takes no input: what was typed or clicked is gone.
       if (ev->type == WindowEventType::Close) game.CloseHeldBack = true;

@@ -162,19 +162,27 @@ TEST(Present, GarbageInAPictureFileIsADataError) {
   EXPECT_THROW(InitSurfaces(game), DataError);
 }
 
-class RefusingDisplay : public HeadlessPlatform {
+class RefusingDisplay : public HeadlessVideo {
  public:
   bool openDisplay() override { return false; }
 };
 
+// The headless front with another display.
+Ports WithDisplay(HeadlessPlatform& platform, Video& video) {
+  Ports ports = platform.ports();
+  ports.video = &video;
+  return ports;
+}
+
 TEST(Present, DisplayThatCannotOpenIsFatal) {
-  RefusingDisplay platform;
-  Game game(platform);
+  HeadlessPlatform platform;
+  RefusingDisplay display;
+  Game game(WithDisplay(platform, display));
   EXPECT_THROW(SetUpDisplay(game), DisplayError);
 }
 
 // The display goes away for a few checks, then comes back.
-class LosingDisplay : public HeadlessPlatform {
+class LosingDisplay : public HeadlessVideo {
  public:
   int awayFor = 0;
   bool exclusiveModeActive() override { return awayFor-- <= 0; }
@@ -182,20 +190,22 @@ class LosingDisplay : public HeadlessPlatform {
 
 TEST(Present, LostDisplayIsWaitedForAndTheSurfacesRebuilt) {
   PictureFolder folder;
-  LosingDisplay platform;
-  platform.setWantsPixels(true);
-  Game game(platform);
+  HeadlessPlatform platform;
+  LosingDisplay display;
+  display.setWantsPixels(true);
+  Game game(WithDisplay(platform, display));
   game.paths.dataDir = folder.dir();
   SetUpDisplay(game);
   game.Loaded = true;
   MarkCanvas(game);
   game.TileSheet.at(0, 0) = 0x111111;
-  platform.awayFor = 3;
+  display.awayFor = 3;
   RunFrames(game, blt(game));
-  EXPECT_EQ(platform.framesPresented(), 1);
+  EXPECT_EQ(display.framesPresented(), 1);
+  EXPECT_EQ(platform.sleptMs(), 30) << "three short holds while the display was away";
   EXPECT_FALSE(game.ModeLost);
-  EXPECT_EQ(game.TileSheet.at(0, 0), 0u);        // reloaded
-  EXPECT_EQ(platform.lastFrame().at(5, 5), 0u);  // the fresh canvas holds nothing yet
+  EXPECT_EQ(game.TileSheet.at(0, 0), 0u);       // reloaded
+  EXPECT_EQ(display.lastFrame().at(5, 5), 0u);  // the fresh canvas holds nothing yet
 }
 
 }  // namespace

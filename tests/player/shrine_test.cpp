@@ -33,7 +33,7 @@ class ShrineTest : public ::testing::Test {
   ShrineTest() {
     g.CurMap = 104;
     g.paths.dataDir = "/data";
-    t.platform.musicSetRepeats(7);
+    t.platform.audio().musicSetRepeats(7);
   }
   void door(int x, int y) {
     g.Player = {static_cast<float>(x), static_cast<float>(y)};

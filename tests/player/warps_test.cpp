@@ -24,9 +24,9 @@ class MapChangeTest : public ::testing::Test {
     g.paths.dataDir = "/data";
     g.TileStyle = 9;
     g.NextMap = 99;
-    t.platform.musicLoad("/data/start.mid");
-    t.platform.musicSetRepeats(1);
-    t.platform.musicPlay();
+    t.platform.audio().musicLoad("/data/start.mid");
+    t.platform.audio().musicSetRepeats(1);
+    t.platform.audio().musicPlay();
   }
   void arriveOn(int map, std::string_view cell) {
     g.CurMap = static_cast<int16_t>(map);

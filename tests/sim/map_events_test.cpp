@@ -40,7 +40,7 @@ struct EventRun {
     Surface s(640, 480);
     s.pixels.assign(s.pixels.size(), kOldFrame);
     DrawBox(s, 0, 464, 600, 480, kBlack, kWhite);
-    if (!message.empty()) DrawText(g, s, 0, 464, message, kWhite);
+    if (!message.empty()) DrawText(s, 0, 464, message, kWhite);
     return s;
   }
   void expectShown(std::string_view message) {

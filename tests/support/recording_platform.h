@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/ports.h"
 
 namespace tolvarin::testing {
 
-class RecordingPlatform : public Platform {
+class RecordingPlatform : public Video, public Audio, public Input, public Dialogs, public Clock {
  public:
+  operator Ports() { return PortsOf(*this); }
+
   std::vector<std::string> music;  // the music calls, in order
 
   bool isKeyHeld(int) override { return false; }
@@ -34,8 +36,6 @@ class RecordingPlatform : public Platform {
   bool gammaSupported() override { return false; }
   void present(const Surface&, const GammaRamp&) override {}
   bool wantsPixels() override { return false; }
-  bool loadBitmap(const std::string&, Surface&) override { return false; }
-  void drawText(Surface&, int, int, std::string_view, uint32_t) override {}
   void setWindowEnabled(bool) override {}
 
   void musicLoad(const std::string& path) override { music.push_back("load " + path); }

@@ -99,7 +99,7 @@ bool RideComesTo(const Game& g, char ride, const TilePos& cell) {
 
 }  // namespace
 
-RoutePlanner::RoutePlanner(const RouteSetup& setup) : session_(forwarder_, setup.seed) {
+RoutePlanner::RoutePlanner(const RouteSetup& setup) : session_(setup.seed) {
   const std::string& name = setup.saveName;
   const std::string plain = !name.empty() && name.front() == '*' ? name.substr(1) : name;
   if (!name.empty())
@@ -122,7 +122,6 @@ RoutePlanner::RoutePlanner(const RouteSetup& setup) : session_(forwarder_, setup
   Game& game = session_.game();
   game.paths = {setup.dataDir, scratchSaveDir_};
   game.SaveName = name;
-  session_.activate();
   // As the executable's headless run starts.
   StartGame(game);
 

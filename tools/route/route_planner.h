@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "forwarding_platform.h"
 #include "route_file.h"
 #include "route_session.h"
 
@@ -74,7 +73,6 @@ class RoutePlanner {
   void expect(const RouteCommand& c) const;
   void finish();
 
-  ForwardingPlatform forwarder_;
   Session session_;
   std::string scratchSaveDir_;
   std::string routeFile_;

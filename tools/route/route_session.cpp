@@ -6,25 +6,26 @@
 
 namespace tolvarin::route {
 
-Session::Session(ForwardingPlatform& forwarder, uint32_t seed)
-    : forwarder_(&forwarder), platform_(std::make_unique<HeadlessPlatform>()) {
+Session::Session(uint32_t seed) : platform_(std::make_unique<HeadlessPlatform>()) {
   platform_->setSeed(seed);
   // The planner decides when the run ends, not the script.
   platform_->setTurnLimit(INT_MAX);
-  game_ = std::make_unique<Game>(forwarder);
+  game_ = std::make_unique<Game>(platform_->ports());
 }
 
-Session::Session(ForwardingPlatform* forwarder, std::unique_ptr<HeadlessPlatform> platform,
-                 std::unique_ptr<Game> game, std::set<int> held, std::vector<ScriptEvent> pending)
-    : forwarder_(forwarder),
-      platform_(std::move(platform)),
+Session::Session(std::unique_ptr<HeadlessPlatform> platform, std::unique_ptr<Game> game, std::set<int> held,
+                 std::vector<ScriptEvent> pending)
+    : platform_(std::move(platform)),
       game_(std::move(game)),
       held_(std::move(held)),
-      pending_(std::move(pending)) {}
+      pending_(std::move(pending)) {
+  // The copied game talks to its own copy of the platform.
+  game_->attach(platform_->ports());
+}
 
 Session Session::copy() const {
-  return Session(forwarder_, std::make_unique<HeadlessPlatform>(*platform_), std::make_unique<Game>(*game_),
-                 held_, pending_);
+  return Session(std::make_unique<HeadlessPlatform>(*platform_), std::make_unique<Game>(*game_), held_,
+                 pending_);
 }
 
 void Session::adopt(Session&& other) {
@@ -36,7 +37,6 @@ void Session::adopt(Session&& other) {
 }
 
 bool Session::turn() {
-  activate();
   const int next = game_->Turn + 1;
   for (ScriptEvent& ev : pending_) ev.turn = next;
   // The input goes in through the script, exactly as the executable feeds it.

@@ -7,7 +7,6 @@
 #include <set>
 #include <vector>
 
-#include "forwarding_platform.h"
 #include "fronts/headless/headless_platform.h"
 #include "fronts/headless/script.h"
 #include "game/game.h"
@@ -19,8 +18,8 @@ struct NoKeyPoll {};
 
 class Session {
  public:
-  // A new game on a fresh headless platform; every game of the planner shares the forwarder.
-  Session(ForwardingPlatform& forwarder, uint32_t seed);
+  // A new game on a fresh headless platform.
+  explicit Session(uint32_t seed);
   // A copy of the game and its platform as they stand, with an empty input record.
   Session copy() const;
   // Takes over the other session's game and appends its input record to this one.
@@ -29,8 +28,6 @@ class Session {
   Game& game() { return *game_; }
   const Game& game() const { return *game_; }
   HeadlessPlatform& platform() { return *platform_; }
-  // Makes this session's platform the one the game talks to (before calling game code).
-  void activate() { forwarder_->setTarget(platform_.get()); }
 
   // One turn of the main loop with the input given since the last turn. True when
   // the turn polled the keys. May throw GameOver.
@@ -51,10 +48,9 @@ class Session {
   const std::vector<ScriptEvent>& record() const { return record_; }
 
  private:
-  Session(ForwardingPlatform* forwarder, std::unique_ptr<HeadlessPlatform> platform,
-          std::unique_ptr<Game> game, std::set<int> held, std::vector<ScriptEvent> pending);
+  Session(std::unique_ptr<HeadlessPlatform> platform, std::unique_ptr<Game> game, std::set<int> held,
+          std::vector<ScriptEvent> pending);
 
-  ForwardingPlatform* forwarder_;
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<Game> game_;
   std::set<int> held_;                // keys held once the pending input is applied

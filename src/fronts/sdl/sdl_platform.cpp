@@ -550,14 +550,6 @@ bool SdlPlatform::readScreen(Surface& out) {
   return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, out.pixels.data(), w * 4) == 0;
 }
 
-bool SdlPlatform::loadBitmap(const std::string& path, Surface& out) {
-  return LoadBmp(path, out);
-}
-
-void SdlPlatform::drawText(Surface& target, int x, int y, std::string_view latin1, uint32_t rgb) {
-  DrawLatin1Text(target, x, y, latin1, rgb);
-}
-
 void SdlPlatform::setWindowEnabled(bool enabled) {
   // What arrived until now arrived under the old state: taken in before the switch.
   pumpEvents();

@@ -15,7 +15,7 @@
 #include "fronts/sdl/frame_pacer.h"
 #include "fronts/sdl/gamepads.h"
 #include "fronts/sdl/sdl_audio.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,11 +35,13 @@ struct SdlOptions {
   std::string logFile = {};        // empty: the log in the player's state folder
 };
 
-class SdlPlatform : public Platform {
+class SdlPlatform : public Video, public Audio, public Input, public Dialogs, public Clock {
  public:
   // Opens SDL's video and a hidden game window; null with the reason when the
   // display cannot be used.
   static std::unique_ptr<SdlPlatform> Open(const SdlOptions& options, std::string& error);
+  Ports ports() { return PortsOf(*this); }
+  operator Ports() { return ports(); }
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -90,8 +92,6 @@ class SdlPlatform : public Platform {
   bool gammaSupported() override { return true; }  // the ramp is a lookup on the way to the screen
   void present(const Surface& frame, const GammaRamp& ramp) override;
   bool wantsPixels() override { return true; }
-  bool loadBitmap(const std::string& path, Surface& out) override;
-  void drawText(Surface& target, int x, int y, std::string_view latin1, uint32_t rgb) override;
   void setWindowEnabled(bool enabled) override;
 
   void musicLoad(const std::string& path) override;

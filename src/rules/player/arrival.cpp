@@ -120,7 +120,7 @@ void TakeSFlag(Game& game) {
   } catch (const SaveError& e) {
     // The continue point is set all the same; the player plays on and hears of it,
     // and the reason is kept where it can be looked up.
-    game.platform.reportProblem(std::string("the game could not be saved: ") + e.what());
+    game.dialogs().reportProblem(std::string("the game could not be saved: ") + e.what());
     ShowBannerText(game, "The game could not be saved.");
   }
 }

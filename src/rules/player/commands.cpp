@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/player/end_it.h"
 #include "rules/player/inventory.h"
 #include "rules/player/movement.h"
@@ -90,7 +90,7 @@ void RunCommand(Game& game, int code) {
       OpenOrCloseDoor(game);
       break;
     case 'P':
-      game.platform.beep();
+      game.audio().beep();
       break;
     case 'S':
       SetContinuePoint(game);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/sim/rides_hazards.h"
 #include "rules/sound/music.h"
 #include "rules/world/world_loader.h"
@@ -38,7 +38,7 @@ void LoseTry(Game& game) {
 }
 
 [[noreturn]] void EndGame(Game& game, EndReason Reason) {
-  game.platform.closeDisplay();
+  game.video().closeDisplay();
   StopMusic(game);
   CloseMusic(game);
   game.Canvas = Surface();

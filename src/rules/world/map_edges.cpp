@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/world/area_table.h"
 
 namespace tolvarin {
@@ -110,7 +110,7 @@ std::optional<Edge> StepOverMapEdge(Game& game) {
   game.State = ScrollState(edge);
   game.Scrolling = true;
   game.WindowEnabled = false;
-  game.platform.setWindowEnabled(false);
+  game.input().setWindowEnabled(false);
 
   // One cell inside the opposite side, so the new position is not an edge itself.
   switch (edge) {

@@ -6,7 +6,7 @@
 #include "game/screen_size.h"
 #include "platform/media/bitmap_file.h"
 #include "platform/media/regular_file.h"
-#include "platform/platform.h"
+#include "platform/ports.h"
 #include "rules/sound/music.h"
 #include "state/data_error.h"
 
@@ -28,7 +28,7 @@ constexpr Picture kPictures[] = {
 void LoadPicture(Game& game, const Picture& picture) {
   const std::string path = DataFile(game, picture.name);
   Surface loaded;
-  if (!game.platform.loadBitmap(path, loaded) || !loaded.valid()) {
+  if (!LoadBmp(path, loaded) || !loaded.valid()) {
     const std::string problem = RegularFileProblem(path, kMaxBitmapFileBytes);
     throw DataError(path, 0,
                     problem.empty() ? "the picture is not a readable BMP file" : "the picture " + problem);
@@ -57,7 +57,7 @@ void InitSurfaces(Game& game) {
   // so a bad picture stops every run alike.
   const bool loaded = std::all_of(std::begin(kPictures), std::end(kPictures),
                                   [&](const Picture& p) { return (game.*p.surface).valid(); });
-  if (loaded && !game.platform.wantsPixels()) return;
+  if (loaded && !game.video().wantsPixels()) return;
   for (const Picture& picture : kPictures) LoadPicture(game, picture);
 }
 
