@@ -27,6 +27,7 @@
 #include "platform/media/regular_file.h"
 #include "rules/world/save_name.h"
 #include "shell/game_loop.h"
+#include "shell/setup_dialog.h"
 #include "shell/startup.h"
 #include "state/data_error.h"
 #include "state/game_over.h"
@@ -214,8 +215,11 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   game.paths = {dataDir, saveDir};
   game.SaveName = saveName;
   if (o.saveChoice == Options::SaveChoice::Dialog) {
-    switch (RunSetupDialog(game)) {
+    SetupChoice choice{game.paths, game.SaveName, game.MusicOff};
+    switch (RunSetupDialog(choice)) {
       case SetupOutcome::Started:
+        game.SaveName = choice.SaveName;
+        game.MusicOff = choice.MusicOff;
         break;
       case SetupOutcome::Closed:
         return kExitOk;

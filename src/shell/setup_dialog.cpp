@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game.h"
 #include "rules/world/save_file.h"
 #include "rules/world/save_name.h"
 
@@ -23,7 +22,7 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-SetupDialog::SetupDialog(Game& game, DialogToolkit& toolkit) : game_(game), toolkit_(toolkit) {}
+SetupDialog::SetupDialog(SetupChoice& choice, DialogToolkit& toolkit) : choice_(choice), toolkit_(toolkit) {}
 
 void SetupDialog::StartClick() {
   if (started_) return;
@@ -37,8 +36,8 @@ void SetupDialog::StartClick() {
       return;
     }
   }
-  game_.MusicOff = !toolkit_.isChecked(DialogControl::Check1);
-  game_.SaveName = saveName_;
+  choice_.MusicOff = !toolkit_.isChecked(DialogControl::Check1);
+  choice_.SaveName = saveName_;
   started_ = true;
   toolkit_.close();
 }
@@ -56,7 +55,7 @@ void SetupDialog::LoadFilenameClick() {
     }
   }
   std::error_code ignored;
-  if (!answer.empty() && std::filesystem::exists(SaveFilePath(game_, answer), ignored)) {
+  if (!answer.empty() && std::filesystem::exists(SaveFilePath(choice_.paths.saveDir, answer), ignored)) {
     setCommand3Caption(answer);
     toolkit_.messageBox("File accepted.", kLoadTitle, MessageButtons::Ok, MessageIcon::Information);
     saveName_ = answer;

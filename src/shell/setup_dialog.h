@@ -5,11 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "game/session.h"
 #include "platform/dialogs.h"
 
 namespace tolvarin {
 
-struct Game;
+// What the dialog decides, and the folders it decides by; the game starts with it.
+struct SetupChoice {
+  Paths paths;           // the save folder decides whether a chosen save file exists
+  std::string SaveName;  // as the game takes it: empty, "*name" or "name"
+  bool MusicOff = false;
+};
 
 enum class DialogControl {
   Image1,
@@ -54,9 +60,8 @@ inline constexpr const char* kFullCreditsThanks =
 
 class SetupDialog {
  public:
-  // The save folder of game decides whether a chosen save file exists; Start
-  // hands SaveName and MusicOff over to game.
-  SetupDialog(Game& game, DialogToolkit& toolkit);
+  // Start hands SaveName and MusicOff over to choice.
+  SetupDialog(SetupChoice& choice, DialogToolkit& toolkit);
 
   // The click handlers of Command1, Command3 and Command2.
   void StartClick();
@@ -75,7 +80,7 @@ class SetupDialog {
   void setCommand3Caption(const std::string& caption);
   void grantAccess(int heightTwips, const char* thanks);
 
-  Game& game_;
+  SetupChoice& choice_;
   DialogToolkit& toolkit_;
   bool started_ = false;
   std::string saveName_;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/game.h"
-#include "support/recording_platform.h"
 
 namespace tolvarin {
 namespace {
@@ -100,8 +99,7 @@ class SetupDialogTest : public ::testing::Test {
   void writeSave(const std::string& name) { std::ofstream(saveDir / (name + ".tvs")) << "0\r\n"; }
 
   std::filesystem::path saveDir;
-  testing::RecordingPlatform platform;
-  Game game{platform};
+  SetupChoice game;
   FakeToolkit toolkit;
   SetupDialog dialog{game, toolkit};
 };

@@ -10,7 +10,6 @@
 
 #include "fronts/gtk/gtk_boxes.h"
 #include "fronts/gtk/gtk_session.h"
-#include "game/game.h"
 #include "platform/media/bitmap_file.h"
 #include "shell/setup_dialog.h"
 #include "state/latin1.h"
@@ -108,7 +107,7 @@ void ConfineCaption(GtkWidget* button) {
 
 class GtkSetupWindow : public DialogToolkit {
  public:
-  explicit GtkSetupWindow(Game& game) : logic_(game, *this), dataDir_(game.paths.dataDir) { build(); }
+  explicit GtkSetupWindow(SetupChoice& choice) : logic_(choice, *this), dataDir_(choice.paths.dataDir) { build(); }
   ~GtkSetupWindow() override {
     if (timer_) g_source_remove(timer_);
     if (window_) gtk_widget_destroy(window_);
@@ -305,9 +304,9 @@ class GtkSetupWindow : public DialogToolkit {
 
 }  // namespace
 
-SetupOutcome RunSetupDialog(Game& game) {
+SetupOutcome RunSetupDialog(SetupChoice& choice) {
   if (!GtkReady()) return SetupOutcome::Unavailable;
-  GtkSetupWindow window(game);
+  GtkSetupWindow window(choice);
   return window.run();
 }
 

@@ -185,9 +185,13 @@ class NumberReader {
 
 }  // namespace
 
-fs::path SaveFilePath(const Game& game, const std::string& name) {
-  const fs::path folder = game.paths.saveDir.empty() ? fs::path(".") : fs::path(game.paths.saveDir);
+fs::path SaveFilePath(const std::string& saveDir, const std::string& name) {
+  const fs::path folder = saveDir.empty() ? fs::path(".") : fs::path(saveDir);
   return folder / (name + ".tvs");
+}
+
+fs::path SaveFilePath(const Game& game, const std::string& name) {
+  return SaveFilePath(game.paths.saveDir, name);
 }
 
 void SaveGame(Game& game) {

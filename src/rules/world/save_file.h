@@ -20,6 +20,7 @@ class SaveError : public DataError {
 
 // The file of a save name in the game's save folder.
 std::filesystem::path SaveFilePath(const Game& game, const std::string& name);
+std::filesystem::path SaveFilePath(const std::string& saveDir, const std::string& name);
 
 // Writes the save file of name (nothing for an empty name). The new file replaces
 // the old one only once it is completely on disk. Throws SaveError.
