@@ -14,6 +14,9 @@ struct WindowEvent {
   int code = 0;  // character code for KeyPress, virtual-key code for KeyDown
 };
 
+// Thrown by turnBegins when a run has done the turns it was asked for.
+struct RunComplete {};
+
 class Input {
  public:
   virtual ~Input() = default;

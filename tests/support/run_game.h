@@ -1,5 +1,6 @@
 #pragma once
-// Runs the real executable as the outside tests do, and collects what it says.
+// Runs the real executable (or a script of the project) as the outside tests do,
+// and collects what it says.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -12,10 +13,9 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-// The game with these arguments; `prefix` goes before it on the command line (a
-// time limit, another user).
-inline RunResult RunGame(const std::string& arguments, const std::string& prefix = "") {
-  const std::string command = prefix + TOLVARIN_EXE + " " + arguments + " 2>&1";
+// A shell command, with its standard error joined to its output.
+inline RunResult RunCommand(const std::string& commandLine) {
+  const std::string command = commandLine + " 2>&1";
   RunResult r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
@@ -24,6 +24,12 @@ inline RunResult RunGame(const std::string& arguments, const std::string& prefix
   const int raw = pclose(pipe);
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return r;
+}
+
+// The game with these arguments; `prefix` goes before it on the command line (a
+// time limit, another user).
+inline RunResult RunGame(const std::string& arguments, const std::string& prefix = "") {
+  return RunCommand(prefix + TOLVARIN_EXE + " " + arguments);
 }
 
 }  // namespace tolvarin::testing

@@ -14,9 +14,6 @@
 
 namespace tolvarin {
 
-// Thrown when a headless run has done the turns it was asked for.
-struct RunComplete {};
-
 class HeadlessInput : public Input {
  public:
   // Shots save the frames that this display presented.
