@@ -7,6 +7,8 @@
 #include <exception>
 #include <utility>
 
+#include "shell/frame_pool.h"
+
 namespace tolvarin {
 
 class [[nodiscard]] Frames {
@@ -14,6 +16,9 @@ class [[nodiscard]] Frames {
   struct promise_type {
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return TakeFrameMemory(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { GiveFrameMemory(frame, size); }
 
     Frames get_return_object() { return Frames(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -46,6 +51,9 @@ class [[nodiscard]] Frames {
   ~Frames() {
     if (handle_) handle_.destroy();
   }
+
+  // A part with nothing to do: awaiting it costs no coroutine.
+  static Frames None() { return Frames(Handle{}); }
 
   // co_await: run this part now, inside the awaiting one.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }

@@ -37,6 +37,35 @@ Frames WholeGame(Game& game) {
   while (game.Running) co_await Turn(game);
 }
 
+}  // namespace
+
+GameLoop::GameLoop(Game& game) : GameLoop(game, WholeGame(game)) {}
+
+GameLoop::GameLoop(Game& game, Frames part)
+    : GameLoop(game, EndingWithFarewell(game, std::move(part)), Bare{}) {}
+
+GameLoop::GameLoop(Game& game, Frames part, Bare) : game_(game), root_(std::move(part)) {
+  game_.ResumeAt = root_.handle();
+}
+
+const TurnWait& GameLoop::advance() {
+  static const TurnWait kOver{WaitKind::Over, 0, {}};
+  if (root_.done()) return kOver;
+  const std::coroutine_handle<> next = std::exchange(game_.ResumeAt, {});
+  next.resume();
+  if (root_.done()) {
+    root_.rethrowError();
+    return kOver;
+  }
+  return game_.Waiting;
+}
+
+void GameLoop::answer(MessageResult result) {
+  game_.Answer = result;
+}
+
+namespace {
+
 void Serve(Game& game, GameLoop& loop, const TurnWait& wait) {
   switch (wait.kind) {
     case WaitKind::Frame:
@@ -56,33 +85,29 @@ void Serve(Game& game, GameLoop& loop, const TurnWait& wait) {
   }
 }
 
+// Serves the waits of one part on the game's platform until it has run.
+void Drive(Game& game, Frames part) {
+  GameLoop loop(game, std::move(part), GameLoop::Bare{});
+  for (;;) {
+    const TurnWait& wait = loop.advance();
+    if (wait.kind == WaitKind::Over) return;
+    Serve(game, loop, wait);
+  }
+}
+
 }  // namespace
 
-GameLoop::GameLoop(Game& game) : GameLoop(game, WholeGame(game)) {}
-
-GameLoop::GameLoop(Game& game, Frames part) : game_(game), root_(EndingWithFarewell(game, std::move(part))) {
-  game_.ResumeAt = root_.handle();
-}
-
-TurnWait GameLoop::advance() {
-  if (root_.done()) return {WaitKind::Over, 0, {}};
-  const std::coroutine_handle<> next = std::exchange(game_.ResumeAt, {});
-  next.resume();
-  if (root_.done()) {
-    root_.rethrowError();
-    return {WaitKind::Over, 0, {}};
-  }
-  return game_.Waiting;
-}
-
-void GameLoop::answer(MessageResult result) {
-  game_.Answer = result;
-}
-
 void RunFrames(Game& game, Frames part) {
-  GameLoop loop(game, std::move(part));
-  for (TurnWait wait = loop.advance(); wait.kind != WaitKind::Over; wait = loop.advance())
-    Serve(game, loop, wait);
+  // The farewell is driven apart from the part: a turn costs one coroutine less.
+  std::optional<GameOver> over;
+  try {
+    Drive(game, std::move(part));
+  } catch (const GameOver& caught) {
+    over = caught;
+  }
+  if (!over) return;
+  Drive(game, Farewell(game, *over));
+  throw *over;
 }
 
 void RunMainLoop(Game& game) {

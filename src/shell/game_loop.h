@@ -15,11 +15,15 @@ class GameLoop {
   // Drives the whole game from its first turn, or only the given part of it.
   explicit GameLoop(Game& game);
   GameLoop(Game& game, Frames part);
+  // The part alone: an end of the game goes out without its final box.
+  struct Bare {};
+  GameLoop(Game& game, Frames part, Bare);
 
-  // Runs to the next wait. Once everything has run it returns Over, or throws what
+  // Runs to the next wait (valid until the next call). Once everything has run it
+  // returns Over, or throws what
   // ended the run (GameOver after its final box, the end of a headless run's turns,
   // bad data).
-  TurnWait advance();
+  const TurnWait& advance();
   // The player's answer to the message box of the last Answer wait.
   void answer(MessageResult result);
 

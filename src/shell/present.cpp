@@ -6,7 +6,6 @@
 #include "display/display_setup.h"
 #include "display/overlays.h"
 #include "game/game.h"
-#include "platform/ports.h"
 #include "rules/view/tint.h"
 #include "rules/world/pictures.h"
 #include "shell/waits.h"
@@ -17,6 +16,29 @@ namespace {
 
 constexpr int kBannerMs = 1000;
 constexpr int kDisplayAwayMs = 10;
+
+Frames Banner(Game& game) {
+  // Drawn over the last presented frame, which the visible frame still holds.
+  DrawBannerStrip(game);
+  game.State = DisplayState::Play;
+  co_await PresentFrame(game, game.Primary);
+  co_await Hold(game, kBannerMs);
+  SetGamma(game, game.Tint.R, game.Tint.G, game.Tint.B);
+}
+
+Frames EventStrip(Game& game) {
+  const std::vector<StripMessage> messages = std::move(*game.EventStrip);
+  game.EventStrip.reset();
+  DrawEventStripBox(game);
+  // The strip is on screen as soon as it is drawn, message or not; a message stays
+  // up for all of its pause.
+  if (messages.empty()) co_await PresentFrame(game, game.Primary);
+  for (const StripMessage& message : messages) {
+    DrawEventStripText(game, message.text);
+    co_await PresentFrame(game, game.Primary);
+    co_await Hold(game, message.pauseMs);
+  }
+}
 
 }  // namespace
 
@@ -38,36 +60,22 @@ Frames blt(Game& game) {
     game.ModeLost = false;
     InitSurfaces(game);
   }
-  if (ComposeFrame(game)) co_await PresentFrame(game, game.Primary);
+  if (!ComposeFrame(game)) co_return;
+  game.video().present(game.Primary, game.GammaRamp);
+  co_await FrameShown(game);
 }
 
 Frames Paint(Game& game) {
   return blt(game);
 }
 
+// Most frames show no banner and most steps run no event: those cost no coroutine.
 Frames ShowBanner(Game& game) {
-  if (game.State != DisplayState::Banner) co_return;
-  // Drawn over the last presented frame, which the visible frame still holds.
-  DrawBannerStrip(game);
-  game.State = DisplayState::Play;
-  co_await PresentFrame(game, game.Primary);
-  co_await Hold(game, kBannerMs);
-  SetGamma(game, game.Tint.R, game.Tint.G, game.Tint.B);
+  return game.State == DisplayState::Banner ? Banner(game) : Frames::None();
 }
 
 Frames ShowEventStrip(Game& game) {
-  if (!game.EventStrip) co_return;
-  const std::vector<StripMessage> messages = std::move(*game.EventStrip);
-  game.EventStrip.reset();
-  DrawEventStripBox(game);
-  // The strip is on screen as soon as it is drawn, message or not; a message stays
-  // up for all of its pause.
-  if (messages.empty()) co_await PresentFrame(game, game.Primary);
-  for (const StripMessage& message : messages) {
-    DrawEventStripText(game, message.text);
-    co_await PresentFrame(game, game.Primary);
-    co_await Hold(game, message.pauseMs);
-  }
+  return game.EventStrip ? EventStrip(game) : Frames::None();
 }
 
 }  // namespace tolvarin

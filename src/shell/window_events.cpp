@@ -30,14 +30,14 @@ Frames Handle(Game& game, WindowEvent ev) {
   }
 }
 
-}  // namespace
-
-Frames DoEvents(Game& game) {
+// The events from the first one taken on; a close held back comes first.
+Frames EventsFrom(Game& game, std::optional<WindowEvent> ev) {
   if (game.WindowEnabled && game.CloseHeldBack) {
     game.CloseHeldBack = false;
     co_await Handle(game, {WindowEventType::Close, 0});
   }
-  while (const std::optional<WindowEvent> ev = game.input().nextWindowEvent()) {
+  if (!ev) ev = game.input().nextWindowEvent();
+  for (; ev; ev = game.input().nextWindowEvent()) {
     if (!game.WindowEnabled) {
       // A disabled window takes no input: what was typed or clicked is gone.
       if (ev->type == WindowEventType::Close) game.CloseHeldBack = true;
@@ -45,6 +45,16 @@ Frames DoEvents(Game& game) {
     }
     co_await Handle(game, *ev);
   }
+}
+
+}  // namespace
+
+Frames DoEvents(Game& game) {
+  // Most calls find nothing to do; those cost no coroutine.
+  if (game.WindowEnabled && game.CloseHeldBack) return EventsFrom(game, std::nullopt);
+  std::optional<WindowEvent> first = game.input().nextWindowEvent();
+  if (!first) return Frames::None();
+  return EventsFrom(game, first);
 }
 
 }  // namespace tolvarin
