@@ -3,6 +3,8 @@
 // desktop, SDL's own message boxes otherwise; faults go to standard error and
 // the player's log.
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "fronts/sdl/sdl_event_pump.h"
 #include "fronts/sdl/sdl_video.h"
