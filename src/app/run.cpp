@@ -20,8 +20,8 @@
 #include "fronts/headless/headless_platform.h"
 #include "fronts/headless/script.h"
 #include "fronts/input/settings.h"
+#include "fronts/sdl/sdl_front.h"
 #include "fronts/sdl/sdl_keys.h"
-#include "fronts/sdl/sdl_platform.h"
 #include "game/game.h"
 #include "platform/media/bitmap_file.h"
 #include "platform/media/regular_file.h"
@@ -160,16 +160,17 @@ struct PlayerSettings {
     return p;
   }
 
-  void save(const SdlPlatform& platform, std::ostream& err) {
+  void save(const SdlFront& front, std::ostream& err) {
     if (path.empty()) return;
     Settings now = settings;
-    if (platform.fullScreenToggled()) now.fullScreen = platform.fullScreen();
+    const SdlVideo& video = front.video();
+    if (video.fullScreenToggled()) now.fullScreen = video.fullScreen();
     int w = 0, h = 0;
-    if (platform.windowSize(w, h)) {
+    if (video.windowSize(w, h)) {
       now.windowWidth = w;
       now.windowHeight = h;
     }
-    if (const auto cb = platform.musicVolume())
+    if (const auto cb = front.audio().musicVolume())
       if (const auto v = VolumeOfCentibels(*cb)) now.volume = *v;
     const std::string before = file.text();
     StoreSettings(file, now);
@@ -194,24 +195,24 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   sdl.windowHeight = s.windowHeight;
   sdl.pauseOnFocusLoss = s.pauseOnFocusLoss;
   std::string error;
-  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(sdl, error);
-  if (!platform) {
+  std::unique_ptr<SdlFront> front = SdlFront::Open(sdl, error);
+  if (!front) {
     err << "tolvarin: cannot open the display: " << error << '\n';
     return kExitBadData;
   }
-  platform->setBindings(s.bindings);
+  front->input().setBindings(s.bindings);
   // The dialog and the boxes answer to a controller too; never past this run.
-  SetDialogPadSource([p = platform.get()] { return p->padSnapshot(); });
+  SetDialogPadSource([input = &front->input()] { return input->padSnapshot(); });
   struct Finish {
     PlayerSettings& player;
-    SdlPlatform& platform;
+    SdlFront& front;
     std::ostream& err;
     ~Finish() {
       SetDialogPadSource(nullptr);
-      player.save(platform, err);
+      player.save(front, err);
     }
-  } finish{player, *platform, err};
-  Game game(*platform);
+  } finish{player, *front, err};
+  Game game(front->ports());
   game.paths = {dataDir, saveDir};
   game.SaveName = saveName;
   if (o.saveChoice == Options::SaveChoice::Dialog) {

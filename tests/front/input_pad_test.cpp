@@ -1,5 +1,5 @@
 // A controller and rebound keys reach the key poll through the window's
-// platform exactly as the arrow keys do: the same steps at the same polls.
+// input side exactly as the arrow keys do: the same steps at the same polls.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fronts/input/settings.h"
+#include "fronts/sdl/sdl_front.h"
 #include "fronts/sdl/sdl_keys.h"
-#include "fronts/sdl/sdl_platform.h"
 #include "game/game.h"
 #include "shell/game_loop.h"
 #include "shell/key_input.h"
@@ -28,11 +28,11 @@ class PadPollTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
-    platform = SdlPlatform::Open(options, error);
-    ASSERT_TRUE(platform) << error;
-    ASSERT_TRUE(platform->openDisplay());
-    platform->setInputSources([this](int key) { return keys.count(key) > 0; }, [this] { return pad; });
-    game = std::make_unique<Game>(*platform);
+    front = SdlFront::Open(options, error);
+    ASSERT_TRUE(front) << error;
+    ASSERT_TRUE(front->video().openDisplay());
+    front->input().setInputSources([this](int key) { return keys.count(key) > 0; }, [this] { return pad; });
+    game = std::make_unique<Game>(front->ports());
     // Open floor everywhere, the player in the middle of map 0.
     unsigned char floor[kCols];
     std::fill(std::begin(floor), std::end(floor), '0');
@@ -49,7 +49,7 @@ class PadPollTest : public ::testing::Test {
   }
   void TearDown() override {
     game.reset();
-    platform.reset();
+    front.reset();
   }
 
   // The steps of a run of polls, one letter per poll ("-" for none); hold
@@ -76,7 +76,7 @@ class PadPollTest : public ::testing::Test {
 
   std::vector<WindowEvent> drain() {
     std::vector<WindowEvent> got;
-    while (auto ev = platform->nextWindowEvent()) got.push_back(*ev);
+    while (auto ev = front->input().nextWindowEvent()) got.push_back(*ev);
     return got;
   }
   static Uint32 WindowId() {
@@ -111,7 +111,7 @@ class PadPollTest : public ::testing::Test {
   }
 
   SdlOptions options{true, 7u, 40};
-  std::unique_ptr<SdlPlatform> platform;
+  std::unique_ptr<SdlFront> front;
   std::unique_ptr<Game> game;
   std::set<int> keys;
   PadSnapshot pad;
@@ -157,9 +157,9 @@ TEST_F(PadPollTest, TheStickCountsOnlyBeyondItsDeadZone) {
   s.addAxes(-kPadDeadZone - 1, kPadDeadZone + 1, kPadDeadZone + 1, 0);
   EXPECT_TRUE(s[PadInput::StickLeft] && s[PadInput::StickDown] && s[PadInput::LeftTrigger]);
   pad = s;
-  EXPECT_TRUE(platform->isKeyHeld(KeyCode(VirtualKey::Left)));
-  EXPECT_TRUE(platform->isKeyHeld(KeyCode(VirtualKey::Down)));
-  EXPECT_FALSE(platform->isKeyHeld(KeyCode(VirtualKey::Up)));
+  EXPECT_TRUE(front->input().isKeyHeld(KeyCode(VirtualKey::Left)));
+  EXPECT_TRUE(front->input().isKeyHeld(KeyCode(VirtualKey::Down)));
+  EXPECT_FALSE(front->input().isKeyHeld(KeyCode(VirtualKey::Up)));
 }
 
 TEST_F(PadPollTest, FaceButtonsFireAsTheirKeys) {
@@ -175,7 +175,7 @@ TEST_F(PadPollTest, FaceButtonsFireAsTheirKeys) {
     pad.set(c.button);
     for (const VirtualKey letter :
          {VirtualKey::I, VirtualKey::J, VirtualKey::K, VirtualKey::L, VirtualKey::M, VirtualKey::N})
-      EXPECT_EQ(platform->isKeyHeld(KeyCode(letter)), letter == c.key)
+      EXPECT_EQ(front->input().isKeyHeld(KeyCode(letter)), letter == c.key)
           << PadInputName(c.button) << " " << KeyCode(letter);
   }
 }
@@ -196,7 +196,7 @@ TEST_F(PadPollTest, WasdFromTheSettingsFileWalks) {
   std::vector<std::string> problems;
   const SettingsFile file = SettingsFile::Parse("[keys]\nleft = A\nup = W\nright = D\ndown = S\nsave = F5\n",
                                                 "settings.ini", problems);
-  platform->setBindings(
+  front->input().setBindings(
       ReadSettings(
           file, [](std::string_view n) { return KeycodeNamed(n) != SDLK_UNKNOWN; }, problems)
           .bindings);
@@ -220,10 +220,10 @@ TEST_F(PadPollTest, WasdFromTheSettingsFileWalks) {
 TEST(PadHotPlug, AControllerPluggedInPlaysAndUnpluggedStops) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::string error;
-  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open({true, 7u, 40}, error);
-  ASSERT_TRUE(platform) << error;
-  ASSERT_TRUE(platform->openDisplay());
-  while (platform->nextWindowEvent()) {
+  std::unique_ptr<SdlFront> front = SdlFront::Open({true, 7u, 40}, error);
+  ASSERT_TRUE(front) << error;
+  ASSERT_TRUE(front->video().openDisplay());
+  while (front->input().nextWindowEvent()) {
   }
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -235,20 +235,20 @@ TEST(PadHotPlug, AControllerPluggedInPlaysAndUnpluggedStops) {
   ASSERT_GE(index, 0) << SDL_GetError();
   SDL_Joystick* joystick = SDL_JoystickOpen(index);
   ASSERT_TRUE(joystick);
-  EXPECT_FALSE(platform->isKeyHeld(KeyCode(VirtualKey::Left)));
+  EXPECT_FALSE(front->input().isKeyHeld(KeyCode(VirtualKey::Left)));
 
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
   std::vector<int> presses;
   const auto drain = [&] {
-    while (auto ev = platform->nextWindowEvent())
+    while (auto ev = front->input().nextWindowEvent())
       if (ev->type == WindowEventType::KeyPress) presses.push_back(ev->code);
   };
   drain();  // the controller arrives
-  EXPECT_TRUE(platform->isKeyHeld(KeyCode(VirtualKey::Left)));
+  EXPECT_TRUE(front->input().isKeyHeld(KeyCode(VirtualKey::Left)));
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0);
   SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -30000);
-  EXPECT_FALSE(platform->isKeyHeld(KeyCode(VirtualKey::Left)));
-  EXPECT_TRUE(platform->isKeyHeld(KeyCode(VirtualKey::Up))) << "the stick up, beyond the dead zone";
+  EXPECT_FALSE(front->input().isKeyHeld(KeyCode(VirtualKey::Left)));
+  EXPECT_TRUE(front->input().isKeyHeld(KeyCode(VirtualKey::Up))) << "the stick up, beyond the dead zone";
   SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 0);
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
   drain();
@@ -256,14 +256,14 @@ TEST(PadHotPlug, AControllerPluggedInPlaysAndUnpluggedStops) {
   SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32000);
   drain();
   EXPECT_EQ(presses, (std::vector<int>{'Q', 'D'}));
-  EXPECT_TRUE(platform->padSnapshot()[PadInput::LeftTrigger]);
+  EXPECT_TRUE(front->input().padSnapshot()[PadInput::LeftTrigger]);
 
   SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_Y, 1);
   SDL_JoystickClose(joystick);
   SDL_JoystickDetachVirtual(index);
   drain();  // it is gone
-  EXPECT_FALSE(platform->isKeyHeld(KeyCode(VirtualKey::I)));
-  EXPECT_FALSE(platform->padSnapshot()[PadInput::LeftTrigger]);
+  EXPECT_FALSE(front->input().isKeyHeld(KeyCode(VirtualKey::I)));
+  EXPECT_FALSE(front->input().padSnapshot()[PadInput::LeftTrigger]);
 }
 
 }  // namespace

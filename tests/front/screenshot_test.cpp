@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "fronts/sdl/sdl_platform.h"
+#include "fronts/sdl/sdl_front.h"
 
 namespace tolvarin {
 namespace {
@@ -41,12 +41,12 @@ class ScreenshotTest : public ::testing::Test {
     fs::remove_all(dir);
     options.screenshotDir = (dir / "pictures" / "tolvarin").string();
     std::string error;
-    platform = SdlPlatform::Open(options, error);
-    ASSERT_TRUE(platform) << error;
-    ASSERT_TRUE(platform->openDisplay());
+    front = SdlFront::Open(options, error);
+    ASSERT_TRUE(front) << error;
+    ASSERT_TRUE(front->video().openDisplay());
   }
   void TearDown() override {
-    platform.reset();
+    front.reset();
     fs::remove_all(dir);
   }
 
@@ -60,7 +60,7 @@ class ScreenshotTest : public ::testing::Test {
 
   fs::path dir;
   SdlOptions options{true, 7u, 40};
-  std::unique_ptr<SdlPlatform> platform;
+  std::unique_ptr<SdlFront> front;
 };
 
 TEST_F(ScreenshotTest, F12SavesThePresentedFrameWithTheTint) {
@@ -74,7 +74,7 @@ TEST_F(ScreenshotTest, F12SavesThePresentedFrameWithTheTint) {
     ramp.green[i] = 0;  // a tint that takes the green away
     ramp.blue[i] = static_cast<uint16_t>((255 - i) << 8);
   }
-  platform->present(frame, ramp);
+  front->video().present(frame, ramp);
 
   SDL_Event ev{};
   ev.type = SDL_KEYDOWN;
@@ -84,7 +84,7 @@ TEST_F(ScreenshotTest, F12SavesThePresentedFrameWithTheTint) {
   ev.key.keysym.sym = SDLK_F12;
   SDL_PushEvent(&ev);
   std::vector<WindowEvent> events;
-  while (auto e = platform->nextWindowEvent()) events.push_back(*e);
+  while (auto e = front->input().nextWindowEvent()) events.push_back(*e);
   for (const WindowEvent& e : events)
     EXPECT_NE(e.type, WindowEventType::KeyPress) << "the game sees nothing of it";
 
@@ -127,7 +127,7 @@ TEST_F(ScreenshotTest, NamesAreByTimeAndNeverOverwrite) {
   EXPECT_EQ(ReadPng(third).at(1, 2), 0x123456u);
 
   EXPECT_TRUE(SaveScreenshot(Surface(), options.screenshotDir, now, error).empty()) << "nothing shown yet";
-  EXPECT_TRUE(platform->saveScreenshot().empty()) << "no frame presented";
+  EXPECT_TRUE(front->video().saveScreenshot().empty()) << "no frame presented";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // Music, effects and the beep through SDL_mixer on SDL's disk audio driver: what
 // the mixer sends to the device is written to a file and read back here.
-#include "fronts/sdl/sdl_audio.h"
-
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,7 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "fronts/sdl/sdl_platform.h"
+#include "fronts/sdl/sdl_front.h"
+#include "fronts/sdl/sdl_mixer.h"
 
 namespace tolvarin {
 namespace {
@@ -165,23 +164,24 @@ class SdlAudioTest : public ::testing::Test {
 
   // Opens a fresh device writing to a new file, lets `play` use it and reads
   // back what it sent once the device is closed.
-  Capture Record(const std::function<void(SdlAudio&)>& play) {
+  Capture Record(const std::function<void(SdlMixer&)>& play) {
     const fs::path out = NextOutput();
     {
-      SdlAudio audio;
+      SdlMixer audio;
       EXPECT_TRUE(audio.ready());
       ExpectDeviceFormat();
       play(audio);
     }
     return Read(out);
   }
-  Capture RecordPlatform(const std::function<void(SdlPlatform&)>& play) {
+  // The same through the window front's audio side, the whole front open.
+  Capture RecordFront(const std::function<void(SdlAudio&)>& play) {
     const fs::path out = NextOutput();
     {
       std::string error;
-      std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open({}, error);
-      EXPECT_TRUE(platform) << error;
-      if (platform) play(*platform);
+      std::unique_ptr<SdlFront> front = SdlFront::Open({}, error);
+      EXPECT_TRUE(front) << error;
+      if (front) play(front->audio());
     }
     return Read(out);
   }
@@ -234,7 +234,7 @@ TEST_F(SdlAudioTest, EffectPlaysAtItsVolumeAndPan) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "volume " << c.volume << " pan " << c.pan);
-    const Capture got = Record([&](SdlAudio& audio) {
+    const Capture got = Record([&](SdlMixer& audio) {
       audio.soundLoad(wav, 1);
       audio.soundPlay(1, 0, c.volume, 0, c.pan);
       SleepMs(400);
@@ -258,7 +258,7 @@ TEST_F(SdlAudioTest, FrequencyPlaysTheWholeSoundAtThatRate) {
   const Case cases[] = {{0, 0.4, 441}, {44100, 0.2, 882}, {11025, 0.8, 220.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "frequency " << c.frequency);
-    const Capture got = Record([&](SdlAudio& audio) {
+    const Capture got = Record([&](SdlMixer& audio) {
       audio.soundLoad(wav, 0);
       audio.soundPlay(0, 0, 0, c.frequency, 0);
       SleepMs(static_cast<int>(c.seconds * 1000) + 300);
@@ -277,7 +277,7 @@ TEST_F(SdlAudioTest, ANewSoundCutsOnlyTheOneInItsSlot) {
   for (const int secondSlot : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "second sound in slot " << secondSlot);
     bool firstPlaying = false;
-    const Capture got = Record([&](SdlAudio& audio) {
+    const Capture got = Record([&](SdlMixer& audio) {
       audio.soundLoad(longTone, 0);
       audio.soundPlay(0, 0, 0, 0, 0);
       SleepMs(200);
@@ -307,7 +307,7 @@ TEST_F(SdlAudioTest, MissingOrUnreadableFilesPlayNothing) {
   const std::string junkMidi = file("junk.mid", Bytes{'M', 'T', 'h', 'd', 0, 0});
   const std::string tone = file("tone.wav", ToneWav(440, 1.0));
   bool musicPlaying = true, slotPlaying = true;
-  const Capture got = Record([&](SdlAudio& audio) {
+  const Capture got = Record([&](SdlMixer& audio) {
     audio.soundLoad(tone, 2);
     audio.soundPlay(2, 0, 0, 0, 0);
     // A failed load still empties the slot, cutting what played there.
@@ -336,7 +336,7 @@ TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentlyIgnored) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   const std::string tone = file("tone.wav", ToneWav(440, 0.2));
   const std::string piece = file("piece.mid", ChordMidi());
-  SdlAudio audio;
+  SdlMixer audio;
   EXPECT_FALSE(audio.ready());
   audio.musicSetVolume(0);
   audio.musicLoad(piece);
@@ -357,20 +357,22 @@ TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentlyIgnored) {
 TEST_F(SdlAudioTest, EachVolumeKeyPlaysTheMusicAtItsOwnLevel) {
   const std::string piece = file("adventure.mid", ChordMidi());
   bool playing = false;
+  std::optional<int> kept;
   auto play = [&](int centibels) {
-    return RecordPlatform([&](SdlPlatform& platform) {
-      platform.musicSetVolume(0);
-      platform.musicLoad(piece);
-      platform.musicSetVolume(centibels);
-      platform.soundInit();
-      platform.musicStop();
-      platform.musicLoad(piece);
-      platform.musicSetRepeats(-1);
-      platform.musicPlay();
+    return RecordFront([&](SdlAudio& audio) {
+      audio.musicSetVolume(0);
+      audio.musicLoad(piece);
+      audio.musicSetVolume(centibels);
+      audio.soundInit();
+      audio.musicStop();
+      audio.musicLoad(piece);
+      audio.musicSetRepeats(-1);
+      audio.musicPlay();
       SleepMs(700);
-      playing = platform.musicPlaying();
-      platform.musicStop();
-      platform.musicClose();
+      playing = audio.musicPlaying();
+      kept = audio.musicVolume();
+      audio.musicStop();
+      audio.musicClose();
     });
   };
   struct Case {
@@ -383,6 +385,7 @@ TEST_F(SdlAudioTest, EachVolumeKeyPlaysTheMusicAtItsOwnLevel) {
     const int centibels = (c.key == 0 ? 0 : c.key * 10) * 42 - 3000;
     const Capture got = play(centibels);
     EXPECT_TRUE(playing) << "key " << c.key;
+    EXPECT_EQ(kept, centibels) << "the volume the settings keep, key " << c.key;
     const double level = got.onsetRms(kOutRate / 2);
     ASSERT_GT(level, 0.0) << "key " << c.key << " is silent";
     if (c.key == 9) {
@@ -404,7 +407,7 @@ TEST_P(ShippedPieceTest, DoesNotClipAtTheLoudestKey) {
   setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as the synthesiser renders
   const fs::path piece = fs::path(TOLVARIN_BUILD_DATA_DIR) / GetParam();
   ASSERT_TRUE(fs::exists(piece));
-  const Capture got = Record([&](SdlAudio& audio) {
+  const Capture got = Record([&](SdlMixer& audio) {
     audio.musicSetVolume(780);
     audio.musicLoad(piece.string());
     audio.musicPlay();
@@ -433,7 +436,7 @@ TEST_F(SdlAudioTest, APieceRepeatsOnlyWhenToldTo) {
   const std::string piece = file("fanfare.mid", ChordMidi(20));
   for (const bool repeat : {false, true}) {
     SCOPED_TRACE(repeat ? "repeats without end" : "loaded without a repeat count");
-    const Capture got = Record([&](SdlAudio& audio) {
+    const Capture got = Record([&](SdlMixer& audio) {
       audio.musicLoad(piece);
       if (repeat) audio.musicSetRepeats(-1);
       audio.musicPlay();
@@ -449,19 +452,19 @@ TEST_F(SdlAudioTest, APieceRepeatsOnlyWhenToldTo) {
   }
 }
 
-TEST_F(SdlAudioTest, ThePlatformPlaysEffectsAndItsBeep) {
+TEST_F(SdlAudioTest, TheFrontPlaysEffectsAndItsBeep) {
   const std::string door = file("dooropen.wav", ToneWav(440, 0.2));
-  const Capture effect = RecordPlatform([&](SdlPlatform& platform) {
-    platform.soundInit();
-    platform.soundLoad(door, 1);
-    platform.soundPlay(1, 0, -1000, 0, 0);
+  const Capture effect = RecordFront([&](SdlAudio& audio) {
+    audio.soundInit();
+    audio.soundLoad(door, 1);
+    audio.soundPlay(1, 0, -1000, 0, 0);
     SleepMs(300);
   });
   const auto heard = effect.span();
   ASSERT_TRUE(heard);
   EXPECT_NEAR(effect.rms(heard->first, heard->second) / kToneRms, 40 / 128.0, 0.03);
-  const Capture beep = RecordPlatform([&](SdlPlatform& platform) {
-    platform.beep();
+  const Capture beep = RecordFront([&](SdlAudio& audio) {
+    audio.beep();
     SleepMs(300);
   });
   const auto span = beep.span();

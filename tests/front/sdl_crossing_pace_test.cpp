@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "fronts/sdl/sdl_platform.h"
+#include "fronts/sdl/sdl_front.h"
 #include "game/game.h"
 #include "player/open_floor.h"
 #include "rules/view/tint.h"
@@ -30,10 +30,10 @@ TEST(SdlCrossingPace, ACrossingSlidesForThreeQuartersOfASecondMoreThanItsBanner)
   SdlOptions options;
   options.windowed = true;
   std::string error;
-  const std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(options, error);
-  ASSERT_TRUE(platform) << error;
-  ASSERT_TRUE(platform->openDisplay());
-  Game game(*platform);
+  const std::unique_ptr<SdlFront> front = SdlFront::Open(options, error);
+  ASSERT_TRUE(front) << error;
+  ASSERT_TRUE(front->video().openDisplay());
+  Game game(front->ports());
   testing::LayOpenFloor(game);
   game.KeysLive = true;
 

@@ -1,89 +1,38 @@
 #pragma once
-// Music and sound effects through SDL_mixer: MIDI pieces played by FluidSynth with
-// a General MIDI soundfont, WAV effects in three slots (mixer channels 0 to 2) and
-// the platform's beep, a short tone on a fourth channel. The device opens on first
-// use; without one every call plays nothing and the game goes on silently.
-#include <SDL2/SDL_audio.h>
-
-#include <array>
-#include <cstdint>
+// The window's sound: music and effects through the mixer, and the beep, with
+// the terminal's bell when there is no sound device.
+#include <optional>
 #include <string>
-#include <vector>
 
-struct Mix_Chunk;
-struct _Mix_Music;
+#include "fronts/sdl/sdl_mixer.h"
+#include "platform/audio.h"
 
 namespace tolvarin {
 
-class SdlAudio {
+class SdlAudio : public Audio {
  public:
-  static constexpr int kSlots = 3;
-  static constexpr int kBeepChannel = 3;
+  void beep() override;
+  void musicLoad(const std::string& path) override { mixer_.musicLoad(path); }
+  void musicSetRepeats(int repeats) override { mixer_.musicSetRepeats(repeats); }
+  void musicPlay() override { mixer_.musicPlay(); }
+  void musicStop() override { mixer_.musicStop(); }
+  void musicClose() override { mixer_.musicClose(); }
+  void musicSetVolume(int centibels) override;
+  void soundInit() override { mixer_.ready(); }
+  void soundLoad(const std::string& path, int slot) override { mixer_.soundLoad(path, slot); }
+  void soundPlay(int slot, int flags, int volume, int frequency, int pan) override {
+    mixer_.soundPlay(slot, flags, volume, frequency, pan);
+  }
 
-  SdlAudio() = default;
-  ~SdlAudio();
-  SdlAudio(const SdlAudio&) = delete;
-  SdlAudio& operator=(const SdlAudio&) = delete;
-
-  // Opens the device the first time it is asked; false when there is none (said
-  // once on standard error).
-  bool ready();
-
-  // One piece at a time; volumes in hundredths of a decibel.
-  void musicLoad(const std::string& path);
-  void musicSetRepeats(int repeats);
-  void musicPlay();
-  void musicStop();
-  void musicClose();
-  void musicSetVolume(int centibels);
-  bool musicPlaying() const;
-
-  // Loading a slot cuts what it was playing. Volume in hundredths of a decibel,
-  // frequency in samples per second (0: the file's own), pan -10000..10000.
-  void soundLoad(const std::string& path, int slot);
-  void soundPlay(int slot, int flags, int volume, int frequency, int pan);
-  bool slotPlaying(int slot) const;
-
-  // A short soft tone; false when there is no device to play it on.
-  bool beep();
+  // Whether a piece is being played now (tests).
+  bool musicPlaying() const { return mixer_.musicPlaying(); }
+  // The volume last set, in hundredths of a decibel; none before the first (the
+  // settings keep it when the run ends).
+  std::optional<int> musicVolume() const { return musicVolume_; }
 
  private:
-  struct Slot {
-    std::vector<uint8_t> samples;  // as read from the file
-    SDL_AudioFormat format = 0;
-    int channels = 0;
-    int rate = 0;
-    // The samples in the device's format as played at playRate.
-    std::vector<uint8_t> converted;
-    Mix_Chunk* chunk = nullptr;
-    int playRate = 0;
-  };
-  enum class DeviceState { Unopened, Open, Failed };
-
-  void closeDevice();
-  void releaseSlot(Slot& slot, int channel);
-  void releasePiece();
-  // The slot's samples as a chunk at the rate given; false when they cannot be converted.
-  bool prepare(Slot& slot, int rate);
-  void makeBeep();
-
-  DeviceState state_ = DeviceState::Unopened;
-  bool audioStarted_ = false;
-  bool mixerStarted_ = false;
-  bool mixerOpen_ = false;
-  int deviceRate_ = 0;
-  SDL_AudioFormat deviceFormat_ = 0;
-  int deviceChannels_ = 0;
-
-  _Mix_Music* piece_ = nullptr;
-  std::string piecePath_;
-  int playCount_ = 1;
-  int musicVolume_ = 0;
-  bool musicClosed_ = false;
-
-  std::array<Slot, kSlots> slots_;
-  std::vector<uint8_t> beepSamples_;
-  Mix_Chunk* beepChunk_ = nullptr;
+  std::optional<int> musicVolume_;
+  SdlMixer mixer_;  // opens its device on first use
 };
 
 }  // namespace tolvarin

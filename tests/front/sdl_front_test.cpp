@@ -1,6 +1,6 @@
 // The real window front on SDL's dummy video driver: it opens, shows frames
 // scaled and centred, turns SDL's events into the game's, and paces turns.
-#include "fronts/sdl/sdl_platform.h"
+#include "fronts/sdl/sdl_front.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -12,27 +12,27 @@
 #include <ctime>
 #include <vector>
 
-#include "fronts/headless/headless_platform.h"
+#include "fronts/headless/headless_input.h"
 #include "fronts/sdl/window_scaler.h"
 
 namespace tolvarin {
 namespace {
 
-class SdlPlatformTest : public ::testing::Test {
+class SdlFrontTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Never the player's display: SDL would try Wayland and X11 first.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
-    platform = SdlPlatform::Open(options, error);
-    ASSERT_TRUE(platform) << error;
-    ASSERT_TRUE(platform->openDisplay());
+    front = SdlFront::Open(options, error);
+    ASSERT_TRUE(front) << error;
+    ASSERT_TRUE(front->video().openDisplay());
   }
-  void TearDown() override { platform.reset(); }
+  void TearDown() override { front.reset(); }
 
   std::vector<WindowEvent> drain() {
     std::vector<WindowEvent> got;
-    while (auto ev = platform->nextWindowEvent()) got.push_back(*ev);
+    while (auto ev = front->input().nextWindowEvent()) got.push_back(*ev);
     return got;
   }
   void drainQuietly() { drain(); }
@@ -89,16 +89,16 @@ class SdlPlatformTest : public ::testing::Test {
   }
 
   SdlOptions options{true, 7u, 40};
-  std::unique_ptr<SdlPlatform> platform;
+  std::unique_ptr<SdlFront> front;
 };
 
-TEST_F(SdlPlatformTest, FrameIsScaledCentredOnBlackWithTheRampApplied) {
+TEST_F(SdlFrontTest, FrameIsScaledCentredOnBlackWithTheRampApplied) {
   drainQuietly();
   GammaRamp noRed = Identity();
   for (uint16_t& r : noRed.red) r = 0;
-  platform->present(Pattern(), noRed);
+  front->video().present(Pattern(), noRed);
   Surface screen;
-  ASSERT_TRUE(platform->readScreen(screen));
+  ASSERT_TRUE(front->video().readScreen(screen));
   const FrameRect fit = FitFrame(screen.width, screen.height);
   ASSERT_GE(fit.factor, 1);
   EXPECT_EQ(screen.at(fit.x, fit.y), 0x00008040u);
@@ -107,10 +107,10 @@ TEST_F(SdlPlatformTest, FrameIsScaledCentredOnBlackWithTheRampApplied) {
   EXPECT_EQ(screen.at(fit.x + 320 * fit.factor, fit.y), 0x0000C0FFu);
 
   // Full screen on the dummy's 1024 x 768 desktop: factor 1, black around it.
-  platform->toggleFullScreen();
+  front->video().toggleFullScreen();
   drainQuietly();
-  ASSERT_TRUE(platform->fullScreen());
-  ASSERT_TRUE(platform->readScreen(screen));
+  ASSERT_TRUE(front->video().fullScreen());
+  ASSERT_TRUE(front->video().readScreen(screen));
   ASSERT_EQ(screen.width, 1024);
   ASSERT_EQ(screen.height, 768);
   EXPECT_EQ(screen.at(191, 144), 0u);
@@ -120,7 +120,7 @@ TEST_F(SdlPlatformTest, FrameIsScaledCentredOnBlackWithTheRampApplied) {
   EXPECT_EQ(screen.at(832, 623), 0u);
 }
 
-TEST_F(SdlPlatformTest, SdlEventsBecomeTheGamesWindowEvents) {
+TEST_F(SdlFrontTest, SdlEventsBecomeTheGamesWindowEvents) {
   drainQuietly();
   pushText("q\xC3\xB8\xE2\x82\xAC");  // q, ø, and € which Latin-1 lacks
   pushKey(SDLK_RETURN);
@@ -146,23 +146,23 @@ TEST_F(SdlPlatformTest, SdlEventsBecomeTheGamesWindowEvents) {
   }
 }
 
-TEST_F(SdlPlatformTest, AltEnterTogglesAndIsNotPassedOn) {
+TEST_F(SdlFrontTest, AltEnterTogglesAndIsNotPassedOn) {
   drainQuietly();
-  ASSERT_FALSE(platform->fullScreen());
+  ASSERT_FALSE(front->video().fullScreen());
   pushKey(SDLK_RETURN, KMOD_LALT);
   for (const WindowEvent& ev : drain()) EXPECT_NE(ev.type, WindowEventType::KeyPress);
-  EXPECT_TRUE(platform->fullScreen());
+  EXPECT_TRUE(front->video().fullScreen());
   pushKey(SDLK_RETURN, KMOD_RALT);
   drainQuietly();
-  EXPECT_FALSE(platform->fullScreen());
+  EXPECT_FALSE(front->video().fullScreen());
 }
 
-TEST_F(SdlPlatformTest, ADisabledWindowDropsWhatIsTypedOrClicked) {
+TEST_F(SdlFrontTest, ADisabledWindowDropsWhatIsTypedOrClicked) {
   // What came before the window was disabled is kept; keys, text and clicks that
   // arrive while it is disabled are gone; a repaint and the close box still count.
   drainQuietly();
   pushText("a");
-  platform->setWindowEnabled(false);
+  front->input().setWindowEnabled(false);
   pushText("b");
   pushKey(SDLK_LEFT);
   pushClick(10, 10);
@@ -170,7 +170,7 @@ TEST_F(SdlPlatformTest, ADisabledWindowDropsWhatIsTypedOrClicked) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  platform->setWindowEnabled(true);
+  front->input().setWindowEnabled(true);
   pushText("c");
   std::vector<int> codes;
   for (const WindowEvent& ev : drain())
@@ -181,10 +181,10 @@ TEST_F(SdlPlatformTest, ADisabledWindowDropsWhatIsTypedOrClicked) {
   EXPECT_EQ(codes, (std::vector<int>{'a', -1, -3, 'c'}));
 }
 
-TEST_F(SdlPlatformTest, SleepKeepsEventsForTheGame) {
+TEST_F(SdlFrontTest, SleepKeepsEventsForTheGame) {
   drainQuietly();
   pushText("s");
-  platform->sleepMs(60);
+  front->clock().sleepMs(60);
   pushText("t");
   const std::vector<WindowEvent> got = drain();
   ASSERT_EQ(got.size(), 2u);
@@ -192,32 +192,32 @@ TEST_F(SdlPlatformTest, SleepKeepsEventsForTheGame) {
   EXPECT_EQ(got[1].code, 't');
 }
 
-TEST_F(SdlPlatformTest, ExclusiveModeIsLostOnlyByTheFullScreenWindow) {
+TEST_F(SdlFrontTest, ExclusiveModeIsLostOnlyByTheFullScreenWindow) {
   drainQuietly();
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  EXPECT_TRUE(platform->exclusiveModeActive());  // a window never loses it
+  EXPECT_TRUE(front->video().exclusiveModeActive());  // a window never loses it
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-  platform->toggleFullScreen();
+  front->video().toggleFullScreen();
   drainQuietly();
-  EXPECT_TRUE(platform->exclusiveModeActive());
+  EXPECT_TRUE(front->video().exclusiveModeActive());
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  EXPECT_FALSE(platform->exclusiveModeActive());
+  EXPECT_FALSE(front->video().exclusiveModeActive());
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-  EXPECT_TRUE(platform->exclusiveModeActive());
+  EXPECT_TRUE(front->video().exclusiveModeActive());
   pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-  EXPECT_FALSE(platform->exclusiveModeActive());
+  EXPECT_FALSE(front->video().exclusiveModeActive());
   pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
-  EXPECT_TRUE(platform->exclusiveModeActive());
+  EXPECT_TRUE(front->video().exclusiveModeActive());
 }
 
-TEST_F(SdlPlatformTest, ClosingTheWindowQueuesOneCloseEvenWhenTheQueueIsFull) {
+TEST_F(SdlFrontTest, ClosingTheWindowQueuesOneCloseEvenWhenTheQueueIsFull) {
   drainQuietly();
   for (int i = 0; i < 300; ++i) pushText("a");  // more than the queue keeps
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   SDL_PushEvent(&quit);
-  platform->turnBegins(1);  // the close box alone ends nothing: the game quits by its own rules
+  front->input().turnBegins(1);  // the close box alone ends nothing: the game quits by its own rules
   const std::vector<WindowEvent> got = drain();
   ASSERT_FALSE(got.empty());
   EXPECT_EQ(got.back().type, WindowEventType::Close);
@@ -226,7 +226,7 @@ TEST_F(SdlPlatformTest, ClosingTheWindowQueuesOneCloseEvenWhenTheQueueIsFull) {
             1);
 }
 
-TEST_F(SdlPlatformTest, TurnsRunSixtyToTheSecondAsleepAndStopAtTheLimit) {
+TEST_F(SdlFrontTest, TurnsRunSixtyToTheSecondAsleepAndStopAtTheLimit) {
   const Surface frame = Pattern();
   const GammaRamp ramp = Identity();
   const auto wallStart = std::chrono::steady_clock::now();
@@ -234,12 +234,12 @@ TEST_F(SdlPlatformTest, TurnsRunSixtyToTheSecondAsleepAndStopAtTheLimit) {
   int turn = 1;
   try {
     for (;; ++turn) {
-      platform->turnBegins(turn);
-      platform->present(frame, ramp);
-      platform->paceFrame();
-      platform->nextWindowEvent();
-      platform->turnEnds(turn);
-      platform->paceTurn();
+      front->input().turnBegins(turn);
+      front->video().present(frame, ramp);
+      front->clock().paceFrame();
+      front->input().nextWindowEvent();
+      front->input().turnEnds(turn);
+      front->clock().paceTurn();
     }
   } catch (const RunComplete&) {
   }

@@ -1,0 +1,90 @@
+#pragma once
+// The window players see: full screen on the desktop's mode or a resizable
+// window. The finished 640 x 480 frame is uploaded as it is and scaled by a whole
+// factor, by the graphics card or, without one, here.
+#include <cstdint>
+#include <string>
+
+#include "fronts/sdl/sdl_event_pump.h"
+#include "fronts/sdl/sdl_options.h"
+#include "platform/video.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tolvarin {
+
+class SdlVideo : public Video {
+ public:
+  explicit SdlVideo(const SdlOptions& options);
+  ~SdlVideo() override;
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+  // Makes the hidden game window and what draws into it, once SDL's video is up;
+  // false with the reason.
+  bool create(std::string& error);
+  // The focus and the window's state arrive as events, which the input side takes in.
+  void setEventPump(SdlEventPump& events) { events_ = &events; }
+
+  bool openDisplay() override;
+  void closeDisplay() override;
+  bool exclusiveModeActive() override;
+  bool gammaSupported() override { return true; }  // the ramp is a lookup on the way to the screen
+  void present(const Surface& frame, const GammaRamp& ramp) override;
+  bool wantsPixels() override { return true; }
+
+  bool fullScreen() const { return fullScreen_; }
+  // Switches between full screen and the window (Alt+Enter does it too).
+  void toggleFullScreen();
+  // Whether the player switched between full screen and the window.
+  bool fullScreenToggled() const { return toggled_; }
+  // The window's size when it is not full screen.
+  bool windowSize(int& width, int& height) const;
+  // What the window shows now, at its own size (screenshots and tests).
+  bool readScreen(Surface& out);
+  // Writes the last presented frame as a PNG into the screenshot folder; the
+  // path, or empty after a message on standard error.
+  std::string saveScreenshot();
+
+  // What the input side needs of the window: its id (events name it), whether
+  // a point of it is inside, and what the desktop did to it (an SDL_WINDOWEVENT_*).
+  uint32_t windowId() const;
+  bool contains(int x, int y) const;
+  void windowChanged(uint8_t what);
+  // The renderer lost its textures' pixels: the last frame is uploaded again.
+  void restoreFrame();
+  // The window while it is shown, for the boxes it owns; null otherwise.
+  SDL_Window* shownWindow() const { return displayOpen_ ? window_ : nullptr; }
+
+ private:
+  // Shows the last uploaded frame again (after a resize, a mode switch or a reset).
+  void redraw();
+  // The same without a renderer: the frame scaled straight into the window.
+  void redrawSurface();
+  bool ensureTexture(int width, int height);
+
+  SdlOptions options_;
+  SdlEventPump* events_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0;
+  int textureH_ = 0;
+  bool haveFrame_ = false;
+  // Without a renderer: the window picture last drawn, and whether it needs all redrawn.
+  const void* lastScreen_ = nullptr;
+  int lastScreenW_ = 0;
+  int lastScreenH_ = 0;
+  bool surfaceStale_ = true;
+  Surface shown_;    // the last frame as uploaded, the ramp applied
+  Surface scratch_;  // the frame being presented, before it is known to differ
+  bool fullScreen_ = true;
+  bool displayOpen_ = false;
+  bool focusLost_ = false;
+  bool minimised_ = false;
+  bool toggled_ = false;
+};
+
+}  // namespace tolvarin
