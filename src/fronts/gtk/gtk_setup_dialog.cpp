@@ -107,7 +107,9 @@ void ConfineCaption(GtkWidget* button) {
 
 class GtkSetupWindow : public DialogToolkit {
  public:
-  explicit GtkSetupWindow(SetupChoice& choice) : logic_(choice, *this), dataDir_(choice.paths.dataDir) { build(); }
+  explicit GtkSetupWindow(SetupChoice& choice) : logic_(choice, *this), dataDir_(choice.paths.dataDir) {
+    build();
+  }
   ~GtkSetupWindow() override {
     if (timer_) g_source_remove(timer_);
     if (window_) gtk_widget_destroy(window_);

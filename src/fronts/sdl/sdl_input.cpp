@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "fronts/headless/headless_input.h"
 #include "fronts/sdl/sdl_keys.h"
 #include "fronts/sdl/text_input.h"
+#include "platform/input.h"
 
 namespace tolvarin {
 namespace {
