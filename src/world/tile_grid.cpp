@@ -109,12 +109,13 @@ void TileGrid::setChar(int map, int y, int x, char c) {
 void TileGrid::setChars(int map, int y, int x, const unsigned char* chars, int n) {
   const std::size_t i = index(map, y, x);
   uint8_t* kinds = &kind_[i];
-  if (std::memchr(kinds, kLong, static_cast<std::size_t>(n)) != nullptr) {
-    std::vector<LongText>& texts = longTexts_[static_cast<std::size_t>(map)];
-    const auto first = static_cast<uint16_t>(i % kCellsPerMap);
-    texts.erase(LowerBoundCell(texts.begin(), texts.end(), first),
-                LowerBoundCell(texts.begin(), texts.end(), static_cast<uint16_t>(first + n)));
-  }
+  // The map's list holds exactly its long cells: a search of it, not of the kinds,
+  // tells whether the run overwrites any.
+  std::vector<LongText>& texts = longTexts_[static_cast<std::size_t>(map)];
+  const auto first = static_cast<uint16_t>(i % kCellsPerMap);
+  const auto from = LowerBoundCell(texts.begin(), texts.end(), first);
+  if (from != texts.end() && from->cell < first + n)
+    texts.erase(from, LowerBoundCell(from, texts.end(), static_cast<uint16_t>(first + n)));
   countsKept_[static_cast<std::size_t>(map)] = 0;
   std::memcpy(&chars_[i], chars, static_cast<std::size_t>(n));
   std::memset(kinds, kSingle, static_cast<std::size_t>(n));
