@@ -121,6 +121,40 @@ void TileGrid::setChars(int map, int y, int x, const unsigned char* chars, int n
   std::memset(kinds, kSingle, static_cast<std::size_t>(n));
 }
 
+void TileGrid::replaceAllChars(std::vector<unsigned char>& chars, const std::vector<uint32_t>& unchanged) {
+  // A swap, not a copy: the loader's buffer is as large as the grid, and the old
+  // characters serve it as scratch for the next load.
+  if (chars.size() < chars_.size()) chars.resize(chars_.size());
+  chars_.swap(chars);
+  auto keep = unchanged.begin();
+  for (std::size_t map = 0; map < static_cast<std::size_t>(kMapCount); ++map) {
+    const std::size_t begin = map * kCellsPerMap;
+    const std::size_t end = begin + kCellsPerMap;
+    const auto mapKeepBegin = keep;
+    std::size_t run = begin;
+    for (; keep != unchanged.end() && *keep < end; ++keep) {
+      std::memset(&kind_[run], kSingle, *keep - run);
+      chars_[*keep] = chars[*keep];
+      run = *keep + 1;
+    }
+    std::memset(&kind_[run], kSingle, end - run);
+    // Only the unchanged cells keep their long texts; both lists ascend.
+    std::vector<LongText>& texts = longTexts_[map];
+    auto u = mapKeepBegin;
+    auto out = texts.begin();
+    for (auto t = texts.begin(); t != texts.end(); ++t) {
+      const std::size_t i = begin + t->cell;
+      while (u != keep && *u < i) ++u;
+      if (u != keep && *u == i) {
+        if (out != t) *out = std::move(*t);
+        ++out;
+      }
+    }
+    texts.erase(out, texts.end());
+    countsKept_[map] = 0;
+  }
+}
+
 std::vector<TileGrid::LongCell> TileGrid::longCells(int map) const {
   std::vector<LongCell> out;
   for (int y = 0; y < kRows; ++y)

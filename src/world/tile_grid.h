@@ -32,6 +32,11 @@ class TileGrid {
   // n one-character cells from row y, column x on, in one go (the world loader); they
   // may run on into the map's following rows.
   void setChars(int map, int y, int x, const unsigned char* chars, int n);
+  // Every cell of every map at once (the world loader): the grid takes over `chars`,
+  // one character per cell, map by map (it may run on past the last map), and hands
+  // back its old characters in it. The cells of `unchanged` (ascending indexes, map by
+  // map) keep what they hold; every other cell becomes its one character.
+  void replaceAllChars(std::vector<unsigned char>& chars, const std::vector<uint32_t>& unchanged);
 
   // Every cell whose text is not exactly one character, for a map, as (x, y, text) sorted by row then column.
   struct LongCell {
