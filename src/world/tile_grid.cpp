@@ -121,38 +121,59 @@ void TileGrid::setChars(int map, int y, int x, const unsigned char* chars, int n
   std::memset(kinds, kSingle, static_cast<std::size_t>(n));
 }
 
-void TileGrid::replaceAllChars(std::vector<unsigned char>& chars, const std::vector<uint32_t>& unchanged) {
+void TileGrid::replaceAll(std::vector<unsigned char>& chars, const std::vector<uint32_t>& kept,
+                          const std::vector<CellText>& texts) {
   // A swap, not a copy: the loader's buffer is as large as the grid, and the old
   // characters serve it as scratch for the next load.
   if (chars.size() < chars_.size()) chars.resize(chars_.size());
   chars_.swap(chars);
-  auto keep = unchanged.begin();
+  auto keep = kept.begin();
+  auto text = texts.begin();
   for (std::size_t map = 0; map < static_cast<std::size_t>(kMapCount); ++map) {
     const std::size_t begin = map * kCellsPerMap;
     const std::size_t end = begin + kCellsPerMap;
-    const auto mapKeepBegin = keep;
-    std::size_t run = begin;
-    for (; keep != unchanged.end() && *keep < end; ++keep) {
-      std::memset(&kind_[run], kSingle, *keep - run);
-      chars_[*keep] = chars[*keep];
-      run = *keep + 1;
+    // One pass over the map's old long texts and both lists, in cell order; the new
+    // list reuses the old one's strings where a cell stays long.
+    std::vector<LongText>& old = longTexts_[map];
+    auto from = old.begin();
+    mergedLongs_.clear();
+    std::size_t run = begin;  // the first cell not yet given its kind
+    for (;;) {
+      const bool isKept = keep != kept.end() && *keep < end && (text == texts.end() || *keep < text->cell);
+      const bool isText = !isKept && text != texts.end() && text->cell < end;
+      if (!isKept && !isText) break;
+      const std::size_t i = isKept ? *keep : text->cell;
+      std::memset(&kind_[run], kSingle, i - run);
+      run = i + 1;
+      const auto cell = static_cast<uint16_t>(i - begin);
+      while (from != old.end() && from->cell < cell) ++from;
+      const bool wasLong = from != old.end() && from->cell == cell;
+      if (isKept) {
+        chars_[i] = chars[i];
+        if (wasLong) mergedLongs_.push_back(std::move(*from));
+        ++keep;
+        continue;
+      }
+      const std::string_view t = text->text;
+      chars_[i] = static_cast<unsigned char>(t[0]);
+      if (t.size() == 1) {
+        kind_[i] = kSingle;
+      } else {
+        kind_[i] = kLong;
+        if (wasLong) {
+          mergedLongs_.push_back(std::move(*from));
+          mergedLongs_.back().text.assign(t);
+        } else {
+          mergedLongs_.push_back(LongText{cell, std::string(t)});
+        }
+      }
+      ++text;
     }
     std::memset(&kind_[run], kSingle, end - run);
-    // Only the unchanged cells keep their long texts; both lists ascend.
-    std::vector<LongText>& texts = longTexts_[map];
-    auto u = mapKeepBegin;
-    auto out = texts.begin();
-    for (auto t = texts.begin(); t != texts.end(); ++t) {
-      const std::size_t i = begin + t->cell;
-      while (u != keep && *u < i) ++u;
-      if (u != keep && *u == i) {
-        if (out != t) *out = std::move(*t);
-        ++out;
-      }
-    }
-    texts.erase(out, texts.end());
+    old.swap(mergedLongs_);
     countsKept_[map] = 0;
   }
+  mergedLongs_.clear();
 }
 
 std::vector<TileGrid::LongCell> TileGrid::longCells(int map) const {

@@ -34,9 +34,15 @@ class TileGrid {
   void setChars(int map, int y, int x, const unsigned char* chars, int n);
   // Every cell of every map at once (the world loader): the grid takes over `chars`,
   // one character per cell, map by map (it may run on past the last map), and hands
-  // back its old characters in it. The cells of `unchanged` (ascending indexes, map by
-  // map) keep what they hold; every other cell becomes its one character.
-  void replaceAllChars(std::vector<unsigned char>& chars, const std::vector<uint32_t>& unchanged);
+  // back its old characters in it. The cells of `kept` keep what they hold, those of
+  // `texts` get their text, and every other cell becomes its one character. Both
+  // lists ascend by cell index and share no cell.
+  struct CellText {
+    uint32_t cell;          // index over all maps: (map * kRows + y) * kCols + x
+    std::string_view text;  // not empty
+  };
+  void replaceAll(std::vector<unsigned char>& chars, const std::vector<uint32_t>& kept,
+                  const std::vector<CellText>& texts);
 
   // Every cell whose text is not exactly one character, for a map, as (x, y, text) sorted by row then column.
   struct LongCell {
@@ -81,6 +87,7 @@ class TileGrid {
   mutable std::vector<int> counts_;
   mutable std::vector<uint8_t> countsKept_;       // per map: counts_ agree with the cells
   std::vector<std::vector<LongText>> longTexts_;  // per map
+  std::vector<LongText> mergedLongs_;             // replaceAll's scratch
 };
 
 }  // namespace tolvarin

@@ -41,8 +41,8 @@ struct ParsedWorld {
   std::vector<unsigned char> cells;  // one character per cell, map by map, then kBlock of slack
   std::vector<SignCell> signs;       // first load: cells with their full texts
   std::string signPool;
-  std::vector<uint32_t> kept;       // reload: cells that keep their current text, ascending
-  std::vector<uint32_t> unchanged;  // the kept and sign cells, for the grid's bulk write
+  std::vector<uint32_t> kept;             // reload: cells that keep their current text, ascending
+  std::vector<TileGrid::CellText> texts;  // the signs' cells and texts, for the grid
   std::vector<WorldPos> marks;
   Random random;  // the generator after this load's draws
 };
@@ -456,24 +456,12 @@ struct Committer {
 };
 
 // All maps at once: the grid takes the parsed cells over whole (handing its old ones
-// back as the next load's scratch), which saves copying them; then the signs get
-// their texts.
+// back as the next load's scratch), which saves copying them.
 void CommitWorld(ParsedWorld& world, TileGrid& tiles) {
-  std::vector<uint32_t>& unchanged = world.unchanged;
-  unchanged.clear();
-  auto kept = world.kept.begin();
-  for (const SignCell& sign : world.signs) {
-    for (; kept != world.kept.end() && *kept < sign.cell; ++kept) unchanged.push_back(*kept);
-    unchanged.push_back(sign.cell);
-  }
-  unchanged.insert(unchanged.end(), kept, world.kept.end());
-  tiles.replaceAllChars(world.cells, unchanged);
-  for (const SignCell& sign : world.signs) {
-    const auto map = static_cast<int>(sign.cell / kCellsPerMap);
-    const std::size_t inMap = sign.cell % kCellsPerMap;
-    tiles.set(map, static_cast<int>(inMap / kCols), static_cast<int>(inMap % kCols),
-              std::string_view(world.signPool).substr(sign.offset, sign.length));
-  }
+  world.texts.clear();
+  for (const SignCell& sign : world.signs)
+    world.texts.push_back({sign.cell, std::string_view(world.signPool).substr(sign.offset, sign.length)});
+  tiles.replaceAll(world.cells, world.kept, world.texts);
 }
 
 // One scratch world serves every load: a fresh 1.1 MB of cells each time cost more
