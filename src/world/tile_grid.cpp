@@ -10,6 +10,7 @@ TileGrid::TileGrid()
       kind_(static_cast<std::size_t>(kMapCount) * kRows * kCols, kEmpty),
       counts_(static_cast<std::size_t>(kMapCount) * 256, 0),
       countsKept_(kMapCount, 1),
+      empties_(kMapCount, static_cast<int>(kCellsPerMap)),
       longTexts_(kMapCount) {}
 
 namespace {
@@ -82,6 +83,7 @@ void TileGrid::set(int map, int y, int x, std::string_view text) {
   uncount(i);
   if (text.empty()) {
     if (kind_[i] == kLong) eraseLong(i);
+    if (kind_[i] != kEmpty) ++empties_[i / kCellsPerMap];
     kind_[i] = kEmpty;
     chars_[i] = 0;
     return;
@@ -91,6 +93,7 @@ void TileGrid::set(int map, int y, int x, std::string_view text) {
   } else {
     std::vector<LongText>& texts = longTexts_[i / kCellsPerMap];
     texts.insert(findLong(i), LongText{static_cast<uint16_t>(i % kCellsPerMap), std::string(text)});
+    if (kind_[i] == kEmpty) --empties_[i / kCellsPerMap];
   }
   kind_[i] = kLong;
   chars_[i] = static_cast<unsigned char>(text[0]);
@@ -101,6 +104,7 @@ void TileGrid::setChar(int map, int y, int x, char c) {
   const std::size_t i = index(map, y, x);
   uncount(i);
   if (kind_[i] == kLong) eraseLong(i);
+  if (kind_[i] == kEmpty) --empties_[i / kCellsPerMap];
   kind_[i] = kSingle;
   chars_[i] = static_cast<unsigned char>(c);
   recount(i);
@@ -117,6 +121,8 @@ void TileGrid::setChars(int map, int y, int x, const unsigned char* chars, int n
   if (from != texts.end() && from->cell < first + n)
     texts.erase(from, LowerBoundCell(from, texts.end(), static_cast<uint16_t>(first + n)));
   countsKept_[static_cast<std::size_t>(map)] = 0;
+  if (int& empties = empties_[static_cast<std::size_t>(map)]; empties != 0)
+    empties -= static_cast<int>(std::count(kinds, kinds + n, kEmpty));
   std::memcpy(&chars_[i], chars, static_cast<std::size_t>(n));
   std::memset(kinds, kSingle, static_cast<std::size_t>(n));
 }
@@ -137,20 +143,25 @@ void TileGrid::replaceAll(std::vector<unsigned char>& chars, const std::vector<u
     std::vector<LongText>& old = longTexts_[map];
     auto from = old.begin();
     mergedLongs_.clear();
+    // With no empty cell, only the long cells are not single: those that go are made
+    // single one by one, and the other kinds need no write.
+    const bool anyEmpty = empties_[map] != 0;
+    int emptiesLeft = 0;
     std::size_t run = begin;  // the first cell not yet given its kind
     for (;;) {
       const bool isKept = keep != kept.end() && *keep < end && (text == texts.end() || *keep < text->cell);
       const bool isText = !isKept && text != texts.end() && text->cell < end;
       if (!isKept && !isText) break;
       const std::size_t i = isKept ? *keep : text->cell;
-      std::memset(&kind_[run], kSingle, i - run);
+      if (anyEmpty) std::memset(&kind_[run], kSingle, i - run);
       run = i + 1;
       const auto cell = static_cast<uint16_t>(i - begin);
-      while (from != old.end() && from->cell < cell) ++from;
+      for (; from != old.end() && from->cell < cell; ++from) kind_[begin + from->cell] = kSingle;
       const bool wasLong = from != old.end() && from->cell == cell;
       if (isKept) {
         chars_[i] = chars[i];
-        if (wasLong) mergedLongs_.push_back(std::move(*from));
+        if (kind_[i] == kEmpty) ++emptiesLeft;
+        if (wasLong) mergedLongs_.push_back(std::move(*from++));
         ++keep;
         continue;
       }
@@ -158,10 +169,11 @@ void TileGrid::replaceAll(std::vector<unsigned char>& chars, const std::vector<u
       chars_[i] = static_cast<unsigned char>(t[0]);
       if (t.size() == 1) {
         kind_[i] = kSingle;
+        if (wasLong) ++from;
       } else {
         kind_[i] = kLong;
         if (wasLong) {
-          mergedLongs_.push_back(std::move(*from));
+          mergedLongs_.push_back(std::move(*from++));
           mergedLongs_.back().text.assign(t);
         } else {
           mergedLongs_.push_back(LongText{cell, std::string(t)});
@@ -169,8 +181,10 @@ void TileGrid::replaceAll(std::vector<unsigned char>& chars, const std::vector<u
       }
       ++text;
     }
-    std::memset(&kind_[run], kSingle, end - run);
+    if (anyEmpty) std::memset(&kind_[run], kSingle, end - run);
+    for (; from != old.end(); ++from) kind_[begin + from->cell] = kSingle;
     old.swap(mergedLongs_);
+    empties_[map] = emptiesLeft;
     countsKept_[map] = 0;
   }
   mergedLongs_.clear();

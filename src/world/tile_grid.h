@@ -86,6 +86,7 @@ class TileGrid {
   std::vector<uint8_t> kind_;
   mutable std::vector<int> counts_;
   mutable std::vector<uint8_t> countsKept_;       // per map: counts_ agree with the cells
+  std::vector<int> empties_;                      // per map: how many cells are empty
   std::vector<std::vector<LongText>> longTexts_;  // per map
   std::vector<LongText> mergedLongs_;             // replaceAll's scratch
 };

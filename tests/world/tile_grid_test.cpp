@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,20 @@ TEST(TileGrid, BulkWriteKeepsListedCellsAndReplacesTheRest) {
   EXPECT_EQ(grid.longCells(2).size(), 4u);  // "2A", the empty cell, both new texts
   EXPECT_EQ(grid.longCells(3).size(), 1u);
   for (const unsigned char c : {'4', '?', '!', '2'}) EXPECT_EQ(grid.count(2, c), Recount(grid, 2, c)) << c;
+
+  // Once no cell is empty, a write finds the cells that stop being long by the list.
+  // Each write hands back the grid's old characters, so the buffer is filled again.
+  std::fill(chars.begin(), chars.end(), '4');
+  grid.replaceAll(chars, {}, {{at(2, 0, 3), "?Again@"}, {at(2, 0, 7), "?New@"}});
+  std::fill(chars.begin(), chars.end(), '4');
+  grid.replaceAll(chars, {}, {{at(2, 0, 7), "?Newer@"}});
+  EXPECT_EQ(grid.text(2, 0, 1), "4");
+  EXPECT_EQ(grid.text(2, 0, 2), "4");
+  EXPECT_TRUE(grid.isSingle(2, 0, 3));
+  EXPECT_EQ(grid.text(2, 0, 7), "?Newer@");
+  EXPECT_EQ(grid.longCells(2).size(), 1u);
+  EXPECT_EQ(grid.longCells(104).size(), 0u);
+  EXPECT_EQ(grid.count(2, '4'), kRows * kCols - 1);
 }
 
 }  // namespace
