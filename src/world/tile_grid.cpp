@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace tolvarin {
 
@@ -183,7 +184,10 @@ void TileGrid::replaceAll(std::vector<unsigned char>& chars, const std::vector<u
     }
     if (anyEmpty) std::memset(&kind_[run], kSingle, end - run);
     for (; from != old.end(); ++from) kind_[begin + from->cell] = kSingle;
-    old.swap(mergedLongs_);
+    // Moved back rather than swapped, so that each map keeps a list of its own size.
+    old.clear();
+    old.insert(old.end(), std::make_move_iterator(mergedLongs_.begin()),
+               std::make_move_iterator(mergedLongs_.end()));
     empties_[map] = emptiesLeft;
     countsKept_[map] = 0;
   }
@@ -201,6 +205,7 @@ std::vector<TileGrid::LongCell> TileGrid::longCells(int map) const {
 std::size_t TileGrid::memoryBytes() const {
   std::size_t bytes =
       chars_.capacity() + kind_.capacity() + counts_.capacity() * sizeof(int) + countsKept_.capacity();
+  bytes += mergedLongs_.capacity() * sizeof(LongText);
   for (const std::vector<LongText>& texts : longTexts_) {
     bytes += texts.capacity() * sizeof(LongText);
     for (const LongText& t : texts)

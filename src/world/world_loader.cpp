@@ -468,6 +468,8 @@ void CommitWorld(ParsedWorld& world, TileGrid& tiles) {
 // than reading some of the maps, and the world checker and the fuzzer read many files.
 ParsedWorld& ScratchWorld() {
   static thread_local ParsedWorld world;
+  // The grid hands back its own store, a little shorter: grow it exactly, not double.
+  world.cells.reserve(kCellsPerMap * kMapCount + kBlock);
   world.cells.resize(kCellsPerMap * kMapCount + kBlock);
   world.signs.clear();
   world.signPool.clear();
