@@ -32,6 +32,17 @@ class TileGrid {
   // n one-character cells from row y, column x on, in one go (the world loader); they
   // may run on into the map's following rows.
   void setChars(int map, int y, int x, const unsigned char* chars, int n);
+  // Every cell of every map at once (the world loader): the grid takes over `chars`,
+  // one character per cell, map by map (it may run on past the last map), and hands
+  // back its old characters in it. The cells of `kept` keep what they hold, those of
+  // `texts` get their text, and every other cell becomes its one character. Both
+  // lists ascend by cell index and share no cell.
+  struct CellText {
+    uint32_t cell;          // index over all maps: (map * kRows + y) * kCols + x
+    std::string_view text;  // not empty
+  };
+  void replaceAll(std::vector<unsigned char>& chars, const std::vector<uint32_t>& kept,
+                  const std::vector<CellText>& texts);
 
   // Every cell whose text is not exactly one character, for a map, as (x, y, text) sorted by row then column.
   struct LongCell {
@@ -75,7 +86,9 @@ class TileGrid {
   std::vector<uint8_t> kind_;
   mutable std::vector<int> counts_;
   mutable std::vector<uint8_t> countsKept_;       // per map: counts_ agree with the cells
+  std::vector<int> empties_;                      // per map: how many cells are empty
   std::vector<std::vector<LongText>> longTexts_;  // per map
+  std::vector<LongText> mergedLongs_;             // replaceAll's scratch
 };
 
 }  // namespace tolvarin

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,57 @@ TEST(TileGrid, LongTextsFollowEveryKindOfChange) {
   EXPECT_EQ(cells[1].y, 3);
   EXPECT_EQ(cells[1].text, "");
   EXPECT_EQ(grid.text(5, 0, 3), "?Other map@");
+}
+
+// The loader's bulk write: kept cells hold on to anything (a long text, an empty
+// cell), given texts replace what was there (a one-character text makes a single
+// cell), and every other cell, long before or not, becomes its character.
+TEST(TileGrid, BulkWriteKeepsListedCellsAndReplacesTheRest) {
+  TileGrid grid;
+  const auto at = [](int map, int y, int x) { return static_cast<uint32_t>((map * kRows + y) * kCols + x); };
+  grid.set(2, 0, 1, "2A");           // kept
+  grid.set(2, 0, 2, "");             // kept
+  grid.set(2, 0, 3, "?Old sign@");   // given a new text
+  grid.set(2, 0, 4, "?Gone sign@");  // becomes its character
+  grid.set(2, 0, 5, "2B");           // given a one-character text
+  grid.set(3, 5, 5, "!Key@");        // another map, becomes its character
+  std::vector<unsigned char> chars(static_cast<std::size_t>(kMapCount) * kRows * kCols + 16, '4');
+  const std::vector<uint32_t> kept = {at(2, 0, 1), at(2, 0, 2), at(3, 89, 119)};
+  const std::vector<TileGrid::CellText> texts = {
+      {at(2, 0, 3), "?A new sign, long enough not to fit a short string@"},
+      {at(2, 0, 5), "?"},
+      {at(2, 0, 6), "!Key@"},
+      {at(104, 89, 119), "?Last cell@"}};
+  grid.replaceAll(chars, kept, texts);
+
+  EXPECT_EQ(grid.text(2, 0, 0), "4");
+  EXPECT_EQ(grid.text(2, 0, 1), "2A");
+  EXPECT_TRUE(grid.isEmpty(2, 0, 2));
+  EXPECT_EQ(grid.text(2, 0, 3), "?A new sign, long enough not to fit a short string@");
+  EXPECT_EQ(grid.text(2, 0, 4), "4");
+  EXPECT_EQ(grid.text(2, 0, 5), "?");
+  EXPECT_TRUE(grid.isSingle(2, 0, 5));
+  EXPECT_EQ(grid.text(2, 0, 6), "!Key@");
+  EXPECT_EQ(grid.text(3, 5, 5), "4");
+  EXPECT_TRUE(grid.isEmpty(3, 89, 119));  // never written, and kept
+  EXPECT_EQ(grid.text(104, 89, 119), "?Last cell@");
+  EXPECT_EQ(grid.longCells(2).size(), 4u);  // "2A", the empty cell, both new texts
+  EXPECT_EQ(grid.longCells(3).size(), 1u);
+  for (const unsigned char c : {'4', '?', '!', '2'}) EXPECT_EQ(grid.count(2, c), Recount(grid, 2, c)) << c;
+
+  // Once no cell is empty, a write finds the cells that stop being long by the list.
+  // Each write hands back the grid's old characters, so the buffer is filled again.
+  std::fill(chars.begin(), chars.end(), '4');
+  grid.replaceAll(chars, {}, {{at(2, 0, 3), "?Again@"}, {at(2, 0, 7), "?New@"}});
+  std::fill(chars.begin(), chars.end(), '4');
+  grid.replaceAll(chars, {}, {{at(2, 0, 7), "?Newer@"}});
+  EXPECT_EQ(grid.text(2, 0, 1), "4");
+  EXPECT_EQ(grid.text(2, 0, 2), "4");
+  EXPECT_TRUE(grid.isSingle(2, 0, 3));
+  EXPECT_EQ(grid.text(2, 0, 7), "?Newer@");
+  EXPECT_EQ(grid.longCells(2).size(), 1u);
+  EXPECT_EQ(grid.longCells(104).size(), 0u);
+  EXPECT_EQ(grid.count(2, '4'), kRows * kCols - 1);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "rules/world/world_loader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -41,7 +45,8 @@ struct ParsedWorld {
   std::vector<unsigned char> cells;  // one character per cell, map by map, then kBlock of slack
   std::vector<SignCell> signs;       // first load: cells with their full texts
   std::string signPool;
-  std::vector<uint32_t> kept;  // reload: cells that keep their current text, ascending
+  std::vector<uint32_t> kept;             // reload: cells that keep their current text, ascending
+  std::vector<TileGrid::CellText> texts;  // the signs' cells and texts, for the grid
   std::vector<WorldPos> marks;
   Random random;  // the generator after this load's draws
 };
@@ -53,11 +58,35 @@ constexpr std::size_t kMaxMapFileBytes = 1024 * 1024;
 // and the cells carry this much slack past their ends.
 constexpr std::size_t kBlock = 16;
 
-// The file's bytes, followed in `out` by kBlock bytes of slack.
+// The usual case read straight into `out`, which only ever grows, so that its bytes
+// are neither copied from a stack buffer nor zeroed first: a regular file of a fitting
+// size, all of it there in one read. False for anything else, and `out` is then
+// unspecified.
+bool ReadPlainMapFile(const std::string& path, std::string& out, std::size_t& size) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+               static_cast<unsigned long long>(st.st_size) <= kMaxMapFileBytes;
+  if (plain) {
+    size = static_cast<std::size_t>(st.st_size);
+    // One byte more than the file had, to notice one that has grown since.
+    if (out.size() < size + 1 + kBlock) out.resize(size + 1 + kBlock);
+    const ssize_t n = ::read(fd, out.data(), size + 1);
+    plain = n >= 0 && static_cast<std::size_t>(n) == size;
+  }
+  ::close(fd);
+  return plain;
+}
+
+// The file's bytes, followed in `out` by at least kBlock bytes of slack.
 std::string_view ReadWholeFile(const std::string& path, std::string& out) {
+  std::size_t size = 0;
+  if (ReadPlainMapFile(path, out, size)) return std::string_view(out.data(), size);
+  // The careful way, which also words what is wrong.
   if (const std::string problem = ReadRegularFile(path, kMaxMapFileBytes, out); !problem.empty())
     throw DataError(path, 0, "the map file " + problem);
-  const std::size_t size = out.size();
+  size = out.size();
   out.resize(size + kBlock);
   return std::string_view(out.data(), size);
 }
@@ -454,10 +483,21 @@ struct Committer {
   }
 };
 
+// All maps at once: the grid takes the parsed cells over whole (handing its old ones
+// back as the next load's scratch), which saves copying them.
+void CommitWorld(ParsedWorld& world, TileGrid& tiles) {
+  world.texts.clear();
+  for (const SignCell& sign : world.signs)
+    world.texts.push_back({sign.cell, std::string_view(world.signPool).substr(sign.offset, sign.length)});
+  tiles.replaceAll(world.cells, world.kept, world.texts);
+}
+
 // One scratch world serves every load: a fresh 1.1 MB of cells each time cost more
 // than reading some of the maps, and the world checker and the fuzzer read many files.
 ParsedWorld& ScratchWorld() {
   static thread_local ParsedWorld world;
+  // The grid hands back its own store, a little shorter: grow it exactly, not double.
+  world.cells.reserve(kCellsPerMap * kMapCount + kBlock);
   world.cells.resize(kCellsPerMap * kMapCount + kBlock);
   world.signs.clear();
   world.signPool.clear();
@@ -490,12 +530,11 @@ void LoadWorld(Game& game) {
     game.TileStyle = area->tileStyle;
   }
 
-  Committer committer{world};
+  CommitWorld(world, game.Tiles);
   for (int m = 0; m < kMapCount; ++m) {
     game.SwapOP[m] = false;
     game.SwapST[m] = false;
     game.SwapQR[m] = false;
-    committer.commit(game.Tiles, m);
     PlaceCreatures(game, m);
   }
   game.random = world.random;
