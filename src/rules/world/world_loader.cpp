@@ -1,9 +1,5 @@
 #include "rules/world/world_loader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -58,35 +54,11 @@ constexpr std::size_t kMaxMapFileBytes = 1024 * 1024;
 // and the cells carry this much slack past their ends.
 constexpr std::size_t kBlock = 16;
 
-// The usual case read straight into `out`, which only ever grows, so that its bytes
-// are neither copied from a stack buffer nor zeroed first: a regular file of a fitting
-// size, all of it there in one read. False for anything else, and `out` is then
-// unspecified.
-bool ReadPlainMapFile(const std::string& path, std::string& out, std::size_t& size) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-               static_cast<unsigned long long>(st.st_size) <= kMaxMapFileBytes;
-  if (plain) {
-    size = static_cast<std::size_t>(st.st_size);
-    // One byte more than the file had, to notice one that has grown since.
-    if (out.size() < size + 1 + kBlock) out.resize(size + 1 + kBlock);
-    const ssize_t n = ::read(fd, out.data(), size + 1);
-    plain = n >= 0 && static_cast<std::size_t>(n) == size;
-  }
-  ::close(fd);
-  return plain;
-}
-
-// The file's bytes, followed in `out` by at least kBlock bytes of slack.
+// The file's bytes, followed in `out` by kBlock bytes of slack.
 std::string_view ReadWholeFile(const std::string& path, std::string& out) {
-  std::size_t size = 0;
-  if (ReadPlainMapFile(path, out, size)) return std::string_view(out.data(), size);
-  // The careful way, which also words what is wrong.
   if (const std::string problem = ReadRegularFile(path, kMaxMapFileBytes, out); !problem.empty())
     throw DataError(path, 0, "the map file " + problem);
-  size = out.size();
+  const std::size_t size = out.size();
   out.resize(size + kBlock);
   return std::string_view(out.data(), size);
 }
