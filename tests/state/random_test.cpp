@@ -14,7 +14,8 @@ TEST(Mt19937_64, DrawsTheStandardEnginesSequence) {
                               uint64_t{0x123456789ABCDEF0}}) {
     Mt19937_64 ours(seed);
     std::mt19937_64 standard(seed);
-    for (int i = 0; i < 10 * Mt19937_64::kStateSize + 7; ++i) ASSERT_EQ(ours(), standard()) << seed << " " << i;
+    for (int i = 0; i < 10 * Mt19937_64::kStateSize + 7; ++i)
+      ASSERT_EQ(ours(), standard()) << seed << " " << i;
   }
 }
 
