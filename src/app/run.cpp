@@ -201,6 +201,7 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
     return kExitBadData;
   }
   front->input().setBindings(s.bindings);
+  front->input().setLatchTaps(s.latchTaps);
   // The dialog and the boxes answer to a controller too; never past this run.
   SetDialogPadSource([input = &front->input()] { return input->padSnapshot(); });
   struct Finish {

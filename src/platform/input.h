@@ -21,8 +21,11 @@ class Input {
  public:
   virtual ~Input() = default;
 
-  // Whether a key (a virtual-key code, KeyCode of a VirtualKey) is down right now.
+  // Whether a key (a virtual-key code, KeyCode of a VirtualKey) is down right now
+  // (or, with quick taps on, was pressed since the poll before).
   virtual bool isKeyHeld(int keyCode) = 0;
+  // The key poll is about to read the keys (every fifth frame).
+  virtual void keyPollBegins() = 0;
   // The next pending window event, if any. Only the game's event pump calls this.
   virtual std::optional<WindowEvent> nextWindowEvent() = 0;
   // Around every turn: the window takes in its events, the headless run feeds its

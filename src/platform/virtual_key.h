@@ -24,4 +24,12 @@ constexpr int KeyCode(VirtualKey key) {
   return static_cast<int>(key);
 }
 
+// The letters the key poll scans, in order.
+inline constexpr VirtualKey kPolledLetters[] = {VirtualKey::I, VirtualKey::J, VirtualKey::K,
+                                                VirtualKey::L, VirtualKey::M, VirtualKey::N};
+// Every key the poll reads: the arrows, then the letters.
+inline constexpr VirtualKey kPolledKeys[] = {
+    VirtualKey::Left, VirtualKey::Up, VirtualKey::Right, VirtualKey::Down, VirtualKey::I,
+    VirtualKey::J,    VirtualKey::K,  VirtualKey::L,     VirtualKey::M,    VirtualKey::N};
+
 }  // namespace tolvarin

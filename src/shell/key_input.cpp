@@ -16,10 +16,6 @@ namespace {
 // phase matches its arrow's code modulo 4, and idle (0) matches Down's.
 constexpr int kFirstStepOffset = 36;
 
-// The letters the poll scans, in order: I J K L M N.
-constexpr VirtualKey kPolledLetters[] = {VirtualKey::I, VirtualKey::J, VirtualKey::K,
-                                         VirtualKey::L, VirtualKey::M, VirtualKey::N};
-
 bool Held(Game& game, VirtualKey key) {
   return game.input().isKeyHeld(KeyCode(key));
 }
@@ -32,6 +28,7 @@ int HeldKeyAfterFirstStep(VirtualKey arrow) {
 
 Frames KeyDownicEvent(Game& game) {
   game.ViewMoved = false;
+  game.input().keyPollBegins();
 
   bool arrowHeld = false;
   for (const Direction d : kDirections) {

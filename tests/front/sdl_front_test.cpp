@@ -146,6 +146,23 @@ TEST_F(SdlFrontTest, SdlEventsBecomeTheGamesWindowEvents) {
   }
 }
 
+// SDL's keyboard state never sees a pushed event: only a latched tap holds the key.
+TEST_F(SdlFrontTest, AQuickTapIsKeptForTheNextPollOnlyWhenLatched) {
+  const int right = KeyCode(VirtualKey::Right);
+  for (const bool latch : {false, true}) {
+    SCOPED_TRACE(latch ? "latched" : "as the game always had it");
+    front->input().setLatchTaps(latch);
+    front->input().keyPollBegins();
+    pushKey(SDLK_RIGHT);
+    drainQuietly();
+    front->input().keyPollBegins();
+    EXPECT_EQ(front->input().isKeyHeld(right), latch);
+    EXPECT_FALSE(front->input().isKeyHeld(KeyCode(VirtualKey::Left)));
+    front->input().keyPollBegins();
+    EXPECT_FALSE(front->input().isKeyHeld(right)) << "a tap counts at one poll only";
+  }
+}
+
 TEST_F(SdlFrontTest, AltEnterTogglesAndIsNotPassedOn) {
   drainQuietly();
   ASSERT_FALSE(front->video().fullScreen());

@@ -95,6 +95,17 @@ TEST(SettingsFile, ValuesThatCannotBeReadKeepTheirDefaults) {
   EXPECT_EQ(s.volume, 60);
 }
 
+TEST(SettingsFile, QuickTapsAreASettingOfTheKeysNotABinding) {
+  std::vector<std::string> problems;
+  const Settings on = Read("[keys]\nlatch_taps = yes\nsave = F5\n", problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_TRUE(on.latchTaps);
+  const Settings bad = Read("[keys]\nlatch_taps = often\n", problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].rfind("settings.ini:2: latch_taps must be yes or no", 0), 0u) << problems[0];
+  EXPECT_FALSE(bad.latchTaps);
+}
+
 TEST(SettingsFile, TheDefaultFileReadsAsTheDefaults) {
   std::vector<std::string> problems;
   const Settings s = Read(DefaultSettingsText(), problems);
@@ -104,6 +115,8 @@ TEST(SettingsFile, TheDefaultFileReadsAsTheDefaults) {
   EXPECT_EQ(s.volume, defaults.volume);
   EXPECT_EQ(s.bindings.keys, Bindings::Defaults().keys);
   EXPECT_EQ(s.bindings.buttons, Bindings::Defaults().buttons);
+  EXPECT_FALSE(s.latchTaps);
+  EXPECT_NE(DefaultSettingsText().find("\nlatch_taps = no\n"), std::string::npos);
   // Every binding is there to be changed, commented out.
   EXPECT_NE(DefaultSettingsText().find("\n# left = Left\n"), std::string::npos);
   EXPECT_NE(DefaultSettingsText().find("\n# left = dpleft, stickleft\n"), std::string::npos);

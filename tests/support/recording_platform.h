@@ -16,6 +16,7 @@ class RecordingPlatform : public Video, public Audio, public Input, public Dialo
   std::vector<std::string> music;  // the music calls, in order
 
   bool isKeyHeld(int) override { return false; }
+  void keyPollBegins() override {}
   std::optional<WindowEvent> nextWindowEvent() override { return std::nullopt; }
   void turnBegins(int) override {}
   void turnEnds(int) override {}

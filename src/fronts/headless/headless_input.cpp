@@ -14,10 +14,11 @@ bool HeadlessInput::scriptHasShots() const {
 }
 
 void HeadlessInput::holdKey(int code, bool held) {
-  if (held)
-    held_.insert(code);
-  else
+  if (held) {
+    if (held_.insert(code).second) taps_.pressed(code);
+  } else {
     held_.erase(code);
+  }
 }
 
 std::optional<WindowEvent> HeadlessInput::nextWindowEvent() {

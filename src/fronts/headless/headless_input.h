@@ -11,6 +11,7 @@
 #include "fronts/headless/headless_video.h"
 #include "fronts/headless/script.h"
 #include "platform/input.h"
+#include "platform/tap_latch.h"
 
 namespace tolvarin {
 
@@ -30,7 +31,11 @@ class HeadlessInput : public Input {
   void holdKey(int code, bool held);
   void queueEvent(WindowEvent ev) { events_.push_back(ev); }
 
-  bool isKeyHeld(int keyCode) override { return held_.count(keyCode) != 0; }
+  // Quick taps: off unless asked (scripts hold keys for whole turns).
+  void setLatchTaps(bool on) { taps_.setEnabled(on); }
+
+  bool isKeyHeld(int keyCode) override { return held_.count(keyCode) != 0 || taps_.tapped(keyCode); }
+  void keyPollBegins() override { taps_.pollBegins(); }
   std::optional<WindowEvent> nextWindowEvent() override;
   void turnBegins(int turn) override;
   void turnEnds(int turn) override;
@@ -44,6 +49,7 @@ class HeadlessInput : public Input {
   std::function<void(const std::string&)> dumpWriter_;
   std::function<void(const std::string&, const Surface&)> shotWriter_;
   std::set<int> held_;
+  TapLatch taps_;
   std::deque<WindowEvent> events_;
 };
 

@@ -45,6 +45,7 @@ class HeadlessPlatform {
 
   // Input directly (tests).
   void holdKey(int code, bool held) { input_.holdKey(code, held); }
+  void setLatchTaps(bool on) { input_.setLatchTaps(on); }
   void queueEvent(WindowEvent ev) { input_.queueEvent(ev); }
   // Answer the next message boxes with these results (tests); default Yes/Ok.
   void queueMessageAnswer(MessageResult r) { dialogs_.queueMessageAnswer(r); }

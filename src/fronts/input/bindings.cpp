@@ -22,6 +22,7 @@ void ReadSection(const SettingsFile& file, std::string_view section,
                  std::array<std::vector<T>, kActionCount>& out, std::array<bool, kActionCount>& named,
                  std::vector<std::string>& problems) {
   for (const std::string& key : file.keys(section)) {
+    if (section == "keys" && key == kLatchTapsKey) continue;
     const SettingsFile::Entry entry = *file.get(section, key);
     const std::string where = file.fileName() + ":" + std::to_string(entry.line) + ": ";
     const auto action = ActionNamed(key);

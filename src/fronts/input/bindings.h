@@ -17,6 +17,9 @@ namespace tolvarin {
 
 class SettingsFile;
 
+// A setting of the [keys] section that is no action's binding.
+inline constexpr const char* kLatchTapsKey = "latch_taps";
+
 struct Bindings {
   std::array<std::vector<std::string>, kActionCount> keys;  // SDL key names
   std::array<std::vector<PadInput>, kActionCount> buttons;

@@ -84,6 +84,7 @@ Settings ReadSettings(const SettingsFile& file, const std::function<bool(std::st
   r.readSwitch("display", "pause_on_focus_loss", s.pauseOnFocusLoss);
   r.readSwitch("sound", "music", s.music);
   r.readNumber("sound", "volume", 0, kMaxVolume, s.volume);
+  r.readSwitch("keys", kLatchTapsKey, s.latchTaps);
   s.bindings = Bindings::Read(file, knownKey, problems);
   return s;
 }
@@ -109,6 +110,9 @@ std::string DefaultSettingsText() {
       "volume = 60\n"
       "\n"
       "[keys]\n"
+      "# yes: every tap of a walking or firing key counts, however short; no: the keys\n"
+      "# are read every fifth frame, as the game always has, and a quicker tap may be missed\n"
+      "latch_taps = no\n"
       "# Remove the \"#\" to change a binding: SDL key names, separated by commas; nothing\n"
       "# after \"=\" leaves the action without a key. A key given here is taken from the\n"
       "# defaults of the other actions (\"down = S\" also means S no longer saves).\n";

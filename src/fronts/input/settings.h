@@ -19,6 +19,8 @@ struct Settings {
   bool music = true;
   int volume = 60;  // the scale of the volume keys: 0, 20 .. 90
   Bindings bindings = Bindings::Defaults();
+  // A tap of a walking or firing key shorter than the poll's five frames still counts.
+  bool latchTaps = false;
 };
 
 inline constexpr int kMaxVolume = 90;

@@ -63,9 +63,27 @@ void SdlInput::forgetPadPresses() {
   pads_.forgetPresses();
 }
 
+// A press is a key's going down, or a controller's newly holding what the poll reads.
+void SdlInput::latchTaps(const SDL_Event& event) {
+  if (!taps_.enabled()) return;
+  const bool keyWentDown =
+      event.type == SDL_KEYDOWN && !event.key.repeat && event.key.windowID == video_.windowId();
+  const auto isTheKey = [&](int key) { return keyWentDown && key == event.key.keysym.sym; };
+  const auto noKey = [](int) { return false; };
+  const PadSnapshot pads = pads_.lastState();
+  for (const VirtualKey k : kPolledKeys) {
+    const int code = KeyCode(k);
+    const bool padHeld = input_.held(code, noKey, pads);
+    if ((padHeld && !padHeld_.test(code)) || (keyWentDown && input_.held(code, isTheKey, PadSnapshot{})))
+      taps_.pressed(code);
+    padHeld_.set(code, padHeld);
+  }
+}
+
 void SdlInput::handle(const SDL_Event& event) {
   // A controller's buttons type the commands their keys would.
   for (const PadInput pressed : pads_.handle(event)) queuePress(input_.padPressed(pressed));
+  latchTaps(event);
   const Uint32 ourWindow = video_.windowId();
   switch (event.type) {
     case SDL_QUIT:
@@ -138,6 +156,7 @@ bool SdlInput::isKeyHeld(int keyCode) {
     return scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
   };
   const PadSnapshot pad = padSource_ ? padSource_() : pads_.lastState();
+  if (taps_.tapped(keyCode)) return true;
   return keyDownSource_ ? input_.held(keyCode, keyDownSource_, pad) : input_.held(keyCode, keyboard, pad);
 }
 

@@ -3,6 +3,7 @@
 // they are held now, and the queue of the game's window events. It alone takes
 // SDL's events, and hands the window's own (focus, size, Alt+Enter, F12) to the
 // video side.
+#include <bitset>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "fronts/sdl/sdl_event_pump.h"
 #include "fronts/sdl/sdl_video.h"
 #include "platform/input.h"
+#include "platform/tap_latch.h"
 
 union SDL_Event;
 
@@ -30,6 +32,7 @@ class SdlInput : public Input, public SdlEventPump {
   void start();
 
   bool isKeyHeld(int keyCode) override;
+  void keyPollBegins() override { taps_.pollBegins(); }
   std::optional<WindowEvent> nextWindowEvent() override;
   void turnBegins(int turn) override;
   void turnEnds(int turn) override;
@@ -40,6 +43,8 @@ class SdlInput : public Input, public SdlEventPump {
 
   // Which keys and buttons do what (the defaults until set).
   void setBindings(const Bindings& bindings);
+  // Quick taps ([keys] latch_taps): a press between two polls counts at the next.
+  void setLatchTaps(bool on) { taps_.setEnabled(on); }
   // Tests hold keys and controllers of their own here: keyDown answers for SDL
   // key codes, pad for the controllers; null goes back to the real ones.
   void setInputSources(std::function<bool(int key)> keyDown, std::function<PadSnapshot()> pad);
@@ -48,6 +53,7 @@ class SdlInput : public Input, public SdlEventPump {
 
  private:
   void handle(const SDL_Event& event);
+  void latchTaps(const SDL_Event& event);
   void queue(WindowEvent event);
   void queuePress(const InputMap::Press& press);
 
@@ -60,6 +66,8 @@ class SdlInput : public Input, public SdlEventPump {
   std::function<bool(int)> keyDownSource_;
   std::function<PadSnapshot()> padSource_;
   Gamepads pads_;
+  TapLatch taps_;
+  std::bitset<128> padHeld_;  // the polled keys the controllers held after the last event
   // A disabled window (a scroll between maps) drops what is typed or clicked.
   bool windowEnabled_ = true;
 };
