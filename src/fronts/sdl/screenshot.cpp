@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <glib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,33 @@
 
 namespace tolvarin {
 
+namespace {
+
+// The same folder written either way ("/home/ana/" and "/home/ana").
+bool SameFolder(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  const auto normal = [](const std::string& path) {
+    fs::path p = fs::path(path).lexically_normal();
+    return p.has_filename() ? p : p.parent_path();
+  };
+  return normal(a) == normal(b);
+}
+
+// The desktop's own pictures folder, from user-dirs.dirs; empty when it has
+// none. xdg-user-dirs writes the home folder itself for a folder turned off.
+std::string DesktopPicturesFolder() {
+  const char* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+  if (!pictures || pictures[0] != '/') return {};
+  // Without a home of its own GLib reads user-dirs.dirs relative to wherever we run.
+  const char* home = g_get_home_dir();
+  if (!home || home[0] != '/' || SameFolder(pictures, home)) return {};
+  return pictures;
+}
+
+}  // namespace
+
 std::string ScreenshotFolder() {
+  if (const std::string desktop = DesktopPicturesFolder(); !desktop.empty()) return desktop + "/tolvarin";
   const char* pictures = std::getenv("XDG_PICTURES_DIR");
   if (pictures && pictures[0] == '/') return std::string(pictures) + "/tolvarin";
   const char* home = std::getenv("HOME");

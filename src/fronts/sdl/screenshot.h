@@ -7,7 +7,9 @@
 
 namespace tolvarin {
 
-// $XDG_PICTURES_DIR/tolvarin, else ~/Pictures/tolvarin; empty without a home.
+// The desktop's pictures folder (user-dirs.dirs, as GLib reads it) plus
+// "/tolvarin"; else $XDG_PICTURES_DIR/tolvarin, else ~/Pictures/tolvarin; empty
+// without a home. GLib reads the desktop's folders once per process.
 std::string ScreenshotFolder();
 
 // "tolvarin-2026-12-22-04-30-12.png" for that local time.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string_view>
 
 #include "fronts/sdl/pixel_scaler.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kFrameW = 640;
 constexpr int kFrameH = 480;
 constexpr int kWindowFactor = 2;
+constexpr const char* kCaption = "Tolvarin";
+constexpr uint64_t kCaptionNoteMs = 2000;
 
 // A renderer whose drawing the processor does: OpenGL on a software rasteriser.
 bool DrawnInSoftware(SDL_Renderer* renderer) {
@@ -55,7 +58,7 @@ bool SdlVideo::create(std::string& error) {
   if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // The player's own size, when the settings have one.
   const bool sized = options_.windowWidth > 0 && options_.windowHeight > 0;
-  window_ = SDL_CreateWindow("Tolvarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              sized ? options_.windowWidth : kFrameW * factor,
                              sized ? options_.windowHeight : kFrameH * factor, flags);
   if (!window_) {
@@ -110,8 +113,29 @@ std::string SdlVideo::saveScreenshot() {
   const std::string folder = options_.screenshotDir.empty() ? ScreenshotFolder() : options_.screenshotDir;
   std::string error;
   const std::string path = SaveScreenshot(haveFrame_ ? shown_ : Surface(), folder, std::time(nullptr), error);
-  if (path.empty()) std::fprintf(stderr, "tolvarin: no screenshot: %s\n", error.c_str());
+  if (path.empty()) {
+    std::fprintf(stderr, "tolvarin: no screenshot: %s\n", error.c_str());
+    showCaptionNote("no screenshot: " + error);
+  } else {
+    showCaptionNote(std::filesystem::path(path).filename().string() + " saved");
+  }
   return path;
+}
+
+uint64_t SdlVideo::nowMs() const {
+  return nowMs_ ? nowMs_() : SDL_GetTicks64();
+}
+
+void SdlVideo::showCaptionNote(const std::string& note) {
+  if (!window_) return;
+  SDL_SetWindowTitle(window_, (std::string(kCaption) + " \u2014 " + note).c_str());
+  captionNoteEndsMs_ = nowMs() + kCaptionNoteMs;
+}
+
+void SdlVideo::expireCaptionNote() {
+  if (!captionNoteEndsMs_ || nowMs() < *captionNoteEndsMs_) return;
+  captionNoteEndsMs_.reset();
+  if (window_) SDL_SetWindowTitle(window_, kCaption);
 }
 
 void SdlVideo::toggleFullScreen() {
@@ -194,6 +218,8 @@ void SdlVideo::closeDisplay() {
 bool SdlVideo::exclusiveModeActive() {
   // The focus as it is now: the events that change it may still be waiting.
   if (events_) events_->pumpEvents();
+  // Also while the display is away and nothing is presented.
+  expireCaptionNote();
   const bool pauses = fullScreen_ || options_.pauseOnFocusLoss;
   if (!displayOpen_ || !pauses) return true;
   return !focusLost_ && !minimised_;
@@ -201,6 +227,8 @@ bool SdlVideo::exclusiveModeActive() {
 
 void SdlVideo::present(const Surface& frame, const GammaRamp& ramp) {
   if (!window_ || !frame.valid()) return;
+  // Every frame, an unchanged one too, so the note goes without a key pressed.
+  expireCaptionNote();
   ApplyRamp(frame, ramp, scratch_);
   // An unchanged frame is already on the screen: most turns of a player
   // standing still cost no upload and no scaling.

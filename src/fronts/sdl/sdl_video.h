@@ -3,6 +3,8 @@
 // window. The finished 640 x 480 frame is uploaded as it is and scaled by a whole
 // factor, by the graphics card or, without one, here.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "fronts/sdl/sdl_event_pump.h"
@@ -45,8 +47,11 @@ class SdlVideo : public Video {
   // What the window shows now, at its own size (screenshots and tests).
   bool readScreen(Surface& out);
   // Writes the last presented frame as a PNG into the screenshot folder; the
-  // path, or empty after a message on standard error.
+  // path, or empty after a message on standard error. The window's caption
+  // names the file (or the failure) for two seconds.
   std::string saveScreenshot();
+  // The clock the caption's notes run on, in milliseconds; SDL's ticks unless set.
+  void setClock(std::function<uint64_t()> nowMs) { nowMs_ = std::move(nowMs); }
 
   // What the input side needs of the window: its id (events name it), whether
   // a point of it is inside, and what the desktop did to it (an SDL_WINDOWEVENT_*).
@@ -64,9 +69,17 @@ class SdlVideo : public Video {
   // The same without a renderer: the frame scaled straight into the window.
   void redrawSurface();
   bool ensureTexture(int width, int height);
+  // A note after the game's name in the caption, until its time is up; the
+  // frame and the game never see it.
+  void showCaptionNote(const std::string& note);
+  // Puts the plain caption back once the note's time is up.
+  void expireCaptionNote();
+  uint64_t nowMs() const;
 
   SdlOptions options_;
   SdlEventPump* events_ = nullptr;
+  std::function<uint64_t()> nowMs_;
+  std::optional<uint64_t> captionNoteEndsMs_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
