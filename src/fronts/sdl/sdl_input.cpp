@@ -143,6 +143,7 @@ void SdlInput::handle(const SDL_Event& event) {
 void SdlInput::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
+  video_.expireCaptionNote();
 }
 
 bool SdlInput::isKeyHeld(int keyCode) {

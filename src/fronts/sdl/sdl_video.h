@@ -60,6 +60,9 @@ class SdlVideo : public Video {
   void windowChanged(uint8_t what);
   // The renderer lost its textures' pixels: the last frame is uploaded again.
   void restoreFrame();
+  // Puts the plain caption back once a note's time is up (every pump of events
+  // checks, so a note ends on time during a hold of the game too).
+  void expireCaptionNote();
   // The window while it is shown, for the boxes it owns; null otherwise.
   SDL_Window* shownWindow() const { return displayOpen_ ? window_ : nullptr; }
 
@@ -72,8 +75,6 @@ class SdlVideo : public Video {
   // A note after the game's name in the caption, until its time is up; the
   // frame and the game never see it.
   void showCaptionNote(const std::string& note);
-  // Puts the plain caption back once the note's time is up.
-  void expireCaptionNote();
   uint64_t nowMs() const;
 
   SdlOptions options_;
