@@ -17,6 +17,9 @@ struct Navigation {
   PadNavigator navigator;
   GtkWindow* target = nullptr;  // not owned: compared, never used
   guint timer = 0;
+  // GTK draws focus rings only after a key press, and every new window starts
+  // without them: once the controller is in use, every window shows them.
+  bool padInUse = false;
 };
 
 Navigation& State() {
@@ -42,6 +45,16 @@ GtkWindow* Target() {
   }
   g_list_free(all);
   return best;
+}
+
+bool AnyHeld(const PadSnapshot& pad) {
+  for (const bool held : pad.held)
+    if (held) return true;
+  return false;
+}
+
+void ShowFocus(GtkWindow* window) {
+  if (!gtk_window_get_focus_visible(window)) gtk_window_set_focus_visible(window, TRUE);
 }
 
 void MoveFocus(GtkWindow* window, GtkDirectionType direction) {
@@ -119,8 +132,12 @@ gboolean Poll(gpointer) {
     nav.navigator.reset();  // what is held was pressed for another window
     nav.target = target;
   }
-  const std::vector<NavInput> pressed = nav.navigator.update(nav.source(), g_get_monotonic_time() / 1000);
+  const PadSnapshot pad = nav.source();
+  // A box a press opened in the game finds that press still held.
+  if (AnyHeld(pad)) nav.padInUse = true;
+  const std::vector<NavInput> pressed = nav.navigator.update(pad, g_get_monotonic_time() / 1000);
   if (!target) return G_SOURCE_CONTINUE;
+  if (nav.padInUse) ShowFocus(target);
   for (const NavInput input : pressed) {
     g_object_ref(target);
     g_idle_add(PerformLater, new Pending{target, input});
@@ -134,6 +151,7 @@ void SetDialogPadSource(std::function<PadSnapshot()> source) {
   Navigation& nav = State();
   nav.source = std::move(source);
   nav.navigator.reset();
+  nav.padInUse = false;
   if (nav.source && !nav.timer && GtkReady()) nav.timer = g_timeout_add(kPollMs, Poll, nullptr);
 }
 
