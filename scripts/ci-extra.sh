@@ -74,7 +74,7 @@ unset ASAN_OPTIONS
 step "sanitizer build (g++, -fsanitize=address,undefined)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DTOLVARIN_SANITIZE=ON \
   -DTOLVARIN_BENCHMARKS=OFF -DTOLVARIN_WERROR=ON >/dev/null
-cmake --build build-asan -j"$jobs" --target tolvarin_tests tolvarin_front_tests tolvarin-soak map_loader_replay save_loader_replay \
+cmake --build build-asan -j"$jobs" --target tolvarin_tests tolvarin_front_tests tolvarin_gtk_tests tolvarin-soak map_loader_replay save_loader_replay \
   script_replay bitmap_replay >/dev/null
 step "test suite under the sanitizers"
 start=$SECONDS
