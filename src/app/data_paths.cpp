@@ -9,24 +9,35 @@
 namespace tolvarin {
 namespace fs = std::filesystem;
 
-std::string DefaultDataDir() {
+std::string DataDirBeside(const std::string& exeDir) {
+  const fs::path dir = exeDir;
+  const fs::path prefix = dir.parent_path();
   std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return "data";
-  const fs::path dir = exe.parent_path();
-  for (const fs::path& candidate : {dir / "data", dir.parent_path() / "share" / "tolvarin"})
+  for (const fs::path& candidate :
+       {dir / "data", prefix / "share" / "games" / "tolvarin", prefix / "share" / "tolvarin"})
     if (fs::is_directory(candidate, ec)) return candidate.string();
   return (dir / "data").string();
 }
 
+std::string DefaultDataDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "data";
+  return DataDirBeside(exe.parent_path().string());
+}
+
 namespace {
 
-// An installed tree's data folder (<prefix>/share/tolvarin) is the package's, not
-// the player's, even where it happens to be writable (root, a user's own prefix).
+// An installed tree's data folder (<prefix>/share/tolvarin or
+// <prefix>/share/games/tolvarin) is the package's, not the player's, even where
+// it happens to be writable (root, a user's own prefix).
 bool IsInstalledDataDir(const fs::path& dataDir) {
   const fs::path dir = dataDir.lexically_normal();
   const fs::path folder = dir.has_filename() ? dir : dir.parent_path();
-  return folder.filename() == "tolvarin" && folder.parent_path().filename() == "share";
+  if (folder.filename() != "tolvarin") return false;
+  const fs::path parent = folder.parent_path();
+  return parent.filename() == "share" ||
+         (parent.filename() == "games" && parent.parent_path().filename() == "share");
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 namespace tolvarin {
 
-// The data folder next to the executable (build tree) or in the installed tree.
+// The data folder for a game whose executable lies in exeDir: data/ beside it
+// (build tree), else an installed tree's share/games/tolvarin (Debian's place for
+// a game in games/) or share/tolvarin; data/ beside it when none exists.
+std::string DataDirBeside(const std::string& exeDir);
+// DataDirBeside the running executable's folder.
 std::string DefaultDataDir();
-// The data folder when it is writable, otherwise $XDG_DATA_HOME/tolvarin
-// (~/.local/share/tolvarin); created when missing.
+// The data folder when it is writable and not an installed tree's, otherwise
+// $XDG_DATA_HOME/tolvarin (~/.local/share/tolvarin); created when missing.
 std::string DefaultSaveDir(const std::string& dataDir);
 
 }  // namespace tolvarin
