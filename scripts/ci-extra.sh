@@ -112,15 +112,15 @@ else
   echo "the walkthrough's final state and save are identical in all three builds"
 fi
 
-# --- Installed tree: the game finds its data beside bin/ and saves in the XDG folder.
+# --- Installed tree: the game finds its data beside games/ and saves in the XDG folder.
 step "install"
 prefix="$work/prefix"
 cmake --install build --prefix "$prefix" >/dev/null
-for f in bin/tolvarin share/applications/tolvarin.desktop share/icons/hicolor/64x64/apps/tolvarin.png \
-  share/tolvarin/tileset.bmp share/tolvarin/fanfare.mid; do
+for f in games/tolvarin share/applications/tolvarin.desktop share/icons/hicolor/64x64/apps/tolvarin.png \
+  share/games/tolvarin/tileset.bmp share/games/tolvarin/fanfare.mid; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
-[ "$(ls "$prefix"/share/tolvarin/*.tvm | wc -l)" -eq "$(ls build/data/*.tvm | wc -l)" ]
+[ "$(ls "$prefix"/share/games/tolvarin/*.tvm | wc -l)" -eq "$(ls build/data/*.tvm | wc -l)" ]
 grep -q '^Exec=tolvarin$' "$prefix/share/applications/tolvarin.desktop"
 mkdir -p "$work/xdg" "$work/home"
 # A save on map 9: more lines than any world has Marks (the rest become items).
@@ -129,13 +129,49 @@ mkdir -p "$work/xdg" "$work/home"
   printf '0000100\r\n0000000\r\n62\r\n11\r\n009\r\n'
 } >"$work/installed.tvs"
 mkdir -p "$work/xdg/tolvarin" && cp "$work/installed.tvs" "$work/xdg/tolvarin/installed.tvs"
-(cd / && HOME="$work/home" XDG_DATA_HOME="$work/xdg" "$prefix/bin/tolvarin" --headless --turns 3 \
+(cd / && HOME="$work/home" XDG_DATA_HOME="$work/xdg" "$prefix/games/tolvarin" --headless --turns 3 \
   --save installed --dump "$work/installed.json")
 # Resumed from the save in the XDG folder: the run is on the saved map, not map 0.
 grep -Eq '"SaveName": *"installed"' "$work/installed.json"
 saved_map=$(tail -1 "$work/installed.tvs" | tr -d '\r' | sed 's/^0*//')
 grep -Eq "\"CurMap\": *${saved_map:-0}," "$work/installed.json"
-[ -z "$(find "$prefix/share/tolvarin" -name '*.tvs')" ]
-echo "installed: $prefix/bin/tolvarin found its data and resumed the save in \$XDG_DATA_HOME/tolvarin"
+[ -z "$(find "$prefix/share/games/tolvarin" -name '*.tvs')" ]
+echo "installed: $prefix/games/tolvarin found its data and resumed the save in \$XDG_DATA_HOME/tolvarin"
+
+# --- The Debian package: lintian clean, and the game runs from the unpacked tree.
+step "Debian package"
+if ! command -v lintian >/dev/null; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends lintian
+fi
+rm -f build/tolvarin_*.deb
+cmake --build build --target package >/dev/null
+deb=$(ls build/tolvarin_*.deb)
+lintian --info --fail-on error,warning "$deb"
+echo "lintian: no errors, no warnings in $deb"
+root="$work/deb-root"
+dpkg-deb -x "$deb" "$root"
+for f in usr/games/tolvarin usr/share/doc/tolvarin/copyright usr/share/doc/tolvarin/changelog.Debian.gz \
+  usr/share/man/man6/tolvarin.6.gz usr/share/games/tolvarin/tileset.bmp; do
+  [ -f "$root/$f" ] || { echo "not in the package: $f" >&2; exit 1; }
+done
+mkdir -p "$work/deb-home"
+# No --data: the game finds the package's data beside its own folder.
+(cd / && HOME="$work/deb-home" XDG_DATA_HOME="$work/deb-xdg" "$root/usr/games/tolvarin" --headless --seed 1 \
+  --turns 60 --save packaged --dump "$work/deb.json")
+grep -Eq '"SaveName": *"packaged"' "$work/deb.json"
+[ -f "$work/deb-xdg/tolvarin/packaged.tvs" ] && [ -z "$(find "$root/usr/share/games/tolvarin" -name '*.tvs')" ]
+# The soundfont is only recommended: without one the window plays on, silently.
+(cd / && HOME="$work/deb-home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_SOUNDFONTS="$work/none.sf2" \
+  "$root/usr/games/tolvarin" --windowed --no-save --turns 60)
+# And it was the package's data: without it the game refuses to start.
+mv "$root/usr/share/games/tolvarin" "$root/usr/share/games/away"
+if (cd / && HOME="$work/deb-home" "$root/usr/games/tolvarin" --headless --turns 1 --no-save 2>/dev/null); then
+  echo "the unpacked game started without its data folder" >&2
+  exit 1
+fi
+echo "packaged: $root/usr/games/tolvarin found its data in usr/share/games/tolvarin and saved in \$XDG_DATA_HOME"
 
 step "done"
