@@ -115,13 +115,14 @@ fi
 # --- Installed tree: the game finds its data beside bin/ and saves in the XDG folder.
 step "install"
 prefix="$work/prefix"
+app_id=io.github.tolvarin.Tolvarin
 cmake --install build --prefix "$prefix" >/dev/null
-for f in bin/tolvarin share/applications/tolvarin.desktop share/icons/hicolor/64x64/apps/tolvarin.png \
-  share/tolvarin/tileset.bmp share/tolvarin/fanfare.mid; do
+for f in bin/tolvarin share/applications/$app_id.desktop share/icons/hicolor/64x64/apps/tolvarin.png \
+  share/tolvarin/tileset.bmp share/tolvarin/fanfare.mid share/man/man6/tolvarin.6 share/metainfo/$app_id.metainfo.xml; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 [ "$(ls "$prefix"/share/tolvarin/*.tvm | wc -l)" -eq "$(ls build/data/*.tvm | wc -l)" ]
-grep -q '^Exec=tolvarin$' "$prefix/share/applications/tolvarin.desktop"
+grep -q '^Exec=tolvarin$' "$prefix/share/applications/$app_id.desktop"
 mkdir -p "$work/xdg" "$work/home"
 # A save on map 9: more lines than any world has Marks (the rest become items).
 {
@@ -137,5 +138,26 @@ saved_map=$(tail -1 "$work/installed.tvs" | tr -d '\r' | sed 's/^0*//')
 grep -Eq "\"CurMap\": *${saved_map:-0}," "$work/installed.json"
 [ -z "$(find "$prefix/share/tolvarin" -name '*.tvs')" ]
 echo "installed: $prefix/bin/tolvarin found its data and resumed the save in \$XDG_DATA_HOME/tolvarin"
+
+# --- What a software centre and man read: the AppStream metadata (with the desktop
+# entry it launches, as installed), the desktop entry and the manual page.
+step "AppStream, desktop entry, manual page"
+missing=()
+for p in appstream desktop-file-utils man-db; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+appstreamcli validate --no-net "packaging/$app_id.metainfo.xml"
+appstreamcli validate-tree --no-net "$prefix"
+desktop-file-validate "packaging/$app_id.desktop"
+# groff's warnings (-ww) go to standard error; a clean page has none.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l packaging/tolvarin.6 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || { echo "$man_warnings" >&2; exit 1; }
+lexgrog packaging/tolvarin.6
 
 step "done"
