@@ -138,4 +138,14 @@ grep -Eq "\"CurMap\": *${saved_map:-0}," "$work/installed.json"
 [ -z "$(find "$prefix/share/tolvarin" -name '*.tvs')" ]
 echo "installed: $prefix/bin/tolvarin found its data and resumed the save in \$XDG_DATA_HOME/tolvarin"
 
+# --- Tiled: every shipped map through the real Tiled's export and back, drawn by it.
+step "maps through Tiled (tiled --export-map, tmxrasterizer, offscreen)"
+if ! command -v tiled >/dev/null || ! command -v tmxrasterizer >/dev/null; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends tiled
+fi
+PYTHONDONTWRITEBYTECODE=1 python3 tests/tiled/through_real_tiled.py data build/data/tileset.bmp
+
 step "done"

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "tiled"))
 import tiled_map  # noqa: E402
 from areas import MAP_COUNT, style_for  # noqa: E402
 from map_file import COLS, ROWS, MapError, format_map, parse_map  # noqa: E402
-from tile_images import write_style_images  # noqa: E402
+from tile_images import read_png, write_style_images  # noqa: E402
 from tolvarin_tiled import main, map_to_tiled, tiled_to_map  # noqa: E402
 
 DATA_DIR = os.path.join(ROOT, "data")
@@ -203,7 +203,7 @@ class CommandLine(unittest.TestCase):
             # Style 1's picture is the BMP's second row of tiles: pixel (x, y) there is (x, 128 + 8 y, x / 16).
             width, rows = read_png(os.path.join(out, "tiles", "style-1.png"))
             self.assertEqual((width, len(rows)), (2048, 16))
-            self.assertEqual(rows[3][3 * 100 : 3 * 101], bytes((100, (16 + 3) * 8, 6)))
+            self.assertEqual(rows[3][4 * 100 : 4 * 101], bytes((100, (16 + 3) * 8, 6, 255)))
             self.assertEqual(main(["to-tiled", "--out", out, os.path.join(work, "back.tvm")]), 1)  # no style
 
 
@@ -218,21 +218,6 @@ def write_bmp(path, width, height, colour):
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
         f.write(header + info + body)
-
-
-def read_png(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    width, height = struct.unpack(">II", data[16:24])
-    pos, idat = 8, b""
-    while pos < len(data):
-        (length,) = struct.unpack(">I", data[pos : pos + 4])
-        if data[pos + 4 : pos + 8] == b"IDAT":
-            idat += data[pos + 8 : pos + 8 + length]
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = 1 + width * 3
-    return width, [raw[r * stride + 1 : (r + 1) * stride] for r in range(height)]
 
 
 if __name__ == "__main__":

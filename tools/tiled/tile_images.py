@@ -56,3 +56,45 @@ def write_style_images(bmp_path, out_dir):
         with open(path, "wb") as f:
             f.write(encode_png(width, rows[style * TILE_SIZE : (style + 1) * TILE_SIZE]))
     return styles
+
+
+def read_png(path):
+    """(width, rows of RGBA bytes) of an 8-bit RGB or RGBA PNG, as Tiled's renderer writes them."""
+    with open(path, "rb") as f:
+        data = f.read()
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", data[16:29])
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise MapError(f"{path}: a PNG of depth {depth}, colour type {colour}; this reads 8-bit RGB(A)")
+    pos, idat = 8, b""
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos : pos + 4])
+        if data[pos + 4 : pos + 8] == b"IDAT":
+            idat += data[pos + 8 : pos + 8 + length]
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    step = 3 if colour == 2 else 4
+    stride = width * step
+    rows, previous = [], bytearray(stride)
+    for r in range(height):
+        start = r * (stride + 1)
+        row = _unfilter(raw[start], bytearray(raw[start + 1 : start + 1 + stride]), previous, step)
+        rows.append(bytes(row) if step == 4 else b"".join(row[i : i + 3] + b"\xff" for i in range(0, stride, 3)))
+        previous = row
+    return width, rows
+
+
+def _unfilter(kind, row, above, step):
+    for i in range(len(row)):
+        left = row[i - step] if i >= step else 0
+        up, corner = above[i], above[i - step] if i >= step else 0
+        if kind == 1:
+            row[i] = (row[i] + left) & 255
+        elif kind == 2:
+            row[i] = (row[i] + up) & 255
+        elif kind == 3:
+            row[i] = (row[i] + (left + up) // 2) & 255
+        elif kind == 4:
+            p = left + up - corner
+            pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+            row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+    return row
