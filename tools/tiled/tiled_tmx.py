@@ -7,7 +7,7 @@ from map_file import COLS, ROWS, MapError
 from tiled_json import FORMAT_VERSION, TILED_VERSION
 
 
-def write_tmx(tiled, name="map"):
+def write_tmx(tiled):
     root = ET.Element(
         "map",
         version=FORMAT_VERSION,
@@ -45,7 +45,7 @@ def write_tmx(tiled, name="map"):
     for i, o in enumerate(tiled.objects):
         # XML 1.0 cannot carry control characters, not even as references.
         if any(ord(c) < 32 for c in o.name):
-            raise MapError(f"{name}: the text {o.name!r} holds a control character, which TMX cannot carry")
+            raise MapError(f"the text {o.name!r} holds a control character, which TMX cannot carry")
         ET.SubElement(
             group,
             "object",

@@ -30,7 +30,10 @@ READERS = {".json": read_json, ".tmx": read_tmx}
 def map_to_tiled(data, style, fmt, name="map"):
     """The text of a Tiled map for a map file's bytes."""
     tiled = tiled_map.from_cells(parse_map(data, name), style)
-    return WRITERS[fmt](tiled, name) if fmt == "tmx" else WRITERS[fmt](tiled)
+    try:
+        return WRITERS[fmt](tiled)
+    except MapError as e:
+        raise MapError(f"{name}: {e}") from None
 
 
 def tiled_to_map(text, ending, name="map"):
