@@ -84,6 +84,14 @@ class EditsInTiled(unittest.TestCase):
         self.assertEqual(grid[2][3], "?Turn back.")
         self.assertEqual(grid[7][8], "A")
 
+    def test_a_tile_object_belongs_to_the_cell_above_its_bottom_edge(self):
+        def edit_tmx(text):
+            # The pickup at row 5 as a tile object: Tiled gives its bottom edge as y.
+            return text.replace('type="pickup" x="1904" y="80"', 'type="pickup" gid="34" x="1904" y="96"')
+
+        self.assertIn('gid="34"', edit_tmx(map_to_tiled(self.data, 0, "tmx")))
+        self.assertEqual(through("tmx", self.data, edit_tmx), self.data)
+
     def test_layer_encodings_and_tileset_numbering_that_tiled_may_save(self):
         gids = [1 + ord(c[0]) for row in fixture_grid() for c in row]
         raw = struct.pack(f"<{len(gids)}I", *gids)

@@ -99,7 +99,13 @@ def read_json(text, name="map"):
         raise MapError(f"{name}: {len(tile_layers)} tile layers; the map has one, {tm.CELL_LAYER!r}")
     objects = [
         tm.TextObject(
-            o.get("x", 0), o.get("y", 0), o.get("width", 0), o.get("height", 0), o.get("name", ""), o.get("type", "")
+            o.get("x", 0),
+            o.get("y", 0),
+            o.get("width", 0),
+            o.get("height", 0),
+            o.get("name", ""),
+            o.get("type", ""),
+            "gid" in o,
         )
         for layer in layers
         if layer.get("type") == "objectgroup"

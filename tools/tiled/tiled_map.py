@@ -26,6 +26,7 @@ class TextObject:
     height: float
     name: str
     kind: str = ""
+    anchored_below: bool = False  # a tile object: Tiled places it by its bottom edge
 
 
 @dataclass
@@ -101,4 +102,5 @@ def _cell_char(gid, firstgids, x, y, name):
 
 def _object_cell(obj):
     # The cell under the object's middle, so an object nudged in the editor keeps its cell.
-    return int((obj.x + obj.width / 2) // TILE_SIZE), int((obj.y + obj.height / 2) // TILE_SIZE)
+    top = obj.y - obj.height if obj.anchored_below else obj.y
+    return int((obj.x + obj.width / 2) // TILE_SIZE), int((top + obj.height / 2) // TILE_SIZE)

@@ -87,6 +87,7 @@ def read_tmx(text, name="map"):
             float(o.get("height", 0)),
             o.get("name", ""),
             o.get("type", o.get("class", "")),
+            o.get("gid") is not None,
         )
         for group in root.iter("objectgroup")
         for o in group.iter("object")
