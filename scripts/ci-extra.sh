@@ -2,25 +2,28 @@
 # The CI steps beyond the README's test command, run after scripts/test.sh (which
 # leaves the Release build in build/): the fuzzers, the whole test suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, a short soak, the determinism
-# of the walkthrough across builds, and an installed tree.
+# of the walkthrough across builds, an installed tree with its AppStream metadata,
+# desktop entry and manual page, and the shipped maps through the real Tiled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 step() { printf '\n=== %s (%d s so far)\n' "$1" "$SECONDS"; }
-
-# --- Tools: clang and its fuzzer and sanitizer runtimes.
-missing=()
-for p in clang-14 libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
+# Installs those of the named Debian packages that are missing.
+need_packages() {
+  local missing=() p sudo=""
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+}
+
+# --- Tools: clang and its fuzzer and sanitizer runtimes.
+need_packages clang-14 libclang-rt-14-dev
 
 # --- Fuzzing: each target for 60 s, all four at once.
 step "fuzz build (clang, libFuzzer)"
@@ -142,16 +145,7 @@ echo "installed: $prefix/bin/tolvarin found its data and resumed the save in \$X
 # --- What a software centre and man read: the AppStream metadata (with the desktop
 # entry it launches, as installed), the desktop entry and the manual page.
 step "AppStream, desktop entry, manual page"
-missing=()
-for p in appstream desktop-file-utils man-db; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+need_packages appstream desktop-file-utils man-db
 appstreamcli validate --no-net "packaging/$app_id.metainfo.xml"
 appstreamcli validate-tree --no-net "$prefix"
 desktop-file-validate "packaging/$app_id.desktop"
@@ -159,5 +153,10 @@ desktop-file-validate "packaging/$app_id.desktop"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l packaging/tolvarin.6 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || { echo "$man_warnings" >&2; exit 1; }
 lexgrog packaging/tolvarin.6
+
+# --- Tiled: every shipped map through the real Tiled's export and back, drawn by it.
+step "maps through Tiled (tiled --export-map, tmxrasterizer, offscreen)"
+need_packages tiled
+PYTHONDONTWRITEBYTECODE=1 python3 tests/tiled/through_real_tiled.py data build/data/tileset.bmp
 
 step "done"
