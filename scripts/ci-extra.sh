@@ -2,25 +2,29 @@
 # The CI steps beyond the README's test command, run after scripts/test.sh (which
 # leaves the Release build in build/): the fuzzers, the whole test suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, a short soak, the determinism
-# of the walkthrough across builds, and an installed tree.
+# of the walkthrough across builds, an installed tree with its AppStream metadata,
+# desktop entry and manual page, the Debian package, and the shipped maps through
+# the real Tiled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 step() { printf '\n=== %s (%d s so far)\n' "$1" "$SECONDS"; }
-
-# --- Tools: clang and its fuzzer and sanitizer runtimes.
-missing=()
-for p in clang-14 libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
+# Installs those of the named Debian packages that are missing.
+need_packages() {
+  local missing=() p sudo=""
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+}
+
+# --- Tools: clang and its fuzzer and sanitizer runtimes.
+need_packages clang-14 libclang-rt-14-dev
 
 # --- Fuzzing: each target for 60 s, all four at once.
 step "fuzz build (clang, libFuzzer)"
@@ -115,13 +119,15 @@ fi
 # --- Installed tree: the game finds its data beside games/ and saves in the XDG folder.
 step "install"
 prefix="$work/prefix"
+app_id=io.github.tolvarin.Tolvarin
 cmake --install build --prefix "$prefix" >/dev/null
-for f in games/tolvarin share/applications/tolvarin.desktop share/icons/hicolor/64x64/apps/tolvarin.png \
-  share/games/tolvarin/tileset.bmp share/games/tolvarin/fanfare.mid; do
+for f in games/tolvarin share/applications/$app_id.desktop share/icons/hicolor/64x64/apps/tolvarin.png \
+  share/games/tolvarin/tileset.bmp share/games/tolvarin/fanfare.mid share/man/man6/tolvarin.6.gz \
+  share/metainfo/$app_id.metainfo.xml; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 [ "$(ls "$prefix"/share/games/tolvarin/*.tvm | wc -l)" -eq "$(ls build/data/*.tvm | wc -l)" ]
-grep -q '^Exec=tolvarin$' "$prefix/share/applications/tolvarin.desktop"
+grep -q '^Exec=tolvarin$' "$prefix/share/applications/$app_id.desktop"
 mkdir -p "$work/xdg" "$work/home"
 # A save on map 9: more lines than any world has Marks (the rest become items).
 {
@@ -140,12 +146,7 @@ echo "installed: $prefix/games/tolvarin found its data and resumed the save in \
 
 # --- The Debian package: lintian clean, and the game runs from the unpacked tree.
 step "Debian package"
-if ! command -v lintian >/dev/null; then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends lintian
-fi
+need_packages lintian
 rm -f build/tolvarin_*.deb
 cmake --build build --target package >/dev/null
 deb=$(ls build/tolvarin_*.deb)
@@ -154,7 +155,7 @@ echo "lintian: no errors, no warnings in $deb"
 root="$work/deb-root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/games/tolvarin usr/share/doc/tolvarin/copyright usr/share/doc/tolvarin/changelog.Debian.gz \
-  usr/share/man/man6/tolvarin.6.gz usr/share/games/tolvarin/tileset.bmp; do
+  usr/share/man/man6/tolvarin.6.gz usr/share/metainfo/$app_id.metainfo.xml usr/share/games/tolvarin/tileset.bmp; do
   [ -f "$root/$f" ] || { echo "not in the package: $f" >&2; exit 1; }
 done
 mkdir -p "$work/deb-home"
@@ -173,5 +174,22 @@ if (cd / && HOME="$work/deb-home" "$root/usr/games/tolvarin" --headless --turns 
   exit 1
 fi
 echo "packaged: $root/usr/games/tolvarin found its data in usr/share/games/tolvarin and saved in \$XDG_DATA_HOME"
+
+# --- What a software centre and man read: the AppStream metadata (with the desktop
+# entry it launches, as installed), the desktop entry and the manual page.
+step "AppStream, desktop entry, manual page"
+need_packages appstream desktop-file-utils man-db
+appstreamcli validate --no-net "packaging/$app_id.metainfo.xml"
+appstreamcli validate-tree --no-net "$prefix"
+desktop-file-validate "packaging/$app_id.desktop"
+# groff's warnings (-ww) go to standard error; a clean page has none.
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l packaging/tolvarin.6 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || { echo "$man_warnings" >&2; exit 1; }
+lexgrog packaging/tolvarin.6
+
+# --- Tiled: every shipped map through the real Tiled's export and back, drawn by it.
+step "maps through Tiled (tiled --export-map, tmxrasterizer, offscreen)"
+need_packages tiled
+PYTHONDONTWRITEBYTECODE=1 python3 tests/tiled/through_real_tiled.py data build/data/tileset.bmp
 
 step "done"
