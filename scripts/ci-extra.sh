@@ -146,7 +146,8 @@ echo "installed: $prefix/games/tolvarin found its data and resumed the save in \
 
 # --- The Debian package: lintian clean, and the game runs from the unpacked tree.
 step "Debian package"
-need_packages lintian
+# dpkg-shlibdeps (dpkg-dev) and file are what CPack finds the libraries with.
+need_packages lintian dpkg-dev file
 rm -f build/tolvarin_*.deb
 cmake --build build --target package >/dev/null
 deb=$(ls build/tolvarin_*.deb)
