@@ -19,12 +19,12 @@
 #include "display/display_setup.h"
 #include "fronts/gtk/gtk_pad_navigation.h"
 #include "fronts/gtk/gtk_setup_dialog.h"
-#include "fronts/record/recording_header.h"
-#include "fronts/record/recording_input.h"
-#include "fronts/record/replay_input.h"
 #include "fronts/headless/headless_platform.h"
 #include "fronts/headless/script.h"
 #include "fronts/input/settings.h"
+#include "fronts/record/recording_header.h"
+#include "fronts/record/recording_input.h"
+#include "fronts/record/replay_input.h"
 #include "fronts/sdl/sdl_front.h"
 #include "fronts/sdl/sdl_keys.h"
 #include "game/game.h"
@@ -239,9 +239,9 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   sdl.seed = o.seed;
   // A recording plays again only from its seed: the clock's is taken here and kept.
   if (!o.recordFile.empty() && !sdl.seed)
-    sdl.seed = static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    sdl.seed = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
   sdl.turns = o.turns;
   sdl.windowWidth = s.windowWidth;
   sdl.windowHeight = s.windowHeight;

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -128,8 +128,8 @@ TEST(RecordReplay, AWindowSessionPlaysAgainHeadlessToTheSameEnd) {
   std::ostringstream out, err;
   {
     Hands hands;
-    ASSERT_EQ(RunTolvarin({"--data", data, "--windowed", "--no-save", "--no-music", "--turns", "330", "--record",
-                           recording, "--dump", windowEnd},
+    ASSERT_EQ(RunTolvarin({"--data", data, "--windowed", "--no-save", "--no-music", "--turns", "330",
+                           "--record", recording, "--dump", windowEnd},
                           out, err),
               0)
         << err.str();
@@ -140,13 +140,48 @@ TEST(RecordReplay, AWindowSessionPlaysAgainHeadlessToTheSameEnd) {
   EXPECT_NE(script.find(" char s\n"), std::string::npos) << script;
 
   // The seed, the save choice and the music come from the recording's header.
-  ASSERT_EQ(RunTolvarin({"--headless", "--data", data, "--script", recording, "--dump", headlessEnd}, out, err), 0)
+  ASSERT_EQ(
+      RunTolvarin({"--headless", "--data", data, "--script", recording, "--dump", headlessEnd}, out, err), 0)
       << err.str();
   const nlohmann::json window = nlohmann::json::parse(ReadText(windowEnd));
   const nlohmann::json headless = nlohmann::json::parse(ReadText(headlessEnd));
   EXPECT_EQ(window["Turn"], 330);
-  EXPECT_NE(window["Checkpoint"], nlohmann::json::array({10, 80, 0})) << "the continue point moved with the player";
+  EXPECT_NE(window["Checkpoint"], nlohmann::json::array({10, 80, 0}))
+      << "the continue point moved with the player";
   for (const auto& [name, value] : window.items()) EXPECT_EQ(headless[name], value) << name << "\n" << script;
+  fs::remove_all(dir);
+}
+
+TEST(RecordReplay, AReplayInTheWindowEndsWhereTheHeadlessRunDoes) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path dir = fs::temp_directory_path() / ("tolvarin_replay_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").string());
+  const ScopedEnv state("XDG_STATE_HOME", (dir / "state").string());
+  const std::string recording = (dir / "session.txt").string();
+  std::ofstream(recording) << "# tolvarin recording\n# seed 99\n# save-name\n# music off\n"
+                              "12 hold Right\n40 release Right\n41 char s\n70 hold Up\n90 release Up\n"
+                              "# the session ended after turn 150\n150 release Left\n";
+  const std::string data = TOLVARIN_BUILD_DATA_DIR;
+  const std::string windowEnd = (dir / "window.json").string();
+  const std::string headlessEnd = (dir / "headless.json").string();
+  std::ostringstream out, err;
+  {
+    // The player's keys do nothing in a replay.
+    Hands hands;
+    ASSERT_EQ(
+        RunTolvarin({"--data", data, "--windowed", "--replay", recording, "--dump", windowEnd}, out, err), 0)
+        << err.str();
+  }
+  ASSERT_EQ(
+      RunTolvarin({"--headless", "--data", data, "--script", recording, "--dump", headlessEnd}, out, err), 0)
+      << err.str();
+  const nlohmann::json window = nlohmann::json::parse(ReadText(windowEnd));
+  const nlohmann::json headless = nlohmann::json::parse(ReadText(headlessEnd));
+  EXPECT_EQ(window["Turn"], 150);
+  EXPECT_NE(window["Player"], nlohmann::json::array({10, 80}));
+  for (const auto& [name, value] : window.items()) EXPECT_EQ(headless[name], value) << name;
   fs::remove_all(dir);
 }
 

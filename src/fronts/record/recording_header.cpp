@@ -67,7 +67,8 @@ RecordingHeader ReadRecordingHeader(std::string_view text, const std::string& fi
 std::string RecordingHeaderText(const RecordingHeader& header) {
   std::string text = std::string(kMark) + "\n";
   if (header.seed) text += "# seed " + std::to_string(*header.seed) + "\n";
-  if (header.saveName) text += header.saveName->empty() ? "# save-name\n" : "# save-name " + *header.saveName + "\n";
+  if (header.saveName)
+    text += header.saveName->empty() ? "# save-name\n" : "# save-name " + *header.saveName + "\n";
   if (header.musicOff) text += *header.musicOff ? "# music off\n" : "# music on\n";
   return text;
 }

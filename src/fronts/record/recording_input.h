@@ -36,9 +36,9 @@ class RecordingInput : public Input {
 
   Input& inner_;
   std::ostream& out_;
-  int turn_ = 0;        // the turn running now
-  int lastWritten_ = 0;  // the last turn whose lines are in the file
-  std::string pending_;  // the running turn's lines
+  int turn_ = 0;                     // the turn running now
+  int lastWritten_ = 0;              // the last turn whose lines are in the file
+  std::string pending_;              // the running turn's lines
   std::deque<WindowEvent> queue_;    // handed to the game in this turn
   std::deque<WindowEvent> arrived_;  // arrived during the turn: for the next one
   std::bitset<128> held_;            // as the last key poll read them

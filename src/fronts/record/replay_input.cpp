@@ -16,7 +16,8 @@ void ReplayInput::turnBegins(int turn) {
     switch (ev.verb) {
       case ScriptVerb::Hold:
       case ScriptVerb::Release:
-        if (ev.code >= 0 && ev.code < static_cast<int>(held_.size())) held_.set(ev.code, ev.verb == ScriptVerb::Hold);
+        if (ev.code >= 0 && ev.code < static_cast<int>(held_.size()))
+          held_.set(ev.code, ev.verb == ScriptVerb::Hold);
         break;
       case ScriptVerb::Char:
         queue_.push_back({WindowEventType::KeyPress, ev.code});
