@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -131,6 +132,44 @@ TEST(RecordedSession, ACloseEndsTheRecordingWithTheTurnBefore) {
   int turns = 0;
   Replayed(recording, turns);
   EXPECT_EQ(turns, 60);
+}
+
+// A front whose events the test hands in at any moment, as a window's arrive.
+class ArrivingInput : public Input {
+ public:
+  std::deque<WindowEvent> arrivals;
+  bool isKeyHeld(int) override { return false; }
+  void keyPollBegins() override {}
+  std::optional<WindowEvent> nextWindowEvent() override {
+    if (arrivals.empty()) return std::nullopt;
+    const WindowEvent ev = arrivals.front();
+    arrivals.pop_front();
+    return ev;
+  }
+  void turnBegins(int) override {}
+  void turnEnds(int) override {}
+  void setWindowEnabled(bool) override {}
+};
+
+TEST(RecordedSession, WhatArrivesInATurnWaitsForTheNextButACloseDoesNot) {
+  ArrivingInput window;
+  std::ostringstream file;
+  RecordingInput recorder(window, file);
+  recorder.turnBegins(1);
+  window.arrivals.push_back({WindowEventType::KeyPress, 'O'});
+  EXPECT_FALSE(recorder.nextWindowEvent()) << "a script's command joins the queue only as its turn begins";
+  recorder.turnEnds(1);
+  recorder.turnBegins(2);
+  ASSERT_TRUE(recorder.nextWindowEvent());
+  recorder.turnEnds(2);
+  recorder.turnBegins(3);
+  window.arrivals.push_back({WindowEventType::Click, 0});
+  window.arrivals.push_back({WindowEventType::Close, 0});
+  const std::optional<WindowEvent> close = recorder.nextWindowEvent();
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->type, WindowEventType::Close) << "the player can always quit";
+  recorder.finish();
+  EXPECT_EQ(file.str(), "2 char O\n# the session ended after turn 2\n2 release Left\n");
 }
 
 TEST(RecordingHeader, ReadsWhatTheRecorderWrites) {
