@@ -1,6 +1,7 @@
 // A session recorded around a front's input plays again headless to the same end,
 // and a recording that is broken or cut short is refused with its file and line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
@@ -203,7 +204,8 @@ TEST(RecordingHeader, RefusesBrokenAndCutRecordingsByLine) {
 }
 
 TEST(RecordingHeader, TheGameNamesTheFileAndLineOfABadRecording) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tolvarin_bad_recording";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tolvarin_bad_recording_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   struct Case {
     const char* text;
