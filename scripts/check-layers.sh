@@ -24,9 +24,10 @@ declare -A allowed=(
   [shell]="display rules/player rules/sim rules/world rules/view rules/sound game state platform platform/media"
   [fronts/headless]="platform platform/media state"
   [fronts/input]="platform platform/media state"
+  [fronts/record]="fronts/headless platform state"
   [fronts/gtk]="fronts/input $core"
   [fronts/sdl]="fronts/gtk fronts/input $core"
-  [app]="fronts/headless fronts/gtk fronts/sdl fronts/input $core"
+  [app]="fronts/headless fronts/record fronts/gtk fronts/sdl fronts/input $core"
 )
 # Only these may include SDL, GTK or GLib headers.
 toolkit_folders="fronts/sdl fronts/gtk app"

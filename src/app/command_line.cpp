@@ -29,8 +29,13 @@ const char* UsageText() {
          "  --seed N            seed the random number generator with N instead of the clock\n"
          "  --headless          no window, no sound device, no dialog (needs --turns or --script)\n"
          "  --turns N           stop after N turns of the main loop (0: after the start-up)\n"
-         "  --script FILE       headless: scripted input\n"
-         "  --dump FILE         headless: write the game state as JSON when the run stops\n"
+         "  --script FILE       headless: scripted input (a recording's seed, save name and\n"
+         "                      music apply unless the command line gives its own)\n"
+         "  --dump FILE         write the game state as JSON when the run stops (in a window:\n"
+         "                      what the game holds, without the headless front's records)\n"
+         "  --record FILE       write the window's session as it is played into FILE, a\n"
+         "                      script that --headless --script or --replay plays again\n"
+         "  --replay FILE       play a recorded session back in a window at the game's speed\n"
          "  --help, --version\n";
 }
 
@@ -90,6 +95,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.scriptFile)) return result;
     } else if (arg == "--dump") {
       if (!value(o.dumpFile)) return result;
+    } else if (arg == "--record") {
+      if (!value(o.recordFile)) return result;
+    } else if (arg == "--replay") {
+      if (!value(o.replayFile)) return result;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {
@@ -104,8 +113,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = "give only one of --save, --no-save and --save-name";
   } else if (o.headless && !o.turns && o.scriptFile.empty()) {
     result.error = "--headless needs --turns or --script";
-  } else if (!o.headless && (!o.scriptFile.empty() || !o.dumpFile.empty())) {
-    result.error = "--script and --dump work only with --headless";
+  } else if (!o.headless && !o.scriptFile.empty()) {
+    result.error = "--script works only with --headless (--replay plays a script in a window)";
+  } else if (o.headless && (!o.recordFile.empty() || !o.replayFile.empty())) {
+    result.error = "--record and --replay work only in a window";
+  } else if (!o.recordFile.empty() && !o.replayFile.empty()) {
+    result.error = "give only one of --record and --replay";
   }
   return result;
 }

@@ -20,6 +20,8 @@ struct Options {
   std::optional<int> turns;
   std::string scriptFile;
   std::string dumpFile;
+  std::string recordFile;  // the window's session is written here as a script
+  std::string replayFile;  // a recorded session played back in the window
   bool help = false;
   bool version = false;
 };

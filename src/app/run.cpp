@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/data_paths.h"
@@ -20,6 +22,9 @@
 #include "fronts/headless/headless_platform.h"
 #include "fronts/headless/script.h"
 #include "fronts/input/settings.h"
+#include "fronts/record/recording_header.h"
+#include "fronts/record/recording_input.h"
+#include "fronts/record/replay_input.h"
 #include "fronts/sdl/sdl_front.h"
 #include "fronts/sdl/sdl_keys.h"
 #include "game/game.h"
@@ -110,19 +115,51 @@ bool PrepareSaveFolder(const std::string& saveDir, std::ostream& err) {
 // Scripts are long (a whole walkthrough is under 1 MB) but not without end.
 constexpr std::size_t kMaxScriptBytes = 64 * 1024 * 1024;
 
+// Reads and parses a script or recording; false after saying why not.
+bool ReadScript(const std::string& file, std::vector<ScriptEvent>& events, std::ostream& err) {
+  std::string text;
+  if (const std::string problem = ReadRegularFile(file, kMaxScriptBytes, text); !problem.empty()) {
+    err << "tolvarin: " << file << ": the script " << problem << '\n';
+    return false;
+  }
+  try {
+    ReadRecordingHeader(text, file);  // a recording cut short is refused, not half played
+    events = ParseScript(text, file);
+  } catch (const DataError& e) {
+    err << "tolvarin: " << e.what() << '\n';
+    return false;
+  }
+  return true;
+}
+
+// A recording says how its session started; what the command line gives wins.
+bool ApplyRecordingHeader(const std::string& file, Options& o, std::ostream& err) {
+  std::string text;
+  if (const std::string problem = ReadRegularFile(file, kMaxScriptBytes, text); !problem.empty()) {
+    err << "tolvarin: " << file << ": the script " << problem << '\n';
+    return false;
+  }
+  RecordingHeader header;
+  try {
+    header = ReadRecordingHeader(text, file);
+  } catch (const DataError& e) {
+    err << "tolvarin: " << e.what() << '\n';
+    return false;
+  }
+  if (!o.seed) o.seed = header.seed;
+  if (o.saveChoice == Options::SaveChoice::Dialog && header.saveName) {
+    o.saveChoice = header.saveName->empty() ? Options::SaveChoice::NoSave : Options::SaveChoice::Exact;
+    o.saveText = *header.saveName;
+  }
+  if (header.musicOff.value_or(false)) o.noMusic = true;
+  return true;
+}
+
 int RunHeadless(const Options& o, Game& game, HeadlessPlatform& platform, std::ostream& err) {
   if (!o.scriptFile.empty()) {
-    std::string text;
-    if (const std::string problem = ReadRegularFile(o.scriptFile, kMaxScriptBytes, text); !problem.empty()) {
-      err << "tolvarin: " << o.scriptFile << ": the script " << problem << '\n';
-      return kExitBadCommandLine;
-    }
-    try {
-      platform.setScript(ParseScript(text, o.scriptFile));
-    } catch (const DataError& e) {
-      err << "tolvarin: " << e.what() << '\n';
-      return kExitBadCommandLine;
-    }
+    std::vector<ScriptEvent> events;
+    if (!ReadScript(o.scriptFile, events, err)) return kExitBadCommandLine;
+    platform.setScript(std::move(events));
   }
   platform.setTurnLimit(o.turns);
   platform.setDumpWriter([&](const std::string& file) { WriteStateDump(game, platform, file); });
@@ -185,11 +222,26 @@ struct PlayerSettings {
 // setup dialog chooses first; closing it ends the program without a game.
 int RunWindow(const Options& o, const std::string& dataDir, const std::string& saveDir,
               const std::string& saveName, std::ostream& err) {
+  std::vector<ScriptEvent> replayed;
+  if (!o.replayFile.empty() && !ReadScript(o.replayFile, replayed, err)) return kExitBadCommandLine;
+  std::ofstream recording;
+  if (!o.recordFile.empty()) {
+    recording.open(o.recordFile, std::ios::binary | std::ios::trunc);
+    if (!recording) {
+      err << "tolvarin: " << o.recordFile << ": cannot write the recording: " << std::strerror(errno) << '\n';
+      return kExitBadData;
+    }
+  }
   PlayerSettings player = PlayerSettings::Load(err);
   const Settings& s = player.settings;
   SdlOptions sdl;
   sdl.windowed = o.windowed || !s.fullScreen;  // the command line wins
   sdl.seed = o.seed;
+  // A recording plays again only from its seed: the clock's is taken here and kept.
+  if (!o.recordFile.empty() && !sdl.seed)
+    sdl.seed = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
   sdl.turns = o.turns;
   sdl.windowWidth = s.windowWidth;
   sdl.windowHeight = s.windowHeight;
@@ -213,7 +265,12 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
       player.save(front, err);
     }
   } finish{player, *front, err};
-  Game game(front->ports());
+  Ports ports = front->ports();
+  std::optional<RecordingInput> recorder;
+  std::optional<ReplayInput> replay;
+  if (!o.recordFile.empty()) ports.input = &recorder.emplace(front->input(), recording);
+  if (!o.replayFile.empty()) ports.input = &replay.emplace(front->input(), std::move(replayed));
+  Game game(ports);
   game.paths = {dataDir, saveDir};
   game.SaveName = saveName;
   if (o.saveChoice == Options::SaveChoice::Dialog) {
@@ -231,6 +288,8 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
     }
   }
   game.MusicOff = game.MusicOff || o.noMusic || !s.music;
+  if (recorder) recording << RecordingHeaderText({sdl.seed, game.SaveName, game.MusicOff});
+  int status = kExitOk;
   try {
     // The start-up sequence as it is, with the player's volume right after its own.
     StartGame(game, s.volume);
@@ -239,12 +298,24 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   } catch (const GameOver&) {
   } catch (const DataError& e) {
     err << "tolvarin: " << e.what() << '\n';
-    return kExitBadData;
+    status = kExitBadData;
   } catch (const DisplayError& e) {
     err << "tolvarin: " << e.what() << '\n';
-    return kExitBadData;
+    status = kExitBadData;
   }
-  return kExitOk;
+  if (recorder) {
+    recorder->finish();
+    if (!recording) err << "tolvarin: " << o.recordFile << ": the recording could not be written in full\n";
+  }
+  if (!o.dumpFile.empty()) {
+    try {
+      WriteStateDump(DumpGameState(game), o.dumpFile);
+    } catch (const DataError& e) {
+      err << "tolvarin: " << e.what() << '\n';
+      status = kExitBadData;
+    }
+  }
+  return status;
 }
 
 }  // namespace
@@ -255,7 +326,7 @@ int RunTolvarin(const std::vector<std::string>& args, std::ostream& out, std::os
     err << "tolvarin: " << parsed.error << "\n" << UsageText();
     return kExitBadCommandLine;
   }
-  const Options& o = parsed.options;
+  Options o = parsed.options;
   if (o.help) {
     out << UsageText();
     return kExitOk;
@@ -264,6 +335,10 @@ int RunTolvarin(const std::vector<std::string>& args, std::ostream& out, std::os
     out << "tolvarin " << kVersion << '\n';
     return kExitOk;
   }
+
+  if (const std::string& played = o.headless ? o.scriptFile : o.replayFile;
+      !played.empty() && !ApplyRecordingHeader(played, o, err))
+    return kExitBadCommandLine;
 
   const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   if (const std::string problem = FolderProblem(dataDir, "data folder"); !problem.empty()) {

@@ -51,7 +51,7 @@ json LongCells(const Game& game) {
 
 }  // namespace
 
-json DumpState(const Game& game, const HeadlessPlatform& platform) {
+json DumpGameState(const Game& game) {
   json j;
   j["Turn"] = game.Turn;
   j["FrameCount"] = game.FrameCount;
@@ -109,6 +109,13 @@ json DumpState(const Game& game, const HeadlessPlatform& platform) {
   for (const auto& e : game.Explosions)
     explosions.push_back({{"X", Number(e.X)}, {"Y", Number(e.Y)}, {"Frame", Number(e.Frame)}});
   j["Explosions"] = explosions;
+  j["Map"] = MapRows(game);
+  j["Long"] = LongCells(game);
+  return j;
+}
+
+json DumpState(const Game& game, const HeadlessPlatform& platform) {
+  json j = DumpGameState(game);
   const MusicRecord& music = platform.music();
   j["Music"] = {{"Piece", music.piece},
                 {"Playing", music.playing},
@@ -128,16 +135,18 @@ json DumpState(const Game& game, const HeadlessPlatform& platform) {
     j["Ended"] = {{"Reason", platform.ended()->reason}, {"Message", Text(platform.ended()->message)}};
   else
     j["Ended"] = nullptr;
-  j["Map"] = MapRows(game);
-  j["Long"] = LongCells(game);
   return j;
 }
 
-void WriteStateDump(const Game& game, const HeadlessPlatform& platform, const std::string& path) {
+void WriteStateDump(const nlohmann::json& dump, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << DumpState(game, platform).dump(1) << '\n';
+  out << dump.dump(1) << '\n';
   out.flush();
   if (!out) throw DataError(path, 0, "cannot write the state dump");
+}
+
+void WriteStateDump(const Game& game, const HeadlessPlatform& platform, const std::string& path) {
+  WriteStateDump(DumpState(game, platform), path);
 }
 
 }  // namespace tolvarin

@@ -31,6 +31,16 @@ TEST(CommandLine, SaveNameIsHandedOverExactly) {
   EXPECT_EQ(r.options.saveText, "*walk");
 }
 
+TEST(CommandLine, WindowRecordsReplaysAndDumps) {
+  const ParseResult recorded = ParseCommandLine({"--record", "r.txt", "--dump", "end.json"});
+  ASSERT_EQ(recorded.error, "");
+  EXPECT_EQ(recorded.options.recordFile, "r.txt");
+  EXPECT_EQ(recorded.options.dumpFile, "end.json");
+  const ParseResult replayed = ParseCommandLine({"--replay", "r.txt"});
+  ASSERT_EQ(replayed.error, "");
+  EXPECT_EQ(replayed.options.replayFile, "r.txt");
+}
+
 TEST(CommandLine, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},
@@ -40,7 +50,10 @@ TEST(CommandLine, RefusesBadCommandLines) {
       {"--turns", "-3", "--headless"},
       {"--headless"},
       {"--script", "x.txt"},
-      {"--dump", "x.json"},
+      {"--record"},
+      {"--headless", "--turns", "1", "--record", "r.txt"},
+      {"--headless", "--turns", "1", "--replay", "r.txt"},
+      {"--record", "a.txt", "--replay", "b.txt"},
       {"--save", "a", "--no-save"},
       {"--save-name", "a", "--save", "b"},
   };
