@@ -27,10 +27,11 @@ declare -A allowed=(
   [fronts/record]="fronts/headless platform state"
   [fronts/gtk]="fronts/input $core"
   [fronts/sdl]="fronts/gtk fronts/input $core"
+  [fronts/web]="fronts/input $core"
   [app]="fronts/headless fronts/record fronts/gtk fronts/sdl fronts/input $core"
 )
 # Only these may include SDL, GTK or GLib headers.
-toolkit_folders="fronts/sdl fronts/gtk app"
+toolkit_folders="fronts/sdl fronts/gtk fronts/web app"
 
 status=0
 while IFS= read -r file; do

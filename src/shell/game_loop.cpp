@@ -51,7 +51,8 @@ GameLoop::GameLoop(Game& game, Frames part, Bare) : game_(game), root_(std::move
 const TurnWait& GameLoop::advance() {
   static const TurnWait kOver{WaitKind::Over, 0, {}};
   if (root_.done()) return kOver;
-  const std::coroutine_handle<> next = std::exchange(game_.ResumeAt, {});
+  // Not const: resume() is not a const member in every standard library.
+  std::coroutine_handle<> next = std::exchange(game_.ResumeAt, {});
   next.resume();
   if (root_.done()) {
     root_.rethrowError();

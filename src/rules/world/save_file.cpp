@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -149,8 +150,16 @@ double LineValue(std::string_view line) {
   }
   double value = 0;
   // Too many digits to hold: far outside every range the caller accepts.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+  // Older libc++ (the browser build's) reads no floating-point numbers with from_chars.
+  const std::string digitsText(line.substr(start, i - start));
+  errno = 0;
+  value = std::strtod(digitsText.c_str(), nullptr);
+  if (errno == ERANGE) value = HUGE_VAL;
+#else
   if (std::from_chars(line.data() + start, line.data() + i, value).ec == std::errc::result_out_of_range)
     value = HUGE_VAL;
+#endif
   return negative ? -value : value;
 }
 

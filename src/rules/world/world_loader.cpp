@@ -153,6 +153,8 @@ __attribute__((target("avx2"), always_inline)) inline WideKinds ClassifyWide(con
   return {bits(IsWide(v, '0')), bits(IsWide(v, ';')), bits(IsWide(v, '{')), bits(marks), bits(stops)};
 }
 
+#endif
+
 // The cells of a row, by column, that some rule looks at.
 struct RowBits {
   uint64_t zeros[2] = {0, 0};
@@ -176,6 +178,8 @@ struct RowBits {
     place(marks, kinds.marks & cells, x);
   }
 };
+
+#ifdef TOLVARIN_ROW_SCAN_AVX2
 
 // A plain row in four wide blocks (the same result as the block scan of parseRow):
 // copies the 120 characters of `text` (and 8 more) to `row` and sets their bits;

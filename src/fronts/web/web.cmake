@@ -1,0 +1,55 @@
+# The browser build (emcmake cmake, from scripts/web.sh): the core and the web
+# front only. The libraries come from the cache that scripts/web.sh builds;
+# CMAKE_PREFIX_PATH and CMAKE_FIND_ROOT_PATH name their prefixes.
+find_package(Freetype REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+
+set(TOLVARIN_WEB_DATA_DIR "" CACHE PATH "The built data folder the page preloads (a native build's data/)")
+set(TOLVARIN_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "The game's font")
+if(NOT IS_DIRECTORY "${TOLVARIN_WEB_DATA_DIR}")
+  message(FATAL_ERROR "TOLVARIN_WEB_DATA_DIR must name a built data folder")
+endif()
+
+# Ahead of the system's headers: the <coroutine> that emscripten's libc++ lacks.
+include_directories(BEFORE src/fronts/web/compat)
+# The coroutines' symmetric transfer needs tail calls; clang 14 still takes the
+# traits from std::experimental, and says so on every coroutine.
+add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-mtail-call)
+
+file(GLOB TOLVARIN_MEDIA_SOURCES CONFIGURE_DEPENDS src/platform/media/*.cpp)
+add_library(tolvarin_media STATIC ${TOLVARIN_MEDIA_SOURCES})
+target_include_directories(tolvarin_media PUBLIC src)
+target_link_libraries(tolvarin_media PUBLIC Freetype::Freetype)
+
+file(GLOB_RECURSE TOLVARIN_CORE_SOURCES CONFIGURE_DEPENDS
+  src/state/*.cpp src/game/*.cpp src/rules/*.cpp src/display/*.cpp src/shell/*.cpp)
+add_library(tolvarin_core STATIC ${TOLVARIN_CORE_SOURCES})
+target_include_directories(tolvarin_core PUBLIC src)
+target_link_libraries(tolvarin_core PUBLIC tolvarin_media)
+
+file(GLOB TOLVARIN_INPUT_SOURCES CONFIGURE_DEPENDS src/fronts/input/*.cpp)
+add_library(tolvarin_input STATIC ${TOLVARIN_INPUT_SOURCES})
+target_include_directories(tolvarin_input PUBLIC src)
+
+if(TARGET SDL2::SDL2-static)
+  set(TOLVARIN_WEB_SDL SDL2::SDL2-static)
+else()
+  set(TOLVARIN_WEB_SDL SDL2::SDL2)
+endif()
+
+file(GLOB TOLVARIN_WEB_SOURCES CONFIGURE_DEPENDS src/fronts/web/*.cpp)
+add_executable(tolvarin_web ${TOLVARIN_WEB_SOURCES})
+target_link_libraries(tolvarin_web PRIVATE tolvarin_core tolvarin_input ${TOLVARIN_WEB_SDL})
+# The page is the project's own (web/index.html): emscripten's .html output at
+# -O2 trips over a bug of Debian's version.
+set_target_properties(tolvarin_web PROPERTIES OUTPUT_NAME tolvarin SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(tolvarin_web PRIVATE
+  -sALLOW_MEMORY_GROWTH=1
+  # From a file: the build tools would take the dollar signs of the names.
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/src/fronts/web/library_funcs.json"
+  "SHELL:--preload-file ${TOLVARIN_WEB_DATA_DIR}@/data"
+  "SHELL:--preload-file ${TOLVARIN_WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+add_custom_command(TARGET tolvarin_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html)

@@ -1,0 +1,26 @@
+#pragma once
+// The browser's boxes: for now the page's own alert, confirm and prompt, which
+// hold the page while they are open, as the desktop's modal boxes hold the game.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/dialogs.h"
+
+namespace tolvarin {
+
+class WebDialogs : public Dialogs {
+ public:
+  MessageResult messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
+                           MessageIcon icon) override;
+  std::string inputBox(std::string_view prompt, std::string_view title) override;
+  void gameEnded(int reason, std::string_view message) override;
+  void reportProblem(std::string_view message) override;
+
+  bool ended() const { return ended_; }
+
+ private:
+  bool ended_ = false;
+};
+
+}  // namespace tolvarin

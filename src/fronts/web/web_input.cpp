@@ -1,0 +1,118 @@
+#include "fronts/web/web_input.h"
+
+#include <SDL2/SDL.h>
+
+#include <string_view>
+
+#include "fronts/input/pad_input.h"
+#include "fronts/web/web_keys.h"
+
+namespace tolvarin {
+namespace {
+
+// Events the game has not taken yet are kept up to this many; beyond it new
+// input is dropped rather than let the queue grow without end.
+constexpr std::size_t kMaxQueuedEvents = 256;
+
+bool IsEnter(SDL_Keycode key) {
+  return key == SDLK_RETURN || key == SDLK_KP_ENTER;
+}
+
+}  // namespace
+
+WebInput::WebInput() {
+  setBindings(Bindings::Defaults());
+}
+
+void WebInput::start() {
+  SDL_StartTextInput();
+}
+
+void WebInput::setBindings(const Bindings& bindings) {
+  input_ =
+      InputMap::From(bindings, [](std::string_view name) { return static_cast<int>(WebKeycodeNamed(name)); });
+}
+
+void WebInput::queue(WindowEvent event) {
+  if (!windowEnabled_ && event.type != WindowEventType::Paint && event.type != WindowEventType::Close) return;
+  if (events_.size() >= kMaxQueuedEvents) return;
+  events_.push_back(event);
+}
+
+void WebInput::queuePress(const InputMap::Press& press) {
+  for (const int c : press.chars) queue({WindowEventType::KeyPress, c});
+}
+
+void WebInput::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      // The queue's limit never drops a close.
+      if (!closeQueued_) events_.push_back({WindowEventType::Close, 0});
+      closeQueued_ = true;
+      break;
+    case SDL_KEYDOWN: {
+      // Keys typing their own letters come as text; rebound keys send their
+      // commands here, and the text they type is dropped.
+      const InputMap::Press press = input_.keyPressed(event.key.keysym.sym);
+      dropText_ = press.dropText;
+      queuePress(press);
+      // Enter stays a character alone, as the badge command expects.
+      if (const int code = WebVirtualKeyFor(event.key.keysym.sym);
+          code != 0 && !IsEnter(event.key.keysym.sym))
+        queue({WindowEventType::KeyDown, code});
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (dropText_) {
+        dropText_ = false;
+        break;
+      }
+      for (const char c : WebTextToLatin1(event.text.text))
+        queue({WindowEventType::KeyPress, static_cast<unsigned char>(c)});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      queue({WindowEventType::Click, 0});
+      break;
+    default:
+      break;
+  }
+}
+
+void WebInput::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+}
+
+bool WebInput::isKeyHeld(int keyCode) {
+  const auto keyboard = [](int key) {
+    const SDL_Scancode scancode = SDL_GetScancodeFromKey(key);
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    return scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
+  };
+  return input_.held(keyCode, keyboard, PadSnapshot{});
+}
+
+std::optional<WindowEvent> WebInput::nextWindowEvent() {
+  pumpEvents();
+  if (events_.empty()) return std::nullopt;
+  const WindowEvent event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
+void WebInput::turnBegins(int) {
+  pumpEvents();
+}
+
+void WebInput::turnEnds(int) {
+  pumpEvents();
+}
+
+void WebInput::setWindowEnabled(bool enabled) {
+  // What arrived until now arrived under the old state: taken in before the switch.
+  pumpEvents();
+  windowEnabled_ = enabled;
+}
+
+}  // namespace tolvarin

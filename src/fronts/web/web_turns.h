@@ -1,0 +1,31 @@
+#pragma once
+// The game's waits served across the page's frames. The page must never block,
+// so its main loop calls step() 60 times a second and the game runs on from
+// where it waits, up to the next wait that takes time: a presented frame (shown
+// for this frame of the page), a turn without a frame of its own, or a hold,
+// which lets the following steps pass until its time is up.
+#include "platform/dialogs.h"
+
+namespace tolvarin {
+
+class GameLoop;
+
+class WebTurns {
+ public:
+  WebTurns(GameLoop& loop, Dialogs& dialogs) : loop_(loop), dialogs_(dialogs) {}
+
+  // One frame of the page at nowMs (milliseconds on any steady clock). False
+  // once the game has run to its end; the end of the game and bad data come out
+  // as the GameLoop's exceptions.
+  bool step(double nowMs);
+
+ private:
+  GameLoop& loop_;
+  Dialogs& dialogs_;
+  double holdUntilMs_ = 0;
+  // A turn's frame has taken the page's frame already; its end costs none more.
+  bool frameThisTurn_ = false;
+  bool over_ = false;
+};
+
+}  // namespace tolvarin
