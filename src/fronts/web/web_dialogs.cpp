@@ -34,7 +34,7 @@ std::string WebDialogs::inputBox(std::string_view prompt, std::string_view title
   const int address = EM_ASM_INT(
       {
         const text = window.prompt(UTF8ToString($0), "");
-        return text == = null ? 0 : stringToNewUTF8(text);
+        return text == null ? 0 : stringToNewUTF8(text);
       },
       shown.c_str());
   char* answer = reinterpret_cast<char*>(static_cast<uintptr_t>(address));

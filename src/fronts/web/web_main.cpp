@@ -34,6 +34,7 @@ struct WebFront {
   std::optional<GameLoop> loop;
   std::optional<WebTurns> turns;
   bool hidden = false;
+  int framesReported = 0;
 };
 
 // Lives as long as the page: main returns into the browser's own loop.
@@ -48,11 +49,25 @@ void Finish(const char* why) {
       why);
 }
 
+// The page's own counters (the status line, the browser tests' probe).
+void ReportFrames() {
+  const int frames = front->video.framesPresented();
+  if (frames == front->framesReported) return;
+  front->framesReported = frames;
+  EM_ASM(
+      {
+        if (Module.onFrames) Module.onFrames($0);
+      },
+      frames);
+}
+
 void Step() {
   // A hidden tab holds the game where it is.
   if (front->hidden) return;
   try {
-    if (!front->turns->step(emscripten_get_now())) Finish("over");
+    const bool goesOn = front->turns->step(emscripten_get_now());
+    ReportFrames();
+    if (!goesOn) Finish("over");
   } catch (const GameOver&) {
     Finish("game over");
   } catch (const DataError& e) {

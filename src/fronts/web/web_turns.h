@@ -3,7 +3,9 @@
 // so its main loop calls step() 60 times a second and the game runs on from
 // where it waits, up to the next wait that takes time: a presented frame (shown
 // for this frame of the page), a turn without a frame of its own, or a hold,
-// which lets the following steps pass until its time is up.
+// which lets the following steps pass until its time is up. The steps keep a
+// beat of 60 a second of their own: the browser's timers come in whole
+// milliseconds, every 16 ms, and a step that comes before its beat is left out.
 #include "platform/dialogs.h"
 
 namespace tolvarin {
@@ -22,7 +24,11 @@ class WebTurns {
  private:
   GameLoop& loop_;
   Dialogs& dialogs_;
+  bool onBeat(double nowMs);
+
   double holdUntilMs_ = 0;
+  double nextBeatMs_ = 0;
+  bool started_ = false;
   // A turn's frame has taken the page's frame already; its end costs none more.
   bool frameThisTurn_ = false;
   bool over_ = false;
