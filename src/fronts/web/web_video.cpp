@@ -22,7 +22,10 @@ bool WebVideo::openDisplay() {
   window_ =
       SDL_CreateWindow("Tolvarin", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, 0);
   if (!window_) return false;
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  // SDL's software renderer draws the canvas with putImageData: a quarter of the
+  // CPU that its WebGL renderer costs where the browser has no GPU, and a frame
+  // of the game is copied whole anyway.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return false;
   texture_ =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);

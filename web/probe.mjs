@@ -1,0 +1,63 @@
+// Drives the served page in headless Chromium through the DevTools protocol, in
+// real time: the time to the first frame, the frames presented over a span,
+// a key held for a while, and screenshots before and after it.
+// Usage: node --experimental-websocket web/probe.mjs DEVTOOLS_PORT PAGE_URL OUT_PREFIX
+import { writeFileSync } from "node:fs";
+
+const [port, pageUrl, outPrefix] = process.argv.slice(2);
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+const targets = await (await fetch(`http://127.0.0.1:${port}/json`)).json();
+const page = targets.find((t) => t.type === "page");
+const socket = new WebSocket(page.webSocketDebuggerUrl);
+await new Promise((done) => socket.addEventListener("open", done));
+let nextId = 1;
+const pending = new Map();
+socket.addEventListener("message", (event) => {
+  const message = JSON.parse(event.data);
+  if (message.id && pending.has(message.id)) {
+    pending.get(message.id)(message);
+    pending.delete(message.id);
+  }
+});
+const send = (method, params = {}) =>
+  new Promise((done) => {
+    const id = nextId++;
+    pending.set(id, done);
+    socket.send(JSON.stringify({ id, method, params }));
+  });
+const evaluate = async (expression) =>
+  (await send("Runtime.evaluate", { expression, returnByValue: true })).result.result.value;
+const shot = async (name) => {
+  const reply = await send("Page.captureScreenshot", { format: "png" });
+  writeFileSync(`${outPrefix}${name}.png`, Buffer.from(reply.result.data, "base64"));
+};
+const key = (type, code, keyCode) =>
+  send("Input.dispatchKeyEvent", { type, key: code, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
+
+await send("Page.enable");
+await send("Runtime.enable");
+const started = Date.now();
+await send("Page.navigate", { url: pageUrl });
+let firstFrameWallMs = null;
+while (Date.now() - started < 20000) {
+  if ((await evaluate("typeof Module === 'object' ? Module.framesPresented : 0")) > 0) {
+    firstFrameWallMs = Date.now() - started;
+    break;
+  }
+  await sleep(5);
+}
+const firstFramePageMs = await evaluate("Module.firstFrameMs");
+await sleep(2000);
+const spanStart = { wall: Date.now(), frames: await evaluate("Module.framesPresented") };
+await sleep(5000);
+const spanEnd = { wall: Date.now(), frames: await evaluate("Module.framesPresented") };
+await shot("before-key");
+await key("keyDown", "ArrowRight", 39);
+await sleep(1500);
+await key("keyUp", "ArrowRight", 39);
+await sleep(300);
+await shot("after-key");
+const framesPerSecond = ((spanEnd.frames - spanStart.frames) * 1000) / (spanEnd.wall - spanStart.wall);
+console.log(JSON.stringify({ firstFrameWallMs, firstFramePageMs: Math.round(firstFramePageMs), framesPerSecond: Number(framesPerSecond.toFixed(2)) }));
+socket.close();
