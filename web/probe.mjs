@@ -1,6 +1,7 @@
 // Drives the served page in headless Chromium through the DevTools protocol, in
 // real time: the time to the first frame, the frames presented over a span,
 // a key held for a while, and screenshots before and after it.
+// The canvases that the page kept (its ?shot=) are written as OUT_PREFIXframe-K.rgba.
 // Usage: node --experimental-websocket web/probe.mjs DEVTOOLS_PORT PAGE_URL OUT_PREFIX
 import { writeFileSync } from "node:fs";
 
@@ -58,6 +59,9 @@ await sleep(1500);
 await key("keyUp", "ArrowRight", 39);
 await sleep(300);
 await shot("after-key");
+// One canvas a message: all at once is too large for one reply.
+for (const frame of await evaluate("Object.keys(Module.shots)"))
+  writeFileSync(`${outPrefix}frame-${frame}.rgba`, Buffer.from(await evaluate(`Module.shots[${frame}]`), "base64"));
 const framesPerSecond = ((spanEnd.frames - spanStart.frames) * 1000) / (spanEnd.wall - spanStart.wall);
 console.log(JSON.stringify({ firstFrameWallMs, firstFramePageMs: Math.round(firstFramePageMs), framesPerSecond: Number(framesPerSecond.toFixed(2)) }));
 socket.close();

@@ -91,6 +91,12 @@ int main() {
   using namespace tolvarin;
   front = new WebFront;
   front->game.paths = {"/data", "/saves"};
+  // The page's ?seed=N, or -1 without one.
+  const double seed = EM_ASM_DOUBLE({
+    const text = new URLSearchParams(location.search).get("seed");
+    return text == null || text == "" || isNaN(Number(text)) ? -1 : Math.floor(Number(text));
+  });
+  if (seed >= 0 && seed <= 4294967295.0) front->clock.setSeed(static_cast<uint32_t>(seed));
   try {
     StartGame(front->game);
   } catch (const DataError& e) {
