@@ -26,12 +26,13 @@ declare -A allowed=(
   [fronts/input]="platform platform/media state"
   [fronts/record]="fronts/headless platform state"
   [fronts/gtk]="fronts/input $core"
-  [fronts/sdl]="fronts/gtk fronts/input $core"
-  [fronts/web]="fronts/input $core"
-  [app]="fronts/headless fronts/record fronts/gtk fronts/sdl fronts/input $core"
+  [fronts/sdl_common]=""
+  [fronts/sdl]="fronts/sdl_common fronts/gtk fronts/input $core"
+  [fronts/web]="fronts/sdl_common fronts/input $core"
+  [app]="fronts/headless fronts/record fronts/gtk fronts/sdl fronts/sdl_common fronts/input $core"
 )
 # Only these may include SDL, GTK or GLib headers.
-toolkit_folders="fronts/sdl fronts/gtk fronts/web app"
+toolkit_folders="fronts/sdl fronts/sdl_common fronts/gtk fronts/web app"
 
 status=0
 while IFS= read -r file; do

@@ -26,7 +26,7 @@
 #include "fronts/record/recording_input.h"
 #include "fronts/record/replay_input.h"
 #include "fronts/sdl/sdl_front.h"
-#include "fronts/sdl/sdl_keys.h"
+#include "fronts/sdl_common/sdl_keys.h"
 #include "game/game.h"
 #include "platform/media/bitmap_file.h"
 #include "platform/media/regular_file.h"

@@ -14,7 +14,7 @@
 
 #include "fronts/input/settings.h"
 #include "fronts/sdl/sdl_front.h"
-#include "fronts/sdl/sdl_keys.h"
+#include "fronts/sdl_common/sdl_keys.h"
 #include "game/game.h"
 #include "shell/game_loop.h"
 #include "shell/key_input.h"

@@ -13,9 +13,9 @@
 #include "fronts/sdl/pixel_scaler.h"
 #include "fronts/sdl/problem_log.h"
 #include "fronts/sdl/renderer_choice.h"
-#include "fronts/sdl/sdl_keys.h"
-#include "fronts/sdl/text_input.h"
 #include "fronts/sdl/window_scaler.h"
+#include "fronts/sdl_common/sdl_keys.h"
+#include "fronts/sdl_common/text_input.h"
 
 namespace tolvarin {
 namespace {

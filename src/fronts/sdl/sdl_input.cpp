@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "fronts/sdl/sdl_keys.h"
-#include "fronts/sdl/text_input.h"
+#include "fronts/sdl_common/sdl_keys.h"
+#include "fronts/sdl_common/text_input.h"
 #include "platform/input.h"
 
 namespace tolvarin {

@@ -38,7 +38,8 @@ else()
   set(TOLVARIN_WEB_SDL SDL2::SDL2)
 endif()
 
-file(GLOB TOLVARIN_WEB_SOURCES CONFIGURE_DEPENDS src/fronts/web/*.cpp)
+# The key names and text of SDL, shared with the desktop window.
+file(GLOB TOLVARIN_WEB_SOURCES CONFIGURE_DEPENDS src/fronts/web/*.cpp src/fronts/sdl_common/*.cpp)
 add_executable(tolvarin_web ${TOLVARIN_WEB_SOURCES})
 target_link_libraries(tolvarin_web PRIVATE tolvarin_core tolvarin_input ${TOLVARIN_WEB_SDL})
 # The page is the project's own (web/index.html): emscripten's .html output at

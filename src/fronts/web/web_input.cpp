@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "fronts/input/pad_input.h"
-#include "fronts/web/web_keys.h"
+#include "fronts/sdl_common/sdl_keys.h"
+#include "fronts/sdl_common/text_input.h"
 
 namespace tolvarin {
 namespace {
@@ -30,7 +31,7 @@ void WebInput::start() {
 
 void WebInput::setBindings(const Bindings& bindings) {
   input_ =
-      InputMap::From(bindings, [](std::string_view name) { return static_cast<int>(WebKeycodeNamed(name)); });
+      InputMap::From(bindings, [](std::string_view name) { return static_cast<int>(KeycodeNamed(name)); });
 }
 
 void WebInput::queue(WindowEvent event) {
@@ -57,7 +58,7 @@ void WebInput::handle(const SDL_Event& event) {
       dropText_ = press.dropText;
       queuePress(press);
       // Enter stays a character alone, as the badge command expects.
-      if (const int code = WebVirtualKeyFor(event.key.keysym.sym);
+      if (const int code = VirtualKeyForKeycode(event.key.keysym.sym);
           code != 0 && !IsEnter(event.key.keysym.sym))
         queue({WindowEventType::KeyDown, code});
       break;
@@ -67,7 +68,7 @@ void WebInput::handle(const SDL_Event& event) {
         dropText_ = false;
         break;
       }
-      for (const char c : WebTextToLatin1(event.text.text))
+      for (const char c : Utf8ToLatin1(event.text.text))
         queue({WindowEventType::KeyPress, static_cast<unsigned char>(c)});
       break;
     case SDL_MOUSEBUTTONUP:

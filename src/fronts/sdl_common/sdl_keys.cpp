@@ -1,4 +1,4 @@
-#include "fronts/sdl/sdl_keys.h"
+#include "fronts/sdl_common/sdl_keys.h"
 
 #include <SDL2/SDL_keyboard.h>
 

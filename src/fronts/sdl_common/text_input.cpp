@@ -1,4 +1,4 @@
-#include "fronts/sdl/text_input.h"
+#include "fronts/sdl_common/text_input.h"
 
 namespace tolvarin {
 namespace {
