@@ -28,7 +28,7 @@ declare -A allowed=(
   [fronts/gtk]="fronts/input $core"
   [fronts/sdl_common]=""
   [fronts/sdl]="fronts/sdl_common fronts/gtk fronts/input $core"
-  [fronts/web]="fronts/sdl_common fronts/input $core"
+  [fronts/web]="fronts/headless fronts/record fronts/sdl_common fronts/input $core"
   [app]="fronts/headless fronts/record fronts/gtk fronts/sdl fronts/sdl_common fronts/input $core"
 )
 # Only these may include SDL, GTK or GLib headers.

@@ -5,30 +5,11 @@
 // Usage: node --experimental-websocket web/probe.mjs DEVTOOLS_PORT PAGE_URL OUT_PREFIX
 import { writeFileSync } from "node:fs";
 
-const [port, pageUrl, outPrefix] = process.argv.slice(2);
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+import { connectToPage, sleep } from "./devtools.mjs";
 
-const targets = await (await fetch(`http://127.0.0.1:${port}/json`)).json();
-const page = targets.find((t) => t.type === "page");
-const socket = new WebSocket(page.webSocketDebuggerUrl);
-await new Promise((done) => socket.addEventListener("open", done));
-let nextId = 1;
-const pending = new Map();
-socket.addEventListener("message", (event) => {
-  const message = JSON.parse(event.data);
-  if (message.id && pending.has(message.id)) {
-    pending.get(message.id)(message);
-    pending.delete(message.id);
-  }
-});
-const send = (method, params = {}) =>
-  new Promise((done) => {
-    const id = nextId++;
-    pending.set(id, done);
-    socket.send(JSON.stringify({ id, method, params }));
-  });
-const evaluate = async (expression) =>
-  (await send("Runtime.evaluate", { expression, returnByValue: true })).result.result.value;
+const [port, pageUrl, outPrefix] = process.argv.slice(2);
+
+const { send, evaluate, close } = await connectToPage(port);
 const shot = async (name) => {
   const reply = await send("Page.captureScreenshot", { format: "png" });
   writeFileSync(`${outPrefix}${name}.png`, Buffer.from(reply.result.data, "base64"));
@@ -64,4 +45,4 @@ for (const frame of await evaluate("Object.keys(Module.shots)"))
   writeFileSync(`${outPrefix}frame-${frame}.rgba`, Buffer.from(await evaluate(`Module.shots[${frame}]`), "base64"));
 const framesPerSecond = ((spanEnd.frames - spanStart.frames) * 1000) / (spanEnd.wall - spanStart.wall);
 console.log(JSON.stringify({ firstFrameWallMs, firstFramePageMs: Math.round(firstFramePageMs), framesPerSecond: Number(framesPerSecond.toFixed(2)) }));
-socket.close();
+close();

@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvarin {
+#include "app/exit_status.h"
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitBadCommandLine = 2;
-inline constexpr int kExitBadData = 3;
+namespace tolvarin {
 
 // Runs the program as its command line asks; returns the exit status.
 int RunTolvarin(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -16,6 +16,10 @@ include_directories(BEFORE src/fronts/web/compat)
 # traits from std::experimental, and says so on every coroutine.
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
+# The game ends its runs by exceptions (the end of the game, bad data, the end of
+# a headless script): emscripten throws them by default but catches none.
+add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
+add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
 
 file(GLOB TOLVARIN_MEDIA_SOURCES CONFIGURE_DEPENDS src/platform/media/*.cpp)
 add_library(tolvarin_media STATIC ${TOLVARIN_MEDIA_SOURCES})
@@ -41,7 +45,8 @@ endif()
 # The key names and text of SDL, shared with the desktop window.
 file(GLOB TOLVARIN_WEB_SOURCES CONFIGURE_DEPENDS src/fronts/web/*.cpp src/fronts/sdl_common/*.cpp)
 add_executable(tolvarin_web ${TOLVARIN_WEB_SOURCES})
-target_link_libraries(tolvarin_web PRIVATE tolvarin_core tolvarin_input ${TOLVARIN_WEB_SDL})
+# The headless front and its script reader serve the page's scripted mode (the browser tests).
+target_link_libraries(tolvarin_web PRIVATE tolvarin_core tolvarin_input tolvarin_headless tolvarin_record ${TOLVARIN_WEB_SDL})
 # The page is the project's own (web/index.html): emscripten's .html output at
 # -O2 trips over a bug of Debian's version.
 set_target_properties(tolvarin_web PROPERTIES OUTPUT_NAME tolvarin SUFFIX .js
@@ -53,4 +58,7 @@ target_link_options(tolvarin_web PRIVATE
   "SHELL:--preload-file ${TOLVARIN_WEB_DATA_DIR}@/data"
   "SHELL:--preload-file ${TOLVARIN_WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 add_custom_command(TARGET tolvarin_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/script_hooks.js ${CMAKE_BINARY_DIR}/script_hooks.js)
+
+include(src/fronts/web/node.cmake)

@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "fronts/web/web_audio.h"
 #include "fronts/web/web_clock.h"
 #include "fronts/web/web_dialogs.h"
 #include "fronts/web/web_input.h"
+#include "fronts/web/web_scripted.h"
 #include "fronts/web/web_turns.h"
 #include "fronts/web/web_video.h"
 #include "game/game.h"
@@ -89,6 +91,8 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
 
 int main() {
   using namespace tolvarin;
+  // The browser tests drive the page with a headless script instead of the keyboard.
+  if (const std::string script = PageScriptFile(); !script.empty()) return StartScriptedGame(script) ? 0 : 1;
   front = new WebFront;
   front->game.paths = {"/data", "/saves"};
   // The page's ?seed=N, or -1 without one.

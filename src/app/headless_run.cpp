@@ -1,0 +1,62 @@
+#include "app/headless_run.h"
+
+#include <chrono>
+#include <ostream>
+#include <vector>
+
+#include "app/exit_status.h"
+#include "app/script_file.h"
+#include "app/state_dump.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "platform/media/bitmap_file.h"
+#include "shell/game_loop.h"
+#include "shell/startup.h"
+#include "state/data_error.h"
+#include "state/game_over.h"
+
+namespace tolvarin {
+namespace {
+
+int RunScripted(const Options& o, Game& game, HeadlessPlatform& platform, std::ostream& err) {
+  if (!o.scriptFile.empty()) {
+    std::vector<ScriptEvent> events;
+    if (!ReadScript(o.scriptFile, events, err)) return kExitBadCommandLine;
+    platform.setScript(std::move(events));
+  }
+  platform.setTurnLimit(o.turns);
+  platform.setDumpWriter([&](const std::string& file) { WriteStateDump(game, platform, file); });
+  platform.setShotWriter([](const std::string& file, const Surface& frame) {
+    if (!frame.valid()) throw DataError(file, 0, "no frame has been presented yet to save");
+    if (!SaveBmp(file, frame)) throw DataError(file, 0, "cannot write the picture");
+  });
+  try {
+    StartGame(game);
+    RunMainLoop(game);
+  } catch (const RunComplete&) {
+  } catch (const GameOver&) {
+  }
+  if (!o.dumpFile.empty()) WriteStateDump(game, platform, o.dumpFile);
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunHeadlessGame(const Options& o, const std::string& dataDir, const std::string& saveDir,
+                    const std::string& saveName, std::ostream& err) {
+  HeadlessPlatform platform;
+  platform.setSeed(
+      o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Game game(platform);
+  game.paths = {dataDir, saveDir};
+  game.SaveName = saveName;
+  game.MusicOff = o.noMusic;
+  try {
+    return RunScripted(o, game, platform, err);
+  } catch (const DataError& e) {
+    err << "tolvarin: " << e.what() << '\n';
+    return kExitBadData;
+  }
+}
+
+}  // namespace tolvarin
