@@ -2,12 +2,42 @@
 // real time: the time to the first frame, the frames presented over a span,
 // a key held for a while, and screenshots before and after it.
 // The canvases that the page kept (its ?shot=) are written as OUT_PREFIXframe-K.rgba.
-// Usage: node --experimental-websocket web/probe.mjs DEVTOOLS_PORT PAGE_URL OUT_PREFIX
-import { writeFileSync } from "node:fs";
+// With CHROMIUM_PID, the CPU time of that process and all below it over the span
+// as a share of one core (from /proc; Linux).
+// Usage: node --experimental-websocket web/probe.mjs DEVTOOLS_PORT PAGE_URL OUT_PREFIX [CHROMIUM_PID]
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 
 import { connectToPage, sleep } from "./devtools.mjs";
 
-const [port, pageUrl, outPrefix] = process.argv.slice(2);
+const [port, pageUrl, outPrefix, chromiumPid] = process.argv.slice(2);
+
+// User and system clock ticks of a process and all its descendants.
+function treeTicks(rootPid) {
+  const parent = new Map(), ticks = new Map();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^[0-9]+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+    } catch {
+      continue;  // gone meanwhile
+    }
+    // The fields after the command's name, which may hold spaces: state ppid ... utime stime.
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    parent.set(entry, fields[1]);
+    ticks.set(entry, Number(fields[11]) + Number(fields[12]));
+  }
+  let total = 0;
+  for (const [pid, t] of ticks) {
+    for (let p = pid; p && p !== "0"; p = parent.get(p))
+      if (p === String(rootPid)) {
+        total += t;
+        break;
+      }
+  }
+  return total;
+}
+const ticksPerSecond = 100;  // USER_HZ on Linux
 
 const { send, evaluate, close } = await connectToPage(port);
 const shot = async (name) => {
@@ -17,6 +47,9 @@ const shot = async (name) => {
 const key = (type, code, keyCode) =>
   send("Input.dispatchKeyEvent", { type, key: code, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
 
+// The page's files as on a first visit, not from an earlier run's cache.
+await send("Network.enable");
+await send("Network.clearBrowserCache");
 await send("Page.enable");
 await send("Runtime.enable");
 const started = Date.now();
@@ -31,9 +64,9 @@ while (Date.now() - started < 20000) {
 }
 const firstFramePageMs = await evaluate("Module.firstFrameMs");
 await sleep(2000);
-const spanStart = { wall: Date.now(), frames: await evaluate("Module.framesPresented") };
+const spanStart = { wall: Date.now(), frames: await evaluate("Module.framesPresented"), ticks: chromiumPid ? treeTicks(chromiumPid) : 0 };
 await sleep(5000);
-const spanEnd = { wall: Date.now(), frames: await evaluate("Module.framesPresented") };
+const spanEnd = { wall: Date.now(), frames: await evaluate("Module.framesPresented"), ticks: chromiumPid ? treeTicks(chromiumPid) : 0 };
 await shot("before-key");
 await key("keyDown", "ArrowRight", 39);
 await sleep(1500);
@@ -44,5 +77,7 @@ await shot("after-key");
 for (const frame of await evaluate("Object.keys(Module.shots)"))
   writeFileSync(`${outPrefix}frame-${frame}.rgba`, Buffer.from(await evaluate(`Module.shots[${frame}]`), "base64"));
 const framesPerSecond = ((spanEnd.frames - spanStart.frames) * 1000) / (spanEnd.wall - spanStart.wall);
-console.log(JSON.stringify({ firstFrameWallMs, firstFramePageMs: Math.round(firstFramePageMs), framesPerSecond: Number(framesPerSecond.toFixed(2)) }));
+const spanSeconds = (spanEnd.wall - spanStart.wall) / 1000;
+const cpuShareOfCore = chromiumPid ? Number(((spanEnd.ticks - spanStart.ticks) / ticksPerSecond / spanSeconds).toFixed(2)) : null;
+console.log(JSON.stringify({ firstFrameWallMs, firstFramePageMs: Math.round(firstFramePageMs), framesPerSecond: Number(framesPerSecond.toFixed(2)), cpuShareOfCore }));
 close();

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The browser build's tests, on an existing native build (build/) and browser
+# build (build-web/, from scripts/web.sh --build):
+#  1. the whole walkthrough played by the WebAssembly program under node ends in
+#     the same dump and the same save folder, byte for byte, as the native one;
+#  2. headless Chromium plays the start of the walkthrough on the page, served
+#     from 127.0.0.1, driven by a headless script (?script=), and every canvas
+#     kept by the script's shot lines equals the native headless shot of that
+#     turn, pixel for pixel.
+# With --figures it then measures the page in real time (web/probe.mjs): the
+# first frame, the frames a second and the CPU share of all Chromium's processes.
+# Usage: scripts/web-tests.sh [--figures] [native build folder] [browser build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+figures=false
+if [ "${1:-}" = --figures ]; then
+  figures=true
+  shift
+fi
+native=$(realpath "${1:-build}")
+web=$(realpath "${2:-build-web}")
+
+fail() {
+  echo "web-tests: FAILED: $*" >&2
+  exit 1
+}
+
+for f in "$native/tolvarin" "$native/data" "$web/node/tolvarin-node.js" "$web/index.html" \
+  "$web/script_hooks.js" "$web/tolvarin.js" "$web/tolvarin.wasm" "$web/tolvarin.data"; do
+  [ -e "$f" ] || fail "$f is missing (build with cmake into $native and with scripts/web.sh --build)"
+done
+for tool in node chromium python3; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/web.sh installs it)"
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+seconds_since() {
+  python3 -c "import sys, time; print(f'{time.time() - float(sys.argv[1]):.1f}')" "$1"
+}
+now() { python3 -c 'import time; print(time.time())'; }
+
+# 1. The walkthrough, natively and under node.
+walk=(--headless --seed 1 --save-name '*walk' --data "$native/data" --script "$root/tests/walkthrough/win.txt")
+start=$(now)
+"$native/tolvarin" "${walk[@]}" --dump "$work/native.json" --save-dir "$work/native-saves" ||
+  fail "the native walkthrough stopped with status $?"
+native_s=$(seconds_since "$start")
+start=$(now)
+node "$web/node/tolvarin-node.js" "${walk[@]}" --dump "$work/node.json" --save-dir "$work/node-saves" \
+  >"$work/node.log" 2>&1 || {
+  cut -c1-300 "$work/node.log" | tail -5 >&2
+  fail "the walkthrough under node stopped with status $?"
+}
+node_s=$(seconds_since "$start")
+cmp -s "$work/native.json" "$work/node.json" ||
+  fail "the walkthrough's dump under node differs from the native one: diff $work/native.json $work/node.json" \
+    "$(diff "$work/native.json" "$work/node.json" | head -20)"
+diff -r "$work/native-saves" "$work/node-saves" >&2 || fail "the save folder under node differs from the native one"
+[ -n "$(ls "$work/native-saves")" ] || fail "the walkthrough saved nothing"
+echo "web-tests: the walkthrough under node: the same dump and saves ($(ls "$work/native-saves" | tr '\n' ' ')); native ${native_s} s, node ${node_s} s"
+
+# 2. The page, driven by the start of the walkthrough: the player walks the
+# first screen, with the view following, and crosses to the next at turn 3842.
+page=$work/page
+mkdir -p "$page/native" "$page/kept"
+shot_turns=(1 300 1000 3841 3842 3850)
+{
+  # The recording's header starts the page's game and the native one alike.
+  printf '# tolvarin recording\n# seed 1\n# save-name\n'
+  {
+    grep -v '^#' tests/walkthrough/win.txt | awk -v last="${shot_turns[-1]}" '$1 <= last'
+    for t in "${shot_turns[@]}"; do printf '%d shot t%04d.bmp\n' "$t" "$t"; done
+  } | sort -n -s -k1,1
+} >"$page/walk.txt"
+(cd "$page/native" && "$native/tolvarin" --headless --data "$native/data" --script "$page/walk.txt") ||
+  fail "the native run of the page's script stopped with status $?"
+for f in index.html script_hooks.js tolvarin.js tolvarin.wasm tolvarin.data; do ln -s "$web/$f" "$page/$f"; done
+
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$page" >"$work/http.log" 2>&1 &
+pids+=($!)
+chromium_pid_at=${#pids[@]}
+chromium --headless --no-sandbox --disable-gpu --window-size=640,480 --user-data-dir="$work/chromium" \
+  --remote-debugging-port=0 --remote-debugging-address=127.0.0.1 about:blank >"$work/chromium.log" 2>&1 &
+pids+=($!)
+http_port="" devtools_port=""
+for _ in $(seq 300); do
+  [ -z "$http_port" ] && http_port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\).*/\1/p' "$work/http.log")
+  [ -z "$devtools_port" ] && [ -f "$work/chromium/DevToolsActivePort" ] &&
+    devtools_port=$(head -1 "$work/chromium/DevToolsActivePort")
+  [ -n "$http_port" ] && [ -n "$devtools_port" ] && break
+  sleep 0.1
+done
+[ -n "$http_port" ] || fail "the web server did not start: $(cat "$work/http.log")"
+[ -n "$devtools_port" ] || fail "headless Chromium did not start: $(tail -5 "$work/chromium.log")"
+
+start=$(now)
+node --experimental-websocket web/drive_script.mjs "$devtools_port" \
+  "http://127.0.0.1:$http_port/?script=walk.txt" "$page/kept" >"$work/drive.log" 2>&1 || {
+  cat "$work/drive.log" >&2
+  fail "the page did not play its script to the end"
+}
+page_s=$(seconds_since "$start")
+for t in "${shot_turns[@]}"; do
+  name=$(printf 't%04d.bmp' "$t")
+  [ -f "$page/kept/$name.rgba" ] || fail "the page kept no canvas at turn $t"
+  result=$(web/compare_shot.py "$page/kept/$name.rgba" "$page/native/$name") ||
+    fail "the page's canvas at turn $t is not the native shot: $result"
+done
+echo "web-tests: the page's canvases at turns ${shot_turns[*]} equal the native shots; the page played ${shot_turns[-1]} turns in ${page_s} s"
+echo "web-tests: passed"
+
+if $figures; then
+  # A new game from the keyboard, as a player starts it.
+  node --experimental-websocket web/probe.mjs "$devtools_port" "http://127.0.0.1:$http_port/" "$work/probe-" \
+    "${pids[$chromium_pid_at]}"
+fi
