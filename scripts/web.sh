@@ -160,10 +160,10 @@ build_game() {
     -DTOLVARIN_WEB_DATA_DIR="$root/build-web/host/data" >/dev/null
   cmake --build build-web/wasm -j"$jobs" --target tolvarin_web
   local f
-  for f in index.html tolvarin.js tolvarin.wasm tolvarin.data; do
+  for f in index.html page.js tolvarin.js tolvarin.wasm tolvarin.data; do
     cp build-web/wasm/$f build-web/$f
   done
-  echo "web.sh: the page is in build-web/ ($(du -ch build-web/tolvarin.* build-web/index.html | tail -1 | cut -f1) in all)"
+  echo "web.sh: the page is in build-web/ ($(du -ch build-web/tolvarin.* build-web/index.html build-web/page.js | tail -1 | cut -f1) in all)"
 }
 
 start=$SECONDS
