@@ -237,12 +237,50 @@ function clicked(id) {
   }
 }
 
+// The start page from a controller, as the desktop's dialog: the D-pad moves
+// between the controls, A presses, B leaves the focus where it was.
+const kPadOrder = [kControl.Check1, kControl.Command1, kControl.Command3, kControl.Command2];
+function watchPadOnSetup() {
+  if (!navigator.getGamepads) return;
+  const held = new Set();
+  const timer = setInterval(() => {
+    if (document.getElementById("setup").hidden) {
+      clearInterval(timer);
+      return;
+    }
+    if (boxOpen) return;
+    for (const pad of navigator.getGamepads()) {
+      if (!pad) continue;
+      for (const i of [0, 12, 13, 14, 15]) {
+        const id = pad.index + ":" + i;
+        const pressed = pad.buttons[i] && pad.buttons[i].pressed;
+        if (pressed && !held.has(id)) padPressedOnSetup(i);
+        if (pressed) held.add(id);
+        else held.delete(id);
+      }
+    }
+  }, 50);
+}
+function padPressedOnSetup(button) {
+  const order = kPadOrder.map((id) => controls.get(id)).filter((e) => e && !e.disabled);
+  const focused = order.findIndex((e) => e == document.activeElement || e.control_ == document.activeElement);
+  if (button == 0) {
+    if (focused >= 0) (order[focused].control_ || order[focused]).click();
+    return;
+  }
+  const step = button == 12 || button == 14 ? -1 : 1;
+  const next = order[(focused + step + order.length) % order.length];
+  (next.control_ || next).focus();
+}
+
 Module.page = {
   savesReady(error) {
     if (error) console.error("tolvarin: the saves kept in this browser could not be read: " + error);
     Module.ccall("tolvarin_saves_ready", null, [], []);
   },
   keepSaves,
+  // Whether a copy to IndexedDB is still running (the tests wait for it).
+  keepingSaves: () => keeping || keepAgain,
 
   beginSetup(title, widthTwips, heightTwips) {
     document.getElementById("setup-title").textContent = title;
@@ -312,6 +350,7 @@ Module.page = {
     document.getElementById("page-buttons").hidden = false;
     fitSetup();
     controls.get(kControl.Command1).focus();
+    watchPadOnSetup();
   },
   askBeforeStart(text, title, icon) {
     box("yesno", title, text, icon).then((answer) =>
@@ -356,6 +395,10 @@ Module.page = {
     fitCanvas();
     canvas.focus();
   },
+  ended() {
+    document.getElementById("play-again").hidden = false;
+    document.getElementById("play-again").focus();
+  },
   askInGame(text, title, yesNo, icon) {
     box(yesNo ? "yesno" : "ok", title, text, icon).then((answer) => {
       Module.ccall("tolvarin_answer", null, ["number"], [answer == "yes" ? 1 : answer == "no" ? 2 : 0]);
@@ -371,4 +414,5 @@ document.getElementById("save-file").addEventListener("change", (event) => {
   event.target.value = "";
   if (file) bringInSave(file);
 });
+document.getElementById("play-again").addEventListener("click", () => location.reload());
 document.getElementById("saves-close").addEventListener("click", () => document.getElementById("saves").close());
