@@ -16,6 +16,9 @@ export async function connect(port) {
       pending.get(message.id)(message);
       pending.delete(message.id);
     }
+    // Leaving a page with a game on asks first: the tests always leave.
+    if (message.method == "Page.javascriptDialogOpening" && message.params.type == "beforeunload")
+      send("Page.handleJavaScriptDialog", { accept: true });
     if (message.method == "Runtime.exceptionThrown") {
       const details = message.params.exceptionDetails;
       problems.push((details.exception && details.exception.description) || details.text);

@@ -273,6 +273,11 @@ function padPressedOnSetup(button) {
   (next.control_ || next).focus();
 }
 
+function leaveWarning(event) {
+  event.preventDefault();
+  event.returnValue = "";
+}
+
 Module.page = {
   savesReady(error) {
     if (error) console.error("tolvarin: the saves kept in this browser could not be read: " + error);
@@ -389,6 +394,8 @@ Module.page = {
     box("ok", "Tolvarin", message, 4).then(() => location.reload());
   },
   playing() {
+    // Leaving the page ends the game where it stands: the browser asks first.
+    window.addEventListener("beforeunload", leaveWarning);
     document.getElementById("bring-in").hidden = true;
     const canvas = document.getElementById("canvas");
     canvas.hidden = false;
@@ -396,6 +403,7 @@ Module.page = {
     canvas.focus();
   },
   ended() {
+    window.removeEventListener("beforeunload", leaveWarning);
     document.getElementById("play-again").hidden = false;
     document.getElementById("play-again").focus();
   },
