@@ -349,6 +349,13 @@ Module.page = {
     canvas.timer_ = setInterval(draw, ms);
   },
   showSetup() {
+    // The game's own icon, as the desktop's window has it.
+    if (FS.analyzePath("/data/tolvarin.png").exists) {
+      const icon = document.createElement("link");
+      icon.rel = "icon";
+      icon.href = URL.createObjectURL(new Blob([FS.readFile("/data/tolvarin.png")], { type: "image/png" }));
+      document.head.appendChild(icon);
+    }
     document.getElementById("status").textContent = "";
     document.getElementById("setup").hidden = false;
     document.getElementById("bring-in").hidden = false;

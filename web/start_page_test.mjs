@@ -3,7 +3,7 @@
 // page, chosen, played from and downloaded again byte for byte.
 // Usage: node --experimental-websocket web/start_page_test.mjs DEVTOOLS_PORT PAGE_URL SAVE_FILE OUT_DIR
 // The browser must start with an empty profile (no saves kept yet).
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 
 import { connect, sleep } from "./devtools.mjs";
@@ -74,11 +74,14 @@ check("the question", await answerBox("No"), (s) => s.startsWith("No filename sp
 check("No keeps the dialog", await page.evaluate("!document.getElementById('setup').hidden"), true);
 
 // --- A save file brought in from this computer, kept across a reload.
-const input = await page.send("DOM.querySelector", {
-  nodeId: (await page.send("DOM.getDocument")).result.root.nodeId,
-  selector: "#save-file",
-});
-await page.send("DOM.setFileInputFiles", { nodeId: input.result.nodeId, files: [saveFile] });
+async function bringIn(file) {
+  const input = await page.send("DOM.querySelector", {
+    nodeId: (await page.send("DOM.getDocument")).result.root.nodeId,
+    selector: "#save-file",
+  });
+  await page.send("DOM.setFileInputFiles", { nodeId: input.result.nodeId, files: [file] });
+}
+await bringIn(saveFile);
 check("the save brought in is chosen", await answerBox(), "Load Game | File accepted.");
 check("its caption", await caption(kCommand3), saveName);
 // The copy to IndexedDB runs on after the box.
@@ -94,6 +97,17 @@ await click("#download");
 const downloaded = join(outDir, `${saveName}.tvs`);
 for (let i = 0; i < 100 && !existsSync(downloaded); i++) await sleep(50);
 check("the download is the save, byte for byte", existsSync(downloaded) && readFileSync(downloaded).equals(readFileSync(saveFile)), true);
+
+// --- A broken save brought in: the start says what is wrong with which file, and
+// the start page comes back.
+const broken = join(outDir, "broken.tvs");
+writeFileSync(broken, "not a save\n");
+await openPage();
+await bringIn(broken);
+check("a broken save is a file like any other", await answerBox(), "Load Game | File accepted.");
+await click(control(kCommand1));
+check("its start is refused with the file named", await answerBox(), (s) => s.startsWith("Tolvarin | /saves/broken.tvs"));
+await page.until("!document.getElementById('setup').hidden");
 
 // --- Starting without a file, answered Yes.
 await openPage();
