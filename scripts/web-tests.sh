@@ -27,7 +27,7 @@ fail() {
 }
 
 for f in "$native/tolvarin" "$native/data" "$web/node/tolvarin-node.js" "$web/index.html" \
-  "$web/script_hooks.js" "$web/tolvarin.js" "$web/tolvarin.wasm" "$web/tolvarin.data"; do
+  "$web/page.js" "$web/script_hooks.js" "$web/tolvarin.js" "$web/tolvarin.wasm" "$web/tolvarin.data"; do
   [ -e "$f" ] || fail "$f is missing (build with cmake into $native and with scripts/web.sh --build)"
 done
 for tool in node chromium python3; do
@@ -84,7 +84,7 @@ shot_turns=(1 300 1000 3841 3842 3850)
 } >"$page/walk.txt"
 (cd "$page/native" && "$native/tolvarin" --headless --data "$native/data" --script "$page/walk.txt") ||
   fail "the native run of the page's script stopped with status $?"
-for f in index.html script_hooks.js tolvarin.js tolvarin.wasm tolvarin.data; do ln -s "$web/$f" "$page/$f"; done
+for f in index.html page.js script_hooks.js tolvarin.js tolvarin.wasm tolvarin.data; do ln -s "$web/$f" "$page/$f"; done
 
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$page" >"$work/http.log" 2>&1 &
 pids+=($!)

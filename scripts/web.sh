@@ -160,13 +160,13 @@ build_game() {
     -DTOLVARIN_WEB_DATA_DIR="$root/build-web/host/data" >/dev/null
   cmake --build build-web/wasm -j"$jobs" --target tolvarin_web tolvarin_node
   local f
-  for f in index.html script_hooks.js tolvarin.js tolvarin.wasm tolvarin.data; do
+  for f in index.html page.js script_hooks.js tolvarin.js tolvarin.wasm tolvarin.data; do
     cp build-web/wasm/$f build-web/$f
   done
   # The headless program for node (scripts/web-tests.sh): not part of the page.
   mkdir -p build-web/node
   cp build-web/wasm/node/tolvarin-node.js build-web/wasm/node/tolvarin-node.wasm build-web/node/
-  echo "web.sh: the page is in build-web/ ($(du -ch build-web/tolvarin.* build-web/index.html | tail -1 | cut -f1) in all)"
+  echo "web.sh: the page is in build-web/ ($(du -ch build-web/tolvarin.* build-web/index.html build-web/page.js build-web/script_hooks.js | tail -1 | cut -f1) in all)"
 }
 
 start=$SECONDS

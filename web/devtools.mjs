@@ -1,22 +1,30 @@
-// A page of headless Chromium through the DevTools protocol (node 20 has the
-// WebSocket client behind --experimental-websocket).
-export async function connectToPage(port) {
+// A small client of Chromium's DevTools protocol for the browser tests (node 20
+// has the WebSocket client behind --experimental-websocket).
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+export async function connect(port) {
   const targets = await (await fetch(`http://127.0.0.1:${port}/json`)).json();
-  const page = targets.find((t) => t.type === "page");
-  if (!page) throw new Error(`no page on the DevTools port ${port}`);
+  const page = targets.find((t) => t.type == "page");
   const socket = new WebSocket(page.webSocketDebuggerUrl);
-  await new Promise((done, fail) => {
-    socket.addEventListener("open", done);
-    socket.addEventListener("error", () => fail(new Error(`cannot reach the page on the DevTools port ${port}`)));
-  });
+  await new Promise((done) => socket.addEventListener("open", done));
   let nextId = 1;
   const pending = new Map();
+  const problems = [];
   socket.addEventListener("message", (event) => {
     const message = JSON.parse(event.data);
     if (message.id && pending.has(message.id)) {
       pending.get(message.id)(message);
       pending.delete(message.id);
     }
+    // Leaving a page with a game on asks first: the tests always leave.
+    if (message.method == "Page.javascriptDialogOpening" && message.params.type == "beforeunload")
+      send("Page.handleJavaScriptDialog", { accept: true });
+    if (message.method == "Runtime.exceptionThrown") {
+      const details = message.params.exceptionDetails;
+      problems.push((details.exception && details.exception.description) || details.text);
+    }
+    if (message.method == "Runtime.consoleAPICalled" && message.params.type == "error")
+      problems.push(message.params.args.map((a) => a.value).join(" "));
   });
   const send = (method, params = {}) =>
     new Promise((done) => {
@@ -24,9 +32,27 @@ export async function connectToPage(port) {
       pending.set(id, done);
       socket.send(JSON.stringify({ id, method, params }));
     });
-  const evaluate = async (expression) =>
-    (await send("Runtime.evaluate", { expression, returnByValue: true })).result.result.value;
-  return { send, evaluate, close: () => socket.close() };
+  const evaluate = async (expression) => {
+    const reply = await send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
+    if (reply.result.exceptionDetails) throw new Error(`${expression}: ${JSON.stringify(reply.result.exceptionDetails)}`);
+    return reply.result.result.value;
+  };
+  // Waits until the expression is true, or fails after timeoutMs.
+  const until = async (expression, timeoutMs = 20000) => {
+    const start = Date.now();
+    while (!(await evaluate(expression))) {
+      if (Date.now() - start > timeoutMs) throw new Error(`timed out waiting for ${expression}`);
+      await sleep(20);
+    }
+  };
+  const navigate = async (url) => {
+    await send("Page.navigate", { url });
+    // Errors of the page before this one are not this page's.
+    await sleep(50);
+    problems.length = 0;
+  };
+  await send("Page.enable");
+  await send("Runtime.enable");
+  await send("DOM.enable");
+  return { send, evaluate, until, navigate, problems, close: () => socket.close() };
 }
-
-export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));

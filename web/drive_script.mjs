@@ -6,10 +6,10 @@
 // Usage: node --experimental-websocket web/drive_script.mjs DEVTOOLS_PORT PAGE_URL OUT_DIR [TIMEOUT_S]
 import { mkdirSync, writeFileSync } from "node:fs";
 
-import { connectToPage, sleep } from "./devtools.mjs";
+import { connect, sleep } from "./devtools.mjs";
 
 const [port, pageUrl, outDir, timeoutText = "600"] = process.argv.slice(2);
-const { send, evaluate, close } = await connectToPage(port);
+const { send, evaluate, close } = await connect(port);
 await send("Runtime.enable");
 const started = Date.now();
 await send("Page.navigate", { url: pageUrl });

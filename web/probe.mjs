@@ -1,5 +1,6 @@
 // Drives the served page in headless Chromium through the DevTools protocol, in
-// real time: the time to the first frame, the frames presented over a span,
+// real time: the time to the start page and, after Start (Yes, without a save
+// file), to the first frame, the frames presented over a span,
 // a key held for a while, and screenshots before and after it.
 // The canvases that the page kept (its ?shot=) are written as OUT_PREFIXframe-K.rgba.
 // With CHROMIUM_PID, the CPU time of that process and all below it over the span
@@ -7,7 +8,7 @@
 // Usage: node --experimental-websocket web/probe.mjs DEVTOOLS_PORT PAGE_URL OUT_PREFIX [CHROMIUM_PID]
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 
-import { connectToPage, sleep } from "./devtools.mjs";
+import { connect, sleep } from "./devtools.mjs";
 
 const [port, pageUrl, outPrefix, chromiumPid] = process.argv.slice(2);
 
@@ -39,7 +40,7 @@ function treeTicks(rootPid) {
 }
 const ticksPerSecond = 100;  // USER_HZ on Linux
 
-const { send, evaluate, close } = await connectToPage(port);
+const { send, evaluate, close } = await connect(port);
 const shot = async (name) => {
   const reply = await send("Page.captureScreenshot", { format: "png" });
   writeFileSync(`${outPrefix}${name}.png`, Buffer.from(reply.result.data, "base64"));
@@ -54,14 +55,22 @@ await send("Page.enable");
 await send("Runtime.enable");
 const started = Date.now();
 await send("Page.navigate", { url: pageUrl });
-let firstFrameWallMs = null;
-while (Date.now() - started < 20000) {
-  if ((await evaluate("typeof Module === 'object' ? Module.framesPresented : 0")) > 0) {
-    firstFrameWallMs = Date.now() - started;
-    break;
+const waitFor = async (expression, what) => {
+  while (!(await evaluate(`(() => { try { return ${expression}; } catch { return false; } })()`))) {
+    if (Date.now() - started > 20000) throw new Error(`no ${what} after 20 s`);
+    await sleep(5);
   }
-  await sleep(5);
-}
+};
+// The start page first; then Start, and Yes to a game without a save file.
+await waitFor("!document.getElementById('setup').hidden", "start page");
+const startPageWallMs = Date.now() - started;
+await evaluate(`document.querySelector('[data-control="9"]').click()`);
+await waitFor("document.getElementById('box').open", "question");
+await evaluate("[...document.querySelectorAll('#box-buttons button')].find((b) => b.textContent == 'Yes').click()");
+const clicked = Date.now();
+await waitFor("Module.framesPresented > 0", "frame");
+const firstFrameWallMs = Date.now() - started;
+const firstFrameAfterStartMs = Date.now() - clicked;
 const firstFramePageMs = await evaluate("Module.firstFrameMs");
 await sleep(2000);
 const spanStart = { wall: Date.now(), frames: await evaluate("Module.framesPresented"), ticks: chromiumPid ? treeTicks(chromiumPid) : 0 };
@@ -79,5 +88,5 @@ for (const frame of await evaluate("Object.keys(Module.shots)"))
 const framesPerSecond = ((spanEnd.frames - spanStart.frames) * 1000) / (spanEnd.wall - spanStart.wall);
 const spanSeconds = (spanEnd.wall - spanStart.wall) / 1000;
 const cpuShareOfCore = chromiumPid ? Number(((spanEnd.ticks - spanStart.ticks) / ticksPerSecond / spanSeconds).toFixed(2)) : null;
-console.log(JSON.stringify({ firstFrameWallMs, firstFramePageMs: Math.round(firstFramePageMs), framesPerSecond: Number(framesPerSecond.toFixed(2)), cpuShareOfCore }));
+console.log(JSON.stringify({ startPageWallMs, firstFrameAfterStartMs, firstFrameWallMs, firstFramePageMs: Math.round(firstFramePageMs), framesPerSecond: Number(framesPerSecond.toFixed(2)), cpuShareOfCore }));
 close();

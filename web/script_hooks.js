@@ -7,6 +7,8 @@
   const name = new URLSearchParams(location.search).get("script");
   if (!name) return;
   Module.scriptGiven = true;
+  // No start page: the script's header starts the game.
+  document.getElementById("canvas").hidden = false;
   Module.scriptShots = {};
   Module.scriptEnded = null;
   Module.keepShot = (file) => {

@@ -9,8 +9,6 @@
 namespace tolvarin {
 namespace {
 
-constexpr const char* kLoadTitle = "Load Game";
-constexpr const char* kCodeTitle = "PassCode";
 constexpr const char* kCodeWithSeasons = "SILVERY TRUCK";
 constexpr const char* kCodeWithoutSeasons = "SILVERY PINECONES";
 
@@ -43,8 +41,7 @@ void SetupDialog::StartClick() {
 }
 
 void SetupDialog::LoadFilenameClick() {
-  const std::string answer =
-      toolkit_.inputBox("Enter the name of the filename (without extension or path)", kLoadTitle);
+  const std::string answer = toolkit_.inputBox(kLoadFilenamePrompt, kLoadTitle);
   // The name becomes a file name in the save folder: one that could reach
   // outside it, or that no system can store, is refused before anything changes.
   if (!answer.empty()) {
@@ -77,7 +74,7 @@ void SetupDialog::EnterCodeClick() {
     command2Enabled_ = false;
     toolkit_.setEnabled(DialogControl::Command2, false);
   }
-  const std::string answer = UpperCase(toolkit_.inputBox("Enter your pass code.", kCodeTitle));
+  const std::string answer = UpperCase(toolkit_.inputBox(kPassCodePrompt, kCodeTitle));
   if (answer == kCodeWithSeasons) {
     grantAccess(kFullCreditsHeightTwips, kFullCreditsThanks);
   } else if (answer == kCodeWithoutSeasons) {

@@ -55,6 +55,12 @@ inline constexpr int kFullCreditsHeightTwips = 7400;
 inline constexpr int kShortCreditsHeightTwips = 5800;
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr const char* kLoadFilenameCaption = "Load Filename";
+// The two questions the dialog asks, and their boxes' titles.
+inline constexpr const char* kLoadTitle = "Load Game";
+inline constexpr const char* kLoadFilenamePrompt =
+    "Enter the name of the filename (without extension or path)";
+inline constexpr const char* kCodeTitle = "PassCode";
+inline constexpr const char* kPassCodePrompt = "Enter your pass code.";
 inline constexpr const char* kFullCreditsThanks =
     "Thank you for playing my game!  You are Amazing!  Stay tuned for Tolvarin 4!!!";
 

@@ -12,67 +12,15 @@
 #include "fronts/gtk/gtk_session.h"
 #include "platform/media/bitmap_file.h"
 #include "shell/setup_dialog.h"
+#include "shell/setup_layout.h"
 #include "state/latin1.h"
 
 namespace tolvarin {
 namespace {
 
-constexpr int kTitleWidth = 180;
-constexpr int kTitleHeight = 40;
-constexpr int kTitleFrames = 8;
-constexpr unsigned kTitleFrameMs = 120;
-
 int Pixels(int twips) {
   return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
-
-enum class Kind { Picture, Label, CentredLabel, CheckBox, Button };
-
-struct Control {
-  DialogControl id;
-  Kind kind;
-  int left, top, width, height;  // twips
-  const char* caption;
-  const char* tooltip;
-};
-
-constexpr const char* kControls =
-    "Controls:  [Arrow Keys - Move Character]  [O key - Open doors]  [Q key - Quit Prompt/Pause]  [S key - "
-    "Save a "
-    "Continue Flag]  [L key - List Items] [J - Fire Extinguisher] [K - Fire Shock Wave] [M - Fire Napalm] [I "
-    "- "
-    "Fire Freeze Beam] [D - Destroy all Thrown Waves]";
-
-// The controller's buttons, in the free space under Load Filename.
-constexpr const char* kPadControls =
-    "Gamepad:  [D-pad or Left Stick - Move]  [Y - Freeze Beam] [X - Extinguisher] [B - Shock Wave] "
-    "[A - Napalm]  [LB - Open doors]  [Start - Quit Prompt/Pause]  [RB - Save a Continue Flag]  "
-    "[Back - List Items]  [LT - Destroy all Thrown Waves]  [RT - Badge]  At the prompt: A Yes, B No, "
-    "X Retry.  Here: D-pad to choose, A to press, B to cancel.";
-constexpr int kPadControlsLeft = 120, kPadControlsTop = 2760, kPadControlsWidth = 6135,
-              kPadControlsHeight = 1110;
-
-const std::array<Control, 12> kLayout = {{
-    {DialogControl::Image1, Kind::Picture, 1680, 120, 2700, 600, nullptr, nullptr},
-    {DialogControl::Label1, Kind::Label, 120, 720, 6135, 855, kControls, nullptr},
-    {DialogControl::Check1, Kind::CheckBox, 120, 1680, 1575, 255, "Music Enabled", "Turns music on or off."},
-    {DialogControl::Command1, Kind::Button, 3840, 1680, 2415, 615, "Start",
-     "If you're ready to begin the game, then click here."},
-    {DialogControl::Command3, Kind::Button, 120, 2160, 3015, 495, kLoadFilenameCaption,
-     "When you specify a file, the game will save to this file when you find an SFlag."},
-    {DialogControl::Command2, Kind::Button, 120, 3960, 1695, 375, "Enter Code",
-     "Enter the code that you find at the end."},
-    {DialogControl::Label2, Kind::Label, 120, 4680, 6135, 615, kFullCreditsThanks, nullptr},
-    {DialogControl::Label3, Kind::CentredLabel, 720, 5400, 4935, 255,
-     "Produced, Edited, and Directed by Brannock", nullptr},
-    {DialogControl::Label4, Kind::CentredLabel, 720, 5640, 4935, 255, "Background Music by Brannock",
-     nullptr},
-    {DialogControl::Label5, Kind::CentredLabel, 720, 5880, 4935, 255, "Artwork and Level Design by Brannock",
-     nullptr},
-    {DialogControl::Label6, Kind::CentredLabel, 720, 6240, 4935, 255, "Made with C++, SDL and GTK", nullptr},
-    {DialogControl::Label7, Kind::CentredLabel, 240, 6600, 5895, 255,
-     "Thanks to forum.tolvarin.example for tests and development!", nullptr},
-}};
 
 // The look of the old dialog: small text, a large bold Start, buttons that fit
 // their fixed sizes. Scoped to this window so the boxes keep the theme's look.
@@ -162,7 +110,7 @@ class GtkSetupWindow : public DialogToolkit {
   void build() {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_widget_set_name(window_, "tolvarin-setup");
-    gtk_window_set_title(GTK_WINDOW(window_), "Welcome To Tolvarin!");
+    gtk_window_set_title(GTK_WINDOW(window_), kSetupTitle);
     gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
     // A dialog's hint: the window manager offers neither minimise nor maximise.
     gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_DIALOG);
@@ -202,35 +150,35 @@ class GtkSetupWindow : public DialogToolkit {
     gtk_container_add(GTK_CONTAINER(view_), viewport);
     gtk_container_add(GTK_CONTAINER(window_), view_);
 
-    for (const Control& c : kLayout) {
+    for (const SetupControl& c : kSetupLayout) {
       GtkWidget* w = make(c);
       gtk_widget_set_size_request(w, Pixels(c.width), Pixels(c.height));
       if (c.tooltip) gtk_widget_set_tooltip_text(w, c.tooltip);
       gtk_fixed_put(GTK_FIXED(fixed), w, Pixels(c.left), Pixels(c.top));
       widgets_[c.id] = w;
     }
-    GtkWidget* pad = gtk_label_new(kPadControls);
+    GtkWidget* pad = gtk_label_new(kSetupPadControlsText);
     gtk_label_set_line_wrap(GTK_LABEL(pad), TRUE);
     gtk_label_set_xalign(GTK_LABEL(pad), 0.0f);
     gtk_label_set_yalign(GTK_LABEL(pad), 0.0f);
     gtk_label_set_max_width_chars(GTK_LABEL(pad), 1);
-    gtk_widget_set_size_request(pad, Pixels(kPadControlsWidth), Pixels(kPadControlsHeight));
-    gtk_fixed_put(GTK_FIXED(fixed), pad, Pixels(kPadControlsLeft), Pixels(kPadControlsTop));
+    gtk_widget_set_size_request(pad, Pixels(kSetupPadControlsWidth), Pixels(kSetupPadControlsHeight));
+    gtk_fixed_put(GTK_FIXED(fixed), pad, Pixels(kSetupPadControlsLeft), Pixels(kSetupPadControlsTop));
     GtkWidget* start = widget(DialogControl::Command1);
     gtk_widget_set_can_default(start, TRUE);
     gtk_window_set_default(GTK_WINDOW(window_), start);
     OfferOnlyMoveAndClose(window_);
   }
 
-  GtkWidget* make(const Control& c) {
+  GtkWidget* make(const SetupControl& c) {
     switch (c.kind) {
-      case Kind::Picture:
+      case SetupControlKind::Picture:
         return makeTitle();
-      case Kind::Label:
-      case Kind::CentredLabel: {
+      case SetupControlKind::Label:
+      case SetupControlKind::CentredLabel: {
         GtkWidget* label = gtk_label_new(c.caption);
         gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
-        const bool centred = c.kind == Kind::CentredLabel;
+        const bool centred = c.kind == SetupControlKind::CentredLabel;
         gtk_label_set_justify(GTK_LABEL(label), centred ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
         gtk_label_set_xalign(GTK_LABEL(label), centred ? 0.5f : 0.0f);
         gtk_label_set_yalign(GTK_LABEL(label), 0.0f);
@@ -238,12 +186,12 @@ class GtkSetupWindow : public DialogToolkit {
         gtk_label_set_max_width_chars(GTK_LABEL(label), 1);
         return label;
       }
-      case Kind::CheckBox: {
+      case SetupControlKind::CheckBox: {
         GtkWidget* box = gtk_check_button_new_with_label(c.caption);
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), TRUE);
         return box;
       }
-      case Kind::Button:
+      case SetupControlKind::Button:
         break;
     }
     GtkWidget* button = gtk_button_new_with_label(c.caption);
@@ -266,20 +214,21 @@ class GtkSetupWindow : public DialogToolkit {
   GtkWidget* makeTitle() {
     GtkWidget* image = gtk_image_new();
     Surface strip;
-    if (!LoadBmp(dataDir_ + "/title.bmp", strip) || strip.width < kTitleWidth ||
-        strip.height < kTitleHeight * kTitleFrames)
+    if (!LoadBmp(dataDir_ + "/title.bmp", strip) || strip.width < kSetupTitleWidth ||
+        strip.height < kSetupTitleHeight * kSetupTitleFrames)
       return image;
     GdkPixbuf* all = PixbufOf(strip);
-    for (int f = 0; f < kTitleFrames; ++f)
-      frames_.push_back(gdk_pixbuf_new_subpixbuf(all, 0, f * kTitleHeight, kTitleWidth, kTitleHeight));
+    for (int f = 0; f < kSetupTitleFrames; ++f)
+      frames_.push_back(
+          gdk_pixbuf_new_subpixbuf(all, 0, f * kSetupTitleHeight, kSetupTitleWidth, kSetupTitleHeight));
     g_object_unref(all);  // the frames keep its pixels
     gtk_image_set_from_pixbuf(GTK_IMAGE(image), frames_[0]);
     title_ = image;
     timer_ = g_timeout_add(
-        kTitleFrameMs,
+        kSetupTitleFrameMs,
         +[](gpointer data) -> gboolean {
           auto* self = static_cast<GtkSetupWindow*>(data);
-          self->frame_ = (self->frame_ + 1) % kTitleFrames;
+          self->frame_ = (self->frame_ + 1) % kSetupTitleFrames;
           gtk_image_set_from_pixbuf(GTK_IMAGE(self->title_), self->frames_[self->frame_]);
           return G_SOURCE_CONTINUE;
         },

@@ -11,9 +11,9 @@
 #include "fronts/input/bindings.h"
 #include "fronts/input/input_map.h"
 #include "fronts/input/pad_input.h"
-#include "fronts/sdl/gamepads.h"
 #include "fronts/sdl/sdl_event_pump.h"
 #include "fronts/sdl/sdl_video.h"
+#include "fronts/sdl_common/gamepads.h"
 #include "platform/input.h"
 #include "platform/tap_latch.h"
 

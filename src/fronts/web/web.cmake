@@ -16,10 +16,10 @@ include_directories(BEFORE src/fronts/web/compat)
 # traits from std::experimental, and says so on every coroutine.
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
-# The game ends its runs by exceptions (the end of the game, bad data, the end of
-# a headless script): emscripten throws them by default but catches none.
-add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
-add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
+# The game ends, and refuses bad data, by exceptions: WebAssembly's own, which
+# Chromium and node run (emscripten's default cannot catch at all).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 file(GLOB TOLVARIN_MEDIA_SOURCES CONFIGURE_DEPENDS src/platform/media/*.cpp)
 add_library(tolvarin_media STATIC ${TOLVARIN_MEDIA_SOURCES})
@@ -53,12 +53,15 @@ set_target_properties(tolvarin_web PROPERTIES OUTPUT_NAME tolvarin SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_options(tolvarin_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
+  # The saves live in IndexedDB; the page's script reads and writes them through FS.
+  -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS
   # From a file: the build tools would take the dollar signs of the names.
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/src/fronts/web/library_funcs.json"
   "SHELL:--preload-file ${TOLVARIN_WEB_DATA_DIR}@/data"
   "SHELL:--preload-file ${TOLVARIN_WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 add_custom_command(TARGET tolvarin_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/script_hooks.js ${CMAKE_BINARY_DIR}/script_hooks.js)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/script_hooks.js ${CMAKE_BINARY_DIR})
 
 include(src/fronts/web/node.cmake)

@@ -1,6 +1,8 @@
 #pragma once
-// The browser's boxes: for now the page's own alert, confirm and prompt, which
-// hold the page while they are open, as the desktop's modal boxes hold the game.
+// The browser's side of the game's boxes. A turn's box is asked without blocking
+// (WebTurns hands it to the page's own dialog); messageBox and inputBox here are
+// the page's alert, confirm and prompt, which hold the page, for a box asked
+// outside a turn.
 #include <optional>
 #include <string>
 #include <string_view>

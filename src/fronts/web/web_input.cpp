@@ -25,8 +25,25 @@ WebInput::WebInput() {
   setBindings(Bindings::Defaults());
 }
 
+void WebInput::listenToCanvas() {
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+}
+
 void WebInput::start() {
   SDL_StartTextInput();
+  // Without controller support the keyboard still plays.
+  pads_.start();
+}
+
+void WebInput::forgetPresses() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  SDL_FlushEvents(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONUP);
+  SDL_ResetKeyboard();
+  pads_.forgetPresses();
+  // A close still goes through.
+  std::erase_if(events_, [](const WindowEvent& e) { return e.type != WindowEventType::Close; });
+  dropText_ = false;
 }
 
 void WebInput::setBindings(const Bindings& bindings) {
@@ -45,6 +62,8 @@ void WebInput::queuePress(const InputMap::Press& press) {
 }
 
 void WebInput::handle(const SDL_Event& event) {
+  // A controller's buttons type the commands their keys would.
+  for (const PadInput pressed : pads_.handle(event)) queuePress(input_.padPressed(pressed));
   switch (event.type) {
     case SDL_QUIT:
       // The queue's limit never drops a close.
@@ -91,7 +110,7 @@ bool WebInput::isKeyHeld(int keyCode) {
     const Uint8* state = SDL_GetKeyboardState(&count);
     return scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
   };
-  return input_.held(keyCode, keyboard, PadSnapshot{});
+  return input_.held(keyCode, keyboard, pads_.lastState());
 }
 
 std::optional<WindowEvent> WebInput::nextWindowEvent() {

@@ -1,11 +1,13 @@
 #pragma once
-// The browser's input: the page's keyboard through SDL, with the same bindings
-// as the desktop window, and the queue of the game's window events.
+// The browser's input: the page's keyboard and game controllers through SDL,
+// with the same bindings as the desktop window, and the queue of the game's
+// window events.
 #include <deque>
 #include <optional>
 
 #include "fronts/input/bindings.h"
 #include "fronts/input/input_map.h"
+#include "fronts/sdl_common/gamepads.h"
 #include "platform/input.h"
 
 union SDL_Event;
@@ -16,8 +18,14 @@ class WebInput : public Input {
  public:
   WebInput();
 
-  // Starts text input once the canvas is there.
+  // Listens to the canvas alone, so the page's own fields and boxes keep
+  // their keys; call before SDL starts.
+  static void listenToCanvas();
+  // Starts text input and the controllers once the canvas is there.
   void start();
+  // Forgets the keys and buttons held and typed while a box of the page was
+  // open: they answered the box, not the game.
+  void forgetPresses();
   void setBindings(const Bindings& bindings);
 
   bool isKeyHeld(int keyCode) override;
@@ -36,6 +44,7 @@ class WebInput : public Input {
   void queuePress(const InputMap::Press& press);
 
   InputMap input_;
+  Gamepads pads_;
   std::deque<WindowEvent> events_;
   bool dropText_ = false;  // the text of the key just pressed is not the game's
   bool windowEnabled_ = true;

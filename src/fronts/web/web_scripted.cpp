@@ -10,6 +10,7 @@
 #include "fronts/headless/headless_platform.h"
 #include "fronts/headless/script.h"
 #include "fronts/record/recording_header.h"
+#include "fronts/web/web_saves.h"
 #include "fronts/web/web_turns.h"
 #include "fronts/web/web_video.h"
 #include "game/game.h"
@@ -128,7 +129,7 @@ bool StartScriptedGame(const std::string& scriptFile) {
       scripted->platform.setSeed(static_cast<uint32_t>(seed));
     else
       scripted->platform.setSeed(header.seed.value_or(0));
-    scripted->game.paths = {"/data", "/saves"};
+    scripted->game.paths = {"/data", kWebSaveDir};
     scripted->game.SaveName = header.saveName.value_or("");
     scripted->game.MusicOff = header.musicOff.value_or(false);
     scripted->platform.setShotWriter([](const std::string& name, const Surface& frame) {
@@ -146,7 +147,11 @@ bool StartScriptedGame(const std::string& scriptFile) {
     return false;
   }
   scripted->loop.emplace(scripted->game);
-  scripted->turns.emplace(*scripted->loop, scripted->platform.dialogs());
+  // Boxes are answered at once, as the headless run answers them.
+  scripted->turns.emplace(*scripted->loop, [](const MessageRequest& box) {
+    scripted->turns->answer(
+        scripted->platform.dialogs().messageBox(box.text, box.title, box.buttons, box.icon));
+  });
   emscripten_set_main_loop(ScriptedStep, 60, 1);
   return true;
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/turn_wait.h"
 #include "shell/game_loop.h"
 
 namespace tolvarin {
@@ -27,7 +26,7 @@ bool WebTurns::onBeat(double nowMs) {
 
 bool WebTurns::step(double nowMs) {
   if (over_) return false;
-  if (!onBeat(nowMs) || nowMs < holdUntilMs_) return true;
+  if (asking_ || !onBeat(nowMs) || nowMs < holdUntilMs_) return true;
   for (;;) {
     const TurnWait& wait = loop_.advance();
     switch (wait.kind) {
@@ -41,13 +40,20 @@ bool WebTurns::step(double nowMs) {
         holdUntilMs_ = nowMs + wait.ms;
         return true;
       case WaitKind::Answer:
-        loop_.answer(dialogs_.messageBox(wait.box.text, wait.box.title, wait.box.buttons, wait.box.icon));
-        continue;
+        asking_ = true;
+        ask_(wait.box);
+        return true;
       case WaitKind::Over:
         over_ = true;
         return false;
     }
   }
+}
+
+void WebTurns::answer(MessageResult result) {
+  if (!asking_) return;
+  asking_ = false;
+  loop_.answer(result);
 }
 
 }  // namespace tolvarin

@@ -6,7 +6,11 @@
 // which lets the following steps pass until its time is up. The steps keep a
 // beat of 60 a second of their own: the browser's timers come in whole
 // milliseconds, every 16 ms, and a step that comes before its beat is left out.
-#include "platform/dialogs.h"
+// A message box is shown by the page; the game stands still until its answer.
+#include <functional>
+#include <utility>
+
+#include "game/turn_wait.h"
 
 namespace tolvarin {
 
@@ -14,16 +18,20 @@ class GameLoop;
 
 class WebTurns {
  public:
-  WebTurns(GameLoop& loop, Dialogs& dialogs) : loop_(loop), dialogs_(dialogs) {}
+  using Ask = std::function<void(const MessageRequest&)>;
+  WebTurns(GameLoop& loop, Ask ask) : loop_(loop), ask_(std::move(ask)) {}
 
   // One frame of the page at nowMs (milliseconds on any steady clock). False
   // once the game has run to its end; the end of the game and bad data come out
   // as the GameLoop's exceptions.
   bool step(double nowMs);
+  // The answer to the box asked last; the game goes on at the next step.
+  void answer(MessageResult result);
+  bool asking() const { return asking_; }
 
  private:
   GameLoop& loop_;
-  Dialogs& dialogs_;
+  Ask ask_;
   bool onBeat(double nowMs);
 
   double holdUntilMs_ = 0;
@@ -32,6 +40,7 @@ class WebTurns {
   // A turn's frame has taken the page's frame already; its end costs none more.
   bool frameThisTurn_ = false;
   bool over_ = false;
+  bool asking_ = false;
 };
 
 }  // namespace tolvarin

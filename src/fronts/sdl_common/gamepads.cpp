@@ -1,4 +1,4 @@
-#include "fronts/sdl/gamepads.h"
+#include "fronts/sdl_common/gamepads.h"
 
 #include <SDL2/SDL.h>
 
