@@ -107,7 +107,7 @@ start=$(now)
 node --experimental-websocket web/drive_script.mjs "$devtools_port" \
   "http://127.0.0.1:$http_port/?script=walk.txt" "$page/kept" >"$work/drive.log" 2>&1 || {
   cat "$work/drive.log" >&2
-  fail "the page did not play its script to the end"
+  fail "the page did not play its script to the end without errors"
 }
 page_s=$(seconds_since "$start")
 for t in "${shot_turns[@]}"; do

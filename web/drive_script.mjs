@@ -2,14 +2,15 @@
 // ?script=) and writes the canvases its shot lines kept as OUT_DIR/NAME.rgba
 // (640 x 480 RGBA). Waits for the page's own end of the script, not for a time:
 // a slow machine takes longer and plays the same turns. Prints what it found
-// as JSON; exits 1 when the script did not run to its end.
+// as JSON; exits 1 when the script did not run to its end or the page reported
+// an error (an exception, or console.error).
 // Usage: node --experimental-websocket web/drive_script.mjs DEVTOOLS_PORT PAGE_URL OUT_DIR [TIMEOUT_S]
 import { mkdirSync, writeFileSync } from "node:fs";
 
 import { connect, sleep } from "./devtools.mjs";
 
 const [port, pageUrl, outDir, timeoutText = "600"] = process.argv.slice(2);
-const { send, evaluate, close } = await connect(port);
+const { send, evaluate, problems, close } = await connect(port);
 await send("Runtime.enable");
 const started = Date.now();
 await send("Page.navigate", { url: pageUrl });
@@ -25,6 +26,6 @@ const shots = ended ? await evaluate("Object.keys(Module.scriptShots)") : [];
 // One canvas a message: all at once is too large for one reply.
 for (const name of shots)
   writeFileSync(`${outDir}/${name}.rgba`, Buffer.from(await evaluate(`Module.scriptShots[${JSON.stringify(name)}]`), "base64"));
-console.log(JSON.stringify({ ended, shots, seconds: Number(seconds.toFixed(1)) }));
+console.log(JSON.stringify({ ended, shots, seconds: Number(seconds.toFixed(1)), problems }));
 close();
-process.exit(ended == "script done" ? 0 : 1);
+process.exit(ended == "script done" && problems.length == 0 ? 0 : 1);
