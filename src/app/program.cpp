@@ -106,6 +106,12 @@ int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitOk;
   }
 
+  // Refused before anything is looked for or made.
+  if (!o.headless && !window) {
+    err << "tolvarin: this build has no window: run it with --headless\n";
+    return kExitBadCommandLine;
+  }
+
   if (const std::string& played = o.headless ? o.scriptFile : o.replayFile;
       !played.empty() && !ApplyRecordingHeader(played, o, err))
     return kExitBadCommandLine;
@@ -130,10 +136,6 @@ int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
 
   if (o.headless) return RunHeadlessGame(o, dataDir, saveDir, saveName, err);
-  if (!window) {
-    err << "tolvarin: this build has no window: run it with --headless\n";
-    return kExitBadCommandLine;
-  }
   return window(o, dataDir, saveDir, saveName, err);
 }
 
