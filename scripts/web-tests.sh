@@ -6,7 +6,12 @@
 #  2. headless Chromium plays the start of the walkthrough on the page, served
 #     from 127.0.0.1, driven by a headless script (?script=), and every canvas
 #     kept by the script's shot lines equals the native headless shot of that
-#     turn, pixel for pixel.
+#     turn, pixel for pixel;
+#  3. the start page's rules and messages, and save files brought in, kept in
+#     the browser across a reload, played from and downloaded;
+#  4. the walkthrough played on the page to its first SFlag, the save kept in
+#     IndexedDB, the page loaded anew and the game resumed from the start page:
+#     the browser's save and the resumed canvas are the native ones.
 # With --figures it then measures the page in real time (web/probe.mjs): the
 # first frame, the frames a second and the CPU share of all Chromium's processes.
 # Usage: scripts/web-tests.sh [--figures] [native build folder] [browser build folder]
@@ -40,7 +45,8 @@ cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
+  # TOLVARIN_WEB_TESTS_KEEP=1 keeps the shots, canvases and logs to look at.
+  if [ -n "${TOLVARIN_WEB_TESTS_KEEP:-}" ]; then echo "web-tests: kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
@@ -117,6 +123,44 @@ for t in "${shot_turns[@]}"; do
     fail "the page's canvas at turn $t is not the native shot: $result"
 done
 echo "web-tests: the page's canvases at turns ${shot_turns[*]} equal the native shots; the page played ${shot_turns[-1]} turns in ${page_s} s"
+
+# 3. The start page's rules and messages, and save files brought in, kept across
+# a reload, played from and downloaded (the walkthrough's own save from step 1).
+mkdir -p "$work/start-page"
+node --experimental-websocket web/start_page_test.mjs "$devtools_port" "http://127.0.0.1:$http_port/?seed=3" \
+  "$work/native-saves/walk.tvs" "$work/start-page" >"$work/start-page.log" 2>&1 || {
+  cat "$work/start-page.log" >&2
+  fail "the start page test failed"
+}
+echo "web-tests: the start page and its saves: $(grep -c '^ok' "$work/start-page.log") checks passed"
+
+# 4. The walkthrough to its first SFlag on the page, saved there by the game;
+# then the page anew, the save chosen on the start page and the game resumed.
+flag_turns=8450
+{
+  printf '# tolvarin recording\n# seed 1\n# save-name *flag\n'
+  grep -v '^#' tests/walkthrough/win.txt | awk -v last="$flag_turns" '$1 <= last'
+  # The script's end is the run's end, some turns after the SFlag.
+  printf '%d shot end.bmp\n' "$flag_turns"
+} >"$page/flag.txt"
+mkdir -p "$work/flag-native" "$work/flag-resume" "$work/flag-page"
+"$native/tolvarin" --headless --data "$native/data" --script "$page/flag.txt" --save-dir "$work/flag-native" \
+  >/dev/null || fail "the native run to the first SFlag stopped with status $?"
+[ -f "$work/flag-native/flag.tvs" ] || fail "the walkthrough's first $flag_turns turns took no SFlag"
+cp "$work/flag-native/flag.tvs" "$work/flag-resume/"
+resume_frame=60
+printf '%d shot resumed.bmp\n' "$resume_frame" >"$work/resume.txt"
+(cd "$work/flag-page" && "$native/tolvarin" --headless --data "$native/data" --seed 1 --save-name flag \
+  --save-dir "$work/flag-resume" --script "$work/resume.txt") ||
+  fail "the native game resumed from the SFlag stopped with status $?"
+node --experimental-websocket web/saved_flag_test.mjs "$devtools_port" "http://127.0.0.1:$http_port/" flag.txt \
+  flag 1 "$resume_frame" "$work/flag-native/flag.tvs" "$work/flag-page" >"$work/flag.log" 2>&1 || {
+  cat "$work/flag.log" >&2
+  fail "the game saved at an SFlag in the page did not come back after a reload"
+}
+result=$(web/compare_shot.py "$work/flag-page/resumed.rgba" "$work/flag-page/resumed.bmp") ||
+  fail "the game resumed in the page is not the native game resumed from the same save: $result"
+echo "web-tests: saved at the first SFlag in the page, kept across a reload, resumed as natively"
 echo "web-tests: passed"
 
 if $figures; then

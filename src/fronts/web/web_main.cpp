@@ -150,6 +150,10 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void tolvarin_saves_ready() {
   using namespace tolvarin;
+  if (const std::string script = PageScriptFile(); !script.empty()) {
+    StartScriptedGame(script);
+    return;
+  }
   if (front->startPage) return;
   front->startPage.emplace(front->choice);
   front->startPage->open(front->game.paths.dataDir);
@@ -216,8 +220,11 @@ EMSCRIPTEN_KEEPALIVE const char* tolvarin_current_save_file() {
 
 int main() {
   using namespace tolvarin;
+  // The saves the browser kept come back first: the start page looks for them,
+  // and a scripted game may write them.
+  WebSaves::mount();
   // The browser tests drive the page with a headless script instead of the keyboard.
-  if (const std::string script = PageScriptFile(); !script.empty()) return StartScriptedGame(script) ? 0 : 1;
+  if (!PageScriptFile().empty()) return 0;
   WebInput::listenToCanvas();
   front = new WebFront;
   front->game.paths = {"/data", kWebSaveDir};
@@ -228,7 +235,5 @@ int main() {
     return text == null || text == "" || isNaN(Number(text)) ? -1 : Math.floor(Number(text));
   });
   if (seed >= 0 && seed <= 4294967295.0) front->clock.setSeed(static_cast<uint32_t>(seed));
-  // The start page opens once the browser has handed back the saves it kept.
-  front->saves.mount();
   return 0;
 }

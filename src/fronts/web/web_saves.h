@@ -17,7 +17,7 @@ class WebSaves {
   // Mounts the folder and reads back what the browser kept; the page is told
   // (Module.page.savesReady) when that is done, and only then may the game
   // look for a save.
-  void mount();
+  static void mount();
 
   // The game's save file, as it is when the game starts.
   void watch(const std::string& saveName);

@@ -59,6 +59,7 @@ struct ScriptedFront {
   Game game{Ports{&video, &platform.audio(), &platform.input(), &platform.dialogs(), &platform.clock()}};
   std::optional<GameLoop> loop;
   std::optional<WebTurns> turns;
+  WebSaves saves;
   double beatMs = 0;  // the script's own time
 };
 
@@ -66,6 +67,7 @@ ScriptedFront* scripted = nullptr;
 
 void Stop(const char* why) {
   emscripten_cancel_main_loop();
+  WebSaves::keep();
   EM_ASM(
       {
         if (Module.onStopped) Module.onStopped(UTF8ToString($0));
@@ -82,6 +84,7 @@ void ScriptedStep() {
         return;
       }
     }
+    scripted->saves.keepIfChanged();
   } catch (const RunComplete&) {
     Stop("script done");
   } catch (const GameOver&) {
@@ -112,6 +115,7 @@ std::string PageScriptFile() {
 }
 
 bool StartScriptedGame(const std::string& scriptFile) {
+  if (scripted) return true;
   std::string text;
   if (const std::string problem = ReadRegularFile(scriptFile, kMaxScriptBytes, text); !problem.empty()) {
     std::fprintf(stderr, "tolvarin: %s: the script %s\n", scriptFile.c_str(), problem.c_str());
@@ -146,13 +150,16 @@ bool StartScriptedGame(const std::string& scriptFile) {
     Stop("bad script");
     return false;
   }
+  scripted->saves.watch(scripted->game.SaveName);
   scripted->loop.emplace(scripted->game);
   // Boxes are answered at once, as the headless run answers them.
   scripted->turns.emplace(*scripted->loop, [](const MessageRequest& box) {
     scripted->turns->answer(
         scripted->platform.dialogs().messageBox(box.text, box.title, box.buttons, box.icon));
   });
-  emscripten_set_main_loop(ScriptedStep, 60, 1);
+  // Started from the page's callback once the saves are read: it returns rather
+  // than simulating an endless loop.
+  emscripten_set_main_loop(ScriptedStep, 60, 0);
   return true;
 }
 
