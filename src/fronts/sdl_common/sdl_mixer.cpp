@@ -1,4 +1,4 @@
-#include "fronts/sdl/sdl_mixer.h"
+#include "fronts/sdl_common/sdl_mixer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
