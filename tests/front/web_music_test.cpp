@@ -1,0 +1,194 @@
+// The browser build's music (tools/web_music): each piece's Ogg Vorbis file,
+// decoded as a player would, against the MIDI file it was made from and against
+// the desktop's FluidSynth rendering of that file.
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "front/desktop_music.h"
+
+namespace tolvarin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Played once, with its ring-out (rules/player/shrine.cpp); every other piece repeats.
+constexpr const char* kPlayedOnce = "fanfare.mid";
+
+struct Decoded {
+  std::vector<float> samples;  // interleaved left, right
+  std::map<std::string, std::string> tags;
+  int rate = 0, channels = 0;
+};
+
+std::optional<Decoded> DecodeOgg(const fs::path& path) {
+  OggVorbis_File file;
+  if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
+  Decoded out;
+  const vorbis_info* info = ov_info(&file, -1);
+  out.rate = static_cast<int>(info->rate);
+  out.channels = info->channels;
+  const vorbis_comment* comment = ov_comment(&file, -1);
+  for (int i = 0; i < comment->comments; ++i) {
+    const std::string entry(comment->user_comments[i], static_cast<std::size_t>(comment->comment_lengths[i]));
+    if (const auto equals = entry.find('='); equals != std::string::npos)
+      out.tags[entry.substr(0, equals)] = entry.substr(equals + 1);
+  }
+  float** pcm = nullptr;
+  int section = 0;
+  long frames = 0;
+  while ((frames = ov_read_float(&file, &pcm, 4096, &section)) > 0)
+    for (long i = 0; i < frames; ++i)
+      for (int c = 0; c < out.channels; ++c) out.samples.push_back(pcm[c][i]);
+  ov_clear(&file);
+  return out;
+}
+
+// When a MIDI file's last event falls, by its tempo map: read here on its own,
+// not through the tool that made the music.
+std::optional<double> LastEventSeconds(const std::vector<std::uint8_t>& f) {
+  auto be = [&](std::size_t at, int n) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = v << 8 | f.at(at + static_cast<std::size_t>(i));
+    return v;
+  };
+  const std::uint32_t tracks = be(10, 2), division = be(12, 2);
+  if (be(0, 4) != 0x4D546864 || (division & 0x8000)) return std::nullopt;
+  std::map<std::uint32_t, double> microsPerQuarter{{0, 500000}};
+  std::uint32_t lastTick = 0;
+  std::size_t chunk = 14;
+  for (std::uint32_t t = 0; t < tracks; ++t) {
+    const std::size_t end = chunk + 8 + be(chunk + 4, 4);
+    std::size_t at = chunk + 8;
+    std::uint32_t tick = 0;
+    std::uint8_t status = 0;
+    while (at < end) {
+      std::uint32_t delta = 0;
+      do delta = delta << 7 | (f.at(at) & 0x7F);
+      while (f.at(at++) & 0x80);
+      tick += delta;
+      lastTick = std::max(lastTick, tick);
+      if (f.at(at) & 0x80) status = f.at(at++);
+      if (status == 0xFF) {
+        const std::uint8_t type = f.at(at);
+        const std::size_t length = f.at(at + 1);  // the game's meta events are all short
+        if (type == 0x51) microsPerQuarter[tick] = be(at + 2, 3);
+        at += 2 + length;
+      } else if (status == 0xF0 || status == 0xF7) {
+        at += 1 + f.at(at);
+      } else {
+        at += ((status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0) ? 1 : 2;
+      }
+    }
+    chunk = end;
+  }
+  double micros = 0;
+  for (auto it = microsPerQuarter.begin(); it != microsPerQuarter.end() && it->first < lastTick; ++it) {
+    const auto next = std::next(it);
+    const std::uint32_t until = next == microsPerQuarter.end() ? lastTick : std::min(next->first, lastTick);
+    micros += (until - it->first) * it->second / division;
+  }
+  return micros / 1e6;
+}
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+long Tag(const Decoded& d, const std::string& name) {
+  const auto it = d.tags.find(name);
+  return it == d.tags.end() ? -1 : std::strtol(it->second.c_str(), nullptr, 10);
+}
+
+// The largest step from one sample to the next among frames [from, to).
+double LargestStep(const std::vector<float>& s, std::size_t from, std::size_t to) {
+  double largest = 0;
+  for (std::size_t i = from; i + 1 < to; ++i)
+    for (int c = 0; c < 2; ++c)
+      largest = std::max(largest, std::fabs(double(s[2 * (i + 1) + c]) - s[2 * i + c]));
+  return largest;
+}
+
+class WebMusicTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    const fs::path ogg = fs::path(TOLVARIN_WEB_MUSIC_DIR) / fs::path(GetParam()).replace_extension(".ogg");
+    decoded_ = DecodeOgg(ogg);
+    ASSERT_TRUE(decoded_) << ogg << " is missing or no Ogg Vorbis file";
+    ASSERT_EQ(decoded_->rate, kMusicRate);
+    ASSERT_EQ(decoded_->channels, 2);
+  }
+  std::size_t frames() const { return decoded_->samples.size() / 2; }
+  bool repeats() const { return GetParam() != kPlayedOnce; }
+
+  std::optional<Decoded> decoded_;
+};
+
+// A repeat, from the loop's start to the end of the file, lasts as long as the
+// piece does to its last event: the mixer then starts it again, as FluidSynth's
+// player does. The piece played once keeps its ring-out and loops nowhere.
+TEST_P(WebMusicTest, ARepeatIsAsLongAsThePiece) {
+  const std::optional<double> seconds =
+      LastEventSeconds(ReadBytes(fs::path(TOLVARIN_BUILD_DATA_DIR) / GetParam()));
+  ASSERT_TRUE(seconds);
+  const long start = Tag(*decoded_, "LOOPSTART"), length = Tag(*decoded_, "LOOPLENGTH");
+  if (!repeats()) {
+    EXPECT_EQ(start, -1);
+    EXPECT_EQ(length, -1);
+    EXPECT_GT(static_cast<double>(frames()) / kMusicRate, *seconds + 0.5) << "the last notes are cut short";
+    return;
+  }
+  ASSERT_GE(start, 0);
+  const double repeatSeconds = static_cast<double>(frames() - static_cast<std::size_t>(start)) / kMusicRate;
+  EXPECT_NEAR(repeatSeconds, *seconds, 0.003);
+  EXPECT_EQ(static_cast<std::size_t>(start + length), frames()) << "the mixer's loop is not the file's end";
+}
+
+// The mixer plays the file at music volume V as V/128 of its samples, as it gives
+// FluidSynth a gain of V/128 of the loudest key's: the same loudness either way.
+TEST_P(WebMusicTest, IsAsLoudAsTheDesktopsSynthesiserAndDoesNotClip) {
+  const Level* desktop = DesktopLevel(GetParam());
+  ASSERT_TRUE(desktop);
+  const std::optional<Level> web = SoundingLevel(decoded_->samples);
+  ASSERT_TRUE(web);
+  EXPECT_NEAR(web->rmsDb, desktop->rmsDb, 0.5);
+  EXPECT_LT(web->peak, 1.0) << "peak " << web->peakDb << " dBFS";
+}
+
+// Across the join from the file's last frame back to the loop's start the waves
+// go on: no step there larger than the music's own steps just before and after.
+TEST_P(WebMusicTest, TheLoopJoinsWithoutAClick) {
+  if (!repeats()) GTEST_SKIP() << "played once";
+  const long start = Tag(*decoded_, "LOOPSTART");
+  ASSERT_GE(start, 0);
+  const auto loopStart = static_cast<std::size_t>(start);
+  const std::size_t around = kMusicRate / 100;  // 10 ms
+  const std::vector<float>& s = decoded_->samples;
+  const double nearby =
+      std::max(LargestStep(s, frames() - around, frames()), LargestStep(s, loopStart, loopStart + around));
+  double seam = 0;
+  for (int c = 0; c < 2; ++c)
+    seam = std::max(seam, std::fabs(double(s[2 * loopStart + c]) - s[2 * (frames() - 1) + c]));
+  EXPECT_LE(seam, 1.5 * nearby + 1e-4)
+      << "the step across the join is " << seam << ", nearby at most " << nearby;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMusic, WebMusicTest, ::testing::ValuesIn(kShippedPieces),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return PieceTestName(info.param);
+                         });
+
+}  // namespace
+}  // namespace tolvarin::test
