@@ -1,6 +1,8 @@
 // The browser build's music (tools/web_music): each piece's Ogg Vorbis file,
 // decoded as a player would, against the MIDI file it was made from and against
 // the desktop's FluidSynth rendering of that file.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
@@ -124,11 +126,13 @@ double LargestStep(const std::vector<float>& s, std::size_t from, std::size_t to
 class WebMusicTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    const fs::path ogg = fs::path(TOLVARIN_WEB_MUSIC_DIR) / fs::path(GetParam()).replace_extension(".ogg");
-    decoded_ = DecodeOgg(ogg);
-    ASSERT_TRUE(decoded_) << ogg << " is missing or no Ogg Vorbis file";
+    decoded_ = DecodeOgg(ogg());
+    ASSERT_TRUE(decoded_) << ogg() << " is missing or no Ogg Vorbis file";
     ASSERT_EQ(decoded_->rate, kMusicRate);
     ASSERT_EQ(decoded_->channels, 2);
+  }
+  fs::path ogg() const {
+    return fs::path(TOLVARIN_WEB_MUSIC_DIR) / fs::path(GetParam()).replace_extension(".ogg");
   }
   std::size_t frames() const { return decoded_->samples.size() / 2; }
   bool repeats() const { return GetParam() != kPlayedOnce; }
@@ -136,9 +140,9 @@ class WebMusicTest : public ::testing::TestWithParam<std::string> {
   std::optional<Decoded> decoded_;
 };
 
-// A repeat, from the loop's start to the end of the file, lasts as long as the
-// piece does to its last event: the mixer then starts it again, as FluidSynth's
-// player does. The piece played once keeps its ring-out and loops nowhere.
+// A repeat, the mixer's loop, lasts as long as the piece does to its last event,
+// as with FluidSynth's player, and lies within the file. The piece played once
+// keeps its ring-out and loops nowhere.
 TEST_P(WebMusicTest, ARepeatIsAsLongAsThePiece) {
   const std::optional<double> seconds =
       LastEventSeconds(ReadBytes(fs::path(TOLVARIN_BUILD_DATA_DIR) / GetParam()));
@@ -151,9 +155,31 @@ TEST_P(WebMusicTest, ARepeatIsAsLongAsThePiece) {
     return;
   }
   ASSERT_GE(start, 0);
-  const double repeatSeconds = static_cast<double>(frames() - static_cast<std::size_t>(start)) / kMusicRate;
-  EXPECT_NEAR(repeatSeconds, *seconds, 0.003);
-  EXPECT_EQ(static_cast<std::size_t>(start + length), frames()) << "the mixer's loop is not the file's end";
+  EXPECT_NEAR(static_cast<double>(length) / kMusicRate, *seconds, 0.003);
+  EXPECT_LT(static_cast<std::size_t>(start + length), frames()) << "the loop must end inside the file";
+}
+
+// SDL_mixer takes the loop from the tags as they are written.
+TEST_P(WebMusicTest, TheMixerLoopsWhereTheTagsSay) {
+  if (!repeats()) GTEST_SKIP() << "played once";
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::optional<std::string> driver = before ? std::optional<std::string>(before) : std::nullopt;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudio(kMusicRate, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+  Mix_Music* music = Mix_LoadMUS(ogg().c_str());
+  EXPECT_TRUE(music) << Mix_GetError();
+  if (music) {
+    EXPECT_NEAR(Mix_GetMusicLoopStartTime(music), Tag(*decoded_, "LOOPSTART") / double(kMusicRate), 1e-6);
+    EXPECT_NEAR(Mix_GetMusicLoopLengthTime(music), Tag(*decoded_, "LOOPLENGTH") / double(kMusicRate), 1e-6);
+    Mix_FreeMusic(music);
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (driver)
+    setenv("SDL_AUDIODRIVER", driver->c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 // The mixer plays the file at music volume V as V/128 of its samples, as it gives
@@ -167,20 +193,22 @@ TEST_P(WebMusicTest, IsAsLoudAsTheDesktopsSynthesiserAndDoesNotClip) {
   EXPECT_LT(web->peak, 1.0) << "peak " << web->peakDb << " dBFS";
 }
 
-// Across the join from the file's last frame back to the loop's start the waves
+// Across the join from the loop's last frame back to its first the waves
 // go on: no step there larger than the music's own steps just before and after.
 TEST_P(WebMusicTest, TheLoopJoinsWithoutAClick) {
   if (!repeats()) GTEST_SKIP() << "played once";
-  const long start = Tag(*decoded_, "LOOPSTART");
+  const long start = Tag(*decoded_, "LOOPSTART"), length = Tag(*decoded_, "LOOPLENGTH");
   ASSERT_GE(start, 0);
-  const auto loopStart = static_cast<std::size_t>(start);
+  ASSERT_GT(length, 0);
+  const auto loopStart = static_cast<std::size_t>(start), loopEnd = static_cast<std::size_t>(start + length);
+  ASSERT_LE(loopEnd, frames());
   const std::size_t around = kMusicRate / 100;  // 10 ms
   const std::vector<float>& s = decoded_->samples;
   const double nearby =
-      std::max(LargestStep(s, frames() - around, frames()), LargestStep(s, loopStart, loopStart + around));
+      std::max(LargestStep(s, loopEnd - around, loopEnd), LargestStep(s, loopStart, loopStart + around));
   double seam = 0;
   for (int c = 0; c < 2; ++c)
-    seam = std::max(seam, std::fabs(double(s[2 * loopStart + c]) - s[2 * (frames() - 1) + c]));
+    seam = std::max(seam, std::fabs(double(s[2 * loopStart + c]) - s[2 * (loopEnd - 1) + c]));
   EXPECT_LE(seam, 1.5 * nearby + 1e-4)
       << "the step across the join is " << seam << ", nearby at most " << nearby;
 }

@@ -15,6 +15,9 @@ constexpr float kSilence = 1.0f / 32768;
 constexpr std::size_t kSilentFramesToStop = kRate / 2;
 // ...or after this long, whatever still rings.
 constexpr std::size_t kLongestTailFrames = 20 * kRate;
+// The mixer checks for a loop's end after each block it decodes, and a block may
+// reach the end of the file first: the file goes on a little past the loop.
+constexpr std::size_t kPastLoopFrames = 8192;
 
 struct SynthDeleter {
   void operator()(fluid_settings_t* s) const { delete_fluid_settings(s); }
@@ -83,13 +86,15 @@ Layout PlayedOnce(const Rendering& rendering) {
 }
 
 std::optional<Layout> Repeated(const Rendering& rendering) {
-  if (rendering.tailFrames > rendering.pieceFrames) return std::nullopt;
+  const std::size_t piece = rendering.pieceFrames, tail = rendering.tailFrames;
+  if (tail + kPastLoopFrames > piece) return std::nullopt;
   Layout layout;
-  layout.samples = rendering.samples;
-  const std::size_t end = 2 * rendering.pieceFrames;
-  for (std::size_t i = 0; i < 2 * rendering.tailFrames; ++i) layout.samples[end + i] += rendering.samples[i];
-  // A piece that ends in silence loops from its very start.
-  layout.loopStart = rendering.tailFrames;
+  layout.samples.assign(rendering.samples.begin(),
+                        rendering.samples.begin() + static_cast<std::ptrdiff_t>(2 * piece));
+  for (std::size_t i = 0; i < 2 * (tail + kPastLoopFrames); ++i)
+    layout.samples.push_back(rendering.samples[i] + (i < 2 * tail ? rendering.samples[2 * piece + i] : 0.0f));
+  layout.loopStart = tail;
+  layout.loopFrames = piece;
   layout.peak = Peak(layout.samples);
   return layout;
 }

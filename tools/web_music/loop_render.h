@@ -25,17 +25,20 @@ std::optional<Rendering> RenderPiece(const std::vector<std::uint8_t>& midi, cons
 
 struct Layout {
   std::vector<float> samples;
-  std::size_t loopStart = 0;  // a repeat runs from this frame to the end
-  float peak = 0;             // the largest magnitude in samples
+  // A repeat plays frames [loopStart, loopStart + loopFrames) again and again;
+  // no loop when loopFrames is 0.
+  std::size_t loopStart = 0, loopFrames = 0;
+  float peak = 0;  // the largest magnitude in samples
 };
 
 // Played once: the piece and its ring-out.
 Layout PlayedOnce(const Rendering& rendering);
-// Repeated: the piece as it begins the first time, then its tail laid over its
-// opening again (the synthesiser adds its voices up, so a repeat sounds as the
-// piece going on would). The loop starts where the tail has died away, so from
-// there to the end is exactly one piece long. Nothing when the tail is longer
-// than the piece.
+// Repeated: the piece as it begins the first time, then its opening again with
+// its tail laid over it (the synthesiser adds its voices up, so a repeat sounds
+// as the piece going on would). The loop starts where the tail has died away and
+// is exactly one piece long; a little more of the piece follows its end, so that
+// the mixer reaches the loop's end before the file's. Nothing when the tail is
+// too long for the piece.
 std::optional<Layout> Repeated(const Rendering& rendering);
 
 }  // namespace tolvarin::web_music

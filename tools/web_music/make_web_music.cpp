@@ -53,9 +53,9 @@ bool MakePiece(const fs::path& midiPath, const fs::path& oggPath, bool once, flo
     return false;
   }
   VorbisTags tags;
-  if (!once) {
+  if (layout->loopFrames > 0) {
     tags.emplace_back("LOOPSTART", std::to_string(layout->loopStart));
-    tags.emplace_back("LOOPLENGTH", std::to_string(rendering->pieceFrames));
+    tags.emplace_back("LOOPLENGTH", std::to_string(layout->loopFrames));
   }
   if (!WriteOggVorbis(oggPath.string(), layout->samples, kRate, quality, tags, error)) {
     std::fprintf(stderr, "tolvarin-web-music: %s\n", error.c_str());
