@@ -15,6 +15,9 @@ let nextId = 1;
 const pending = new Map();
 socket.addEventListener("message", (event) => {
   const message = JSON.parse(event.data);
+  // Leaving a game in play asks first: the probe leaves.
+  if (message.method == "Page.javascriptDialogOpening")
+    socket.send(JSON.stringify({ id: nextId++, method: "Page.handleJavaScriptDialog", params: { accept: true } }));
   if (message.id && pending.has(message.id)) {
     pending.get(message.id)(message);
     pending.delete(message.id);
@@ -57,13 +60,24 @@ const state = `(() => {
 
 await send("Page.enable");
 await send("Runtime.enable");
+// A question left open by an earlier run would hold the page.
+await send("Page.handleJavaScriptDialog", { accept: true });
 await send("Page.navigate", { url: pageUrl });
 const started = Date.now();
+const until = async (expression) => {
+  while (Date.now() - started < 20000 && !(await evaluate(expression))) await sleep(20);
+};
+// A new game from the start page: Start, and Yes to starting without a file.
+await until("!document.getElementById('setup').hidden");
+await evaluate(`document.querySelector('[data-control="9"]').click()`);
+await until("document.getElementById('box').open");
+await evaluate("[...document.querySelectorAll('#box-buttons button')].find((b) => b.textContent == 'Yes').click()");
 while (Date.now() - started < 20000 && !(await evaluate("typeof Module === 'object' && Module.framesPresented > 0")))
   await sleep(20);
 while (Date.now() - started < 20000 && !(await evaluate(watch))) await sleep(20);
-// Headless Chromium lets a page's sound out without a gesture: held here as a
-// browser that waits for one would hold it, so the key press must let it out.
+// The start page is clicked from script, which is no gesture, so Chromium holds
+// the sound until the key press; --suspend holds it here too, for a browser
+// that would let it out at once.
 if (process.argv.includes("--suspend")) await evaluate("Module.SDL2.audioContext.suspend().then(() => true)");
 await sleep(2000);
 const beforeKey = await evaluate(state);
