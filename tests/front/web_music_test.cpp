@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "front/desktop_music.h"
+#include "web_music/midi_timing.h"
 
 namespace tolvarin::test {
 namespace {
@@ -211,6 +212,85 @@ TEST_P(WebMusicTest, TheLoopJoinsWithoutAClick) {
     seam = std::max(seam, std::fabs(double(s[2 * loopStart + c]) - s[2 * (loopEnd - 1) + c]));
   EXPECT_LE(seam, 1.5 * nearby + 1e-4)
       << "the step across the join is " << seam << ", nearby at most " << nearby;
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+// One byte at a time: g++ 12 warns of bounds wrongly on inserting a list.
+void Append(Bytes& to, const Bytes& more) {
+  for (const std::uint8_t b : more) to.push_back(b);
+}
+
+Bytes MidiFile(std::uint16_t division, const std::vector<Bytes>& tracks) {
+  Bytes file{'M',
+             'T',
+             'h',
+             'd',
+             0,
+             0,
+             0,
+             6,
+             0,
+             1,
+             0,
+             static_cast<std::uint8_t>(tracks.size()),
+             static_cast<std::uint8_t>(division >> 8),
+             static_cast<std::uint8_t>(division)};
+  for (const Bytes& track : tracks) {
+    const auto n = static_cast<std::uint32_t>(track.size());
+    file.insert(file.end(),
+                {'M', 'T', 'r', 'k', static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                 static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+    Append(file, track);
+  }
+  return file;
+}
+
+// The pieces the game ships keep one tempo and plain messages; the reader of the
+// music tool must time any file FluidSynth plays.
+TEST(WebMusicMidiTiming, TimesTheLastEventOfAnyTrackByTheTempoMap) {
+  const Bytes text(200, 'x');                                // a meta event whose length takes two bytes
+  Bytes conductor{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 500000 us a quarter
+                  0x87, 0x40, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // at 960: 250000
+                  0x00, 0xFF, 0x01, 0x81, 0x48};
+  Append(conductor, text);
+  Append(conductor, {0x87, 0x40, 0xFF, 0x2F, 0x00});    // ends at 1920
+  const Bytes part{0x00, 0xC0, 0x05,                    // program change: one data byte
+                   0x00, 0xF0, 0x03, 0x7E, 0x7F, 0xF7,  // a system exclusive message
+                   0x00, 0x90, 0x3C, 0x40,              // note on
+                   0x96, 0x00, 0x3C, 0x00,              // at 2816, by running status: note off
+                   0x00, 0xFF, 0x2F, 0x00};
+  struct Case {
+    const char* what;
+    std::vector<Bytes> tracks;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"a tempo change", {conductor}, 960.0 / 480 * 0.5 + 960.0 / 480 * 0.25},
+      // 1920 ticks in 1.5 s, then 896 at the later tempo.
+      {"a part ending after the conductor", {conductor, part}, 1.5 + 896.0 / 480 * 0.25},
+      {"no tempo at all: 120 a minute", {part}, 2816.0 / 480 * 0.5},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::optional<double> seconds = web_music::MidiEndSeconds(MidiFile(480, c.tracks), error);
+    ASSERT_TRUE(seconds) << c.what << ": " << error;
+    EXPECT_NEAR(*seconds, c.seconds, 1e-9) << c.what;
+  }
+}
+
+TEST(WebMusicMidiTiming, RefusesWhatItCannotTime) {
+  const Bytes track{0x00, 0xFF, 0x2F, 0x00};
+  Bytes cut = MidiFile(480, {track});
+  cut.resize(cut.size() - 2);
+  Bytes notMidi = MidiFile(480, {track});
+  notMidi[0] = 'R';
+  const Bytes runningStatusFirst = MidiFile(480, {{0x00, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00}});
+  for (const Bytes& file : {cut, notMidi, MidiFile(0xE728, {track}), runningStatusFirst}) {
+    std::string error;
+    EXPECT_FALSE(web_music::MidiEndSeconds(file, error));
+    EXPECT_FALSE(error.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMusic, WebMusicTest, ::testing::ValuesIn(kShippedPieces),
