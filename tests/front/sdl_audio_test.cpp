@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "fronts/sdl/sdl_front.h"
-#include "fronts/sdl/sdl_mixer.h"
+#include "fronts/sdl_common/sdl_mixer.h"
 
 namespace tolvarin {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fronts/sdl/sdl_mixer.h"
+#include "fronts/sdl_common/sdl_mixer.h"
 #include "platform/audio.h"
 
 namespace tolvarin {

@@ -3,11 +3,16 @@
 # CMAKE_PREFIX_PATH and CMAKE_FIND_ROOT_PATH name their prefixes.
 find_package(Freetype REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
 
 set(TOLVARIN_WEB_DATA_DIR "" CACHE PATH "The built data folder the page preloads (a native build's data/)")
+set(TOLVARIN_WEB_MUSIC_DIR "" CACHE PATH "The pieces rendered to Ogg Vorbis (a native build's web-music/)")
 set(TOLVARIN_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "The game's font")
 if(NOT IS_DIRECTORY "${TOLVARIN_WEB_DATA_DIR}")
   message(FATAL_ERROR "TOLVARIN_WEB_DATA_DIR must name a built data folder")
+endif()
+if(NOT EXISTS "${TOLVARIN_WEB_MUSIC_DIR}/adventure.ogg")
+  message(FATAL_ERROR "TOLVARIN_WEB_MUSIC_DIR must name the rendered music (the target tolvarin_web_music_files)")
 endif()
 
 # Ahead of the system's headers: the <coroutine> that emscripten's libc++ lacks.
@@ -41,12 +46,22 @@ if(TARGET SDL2::SDL2-static)
 else()
   set(TOLVARIN_WEB_SDL SDL2::SDL2)
 endif()
+if(TARGET SDL2_mixer::SDL2_mixer-static)
+  set(TOLVARIN_WEB_MIXER SDL2_mixer::SDL2_mixer-static)
+else()
+  set(TOLVARIN_WEB_MIXER SDL2_mixer::SDL2_mixer)
+endif()
 
-# The key names and text of SDL, shared with the desktop window.
+# The key names, the text and the mixer of SDL, shared with the desktop window.
 file(GLOB TOLVARIN_WEB_SOURCES CONFIGURE_DEPENDS src/fronts/web/*.cpp src/fronts/sdl_common/*.cpp)
 add_executable(tolvarin_web ${TOLVARIN_WEB_SOURCES})
 # The headless front and its script reader serve the page's scripted mode (the browser tests).
-target_link_libraries(tolvarin_web PRIVATE tolvarin_core tolvarin_input tolvarin_headless tolvarin_record ${TOLVARIN_WEB_SDL})
+target_link_libraries(tolvarin_web PRIVATE tolvarin_core tolvarin_input tolvarin_headless tolvarin_record
+  ${TOLVARIN_WEB_MIXER} ${TOLVARIN_WEB_SDL})
+# The mixer's package names its headers' own folder; the game includes them as
+# <SDL2/SDL_mixer.h>, from the folder above.
+get_filename_component(TOLVARIN_WEB_MIXER_INCLUDE "${SDL2_mixer_DIR}/../../../include" ABSOLUTE)
+target_include_directories(tolvarin_web SYSTEM PRIVATE ${TOLVARIN_WEB_MIXER_INCLUDE})
 # The page is the project's own (web/index.html): emscripten's .html output at
 # -O2 trips over a bug of Debian's version.
 set_target_properties(tolvarin_web PROPERTIES OUTPUT_NAME tolvarin SUFFIX .js
@@ -59,6 +74,8 @@ target_link_options(tolvarin_web PRIVATE
   # From a file: the build tools would take the dollar signs of the names.
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/src/fronts/web/library_funcs.json"
   "SHELL:--preload-file ${TOLVARIN_WEB_DATA_DIR}@/data"
+  # The music beside its MIDI files: the mixer looks for "x.ogg" where "x.mid" is.
+  "SHELL:--preload-file ${TOLVARIN_WEB_MUSIC_DIR}@/data"
   "SHELL:--preload-file ${TOLVARIN_WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 add_custom_command(TARGET tolvarin_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js

@@ -1,4 +1,4 @@
-#include "fronts/sdl/sdl_mixer.h"
+#include "fronts/sdl_common/sdl_mixer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -200,6 +200,11 @@ bool SdlMixer::musicPlaying() const {
   return state_ == DeviceState::Open && Mix_PlayingMusic() != 0;
 }
 
+double SdlMixer::musicPosition() const {
+  if (!musicPlaying() || !piece_) return -1;
+  return Mix_GetMusicPosition(piece_);
+}
+
 void SdlMixer::releaseSlot(Slot& slot, int channel) {
   if (slot.chunk) {
     Mix_HaltChannel(channel);
@@ -253,6 +258,10 @@ void SdlMixer::soundPlay(int slot, int flags, int volume, int frequency, int pan
 
 bool SdlMixer::slotPlaying(int slot) const {
   return state_ == DeviceState::Open && slot >= 0 && slot < kSlots && Mix_Playing(slot) != 0;
+}
+
+bool SdlMixer::beepPlaying() const {
+  return state_ == DeviceState::Open && Mix_Playing(kBeepChannel) != 0;
 }
 
 void SdlMixer::makeBeep() {

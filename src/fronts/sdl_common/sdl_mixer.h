@@ -37,6 +37,9 @@ class SdlMixer {
   void musicClose();
   void musicSetVolume(int centibels);
   bool musicPlaying() const;
+  // Seconds into the file of the piece playing; negative when none is or the
+  // decoder cannot tell.
+  double musicPosition() const;
 
   // Loading a slot cuts what it was playing. Volume in hundredths of a decibel,
   // frequency in samples per second (0: the file's own), pan -10000..10000.
@@ -46,6 +49,7 @@ class SdlMixer {
 
   // A short soft tone; false when there is no device to play it on.
   bool beep();
+  bool beepPlaying() const;
 
  private:
   struct Slot {
