@@ -3,8 +3,8 @@
 # leaves the Release build in build/): the fuzzers, the whole test suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, a short soak, the determinism
 # of the walkthrough across builds, an installed tree with its AppStream metadata,
-# desktop entry and manual page, the Debian package, and the shipped maps through
-# the real Tiled.
+# desktop entry and manual page, the Debian package, the shipped maps through
+# the real Tiled, and the browser build with its tests in node and Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -192,5 +192,13 @@ lexgrog packaging/tolvarin.6
 step "maps through Tiled (tiled --export-map, tmxrasterizer, offscreen)"
 need_packages tiled
 PYTHONDONTWRITEBYTECODE=1 python3 tests/tiled/through_real_tiled.py data build/data/tileset.bmp
+
+# --- The browser build (emscripten; the libraries from the cache outside the clone,
+# built on the first run) and its tests: the walkthrough under node, the page in
+# headless Chromium against the native shots, the start page and the saves.
+step "browser build"
+scripts/web.sh --build
+step "browser tests"
+scripts/web-tests.sh
 
 step "done"

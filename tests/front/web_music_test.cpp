@@ -141,6 +141,16 @@ class WebMusicTest : public ::testing::TestWithParam<std::string> {
   std::optional<Decoded> decoded_;
 };
 
+// The pieces that repeat.
+class WebMusicLoopTest : public WebMusicTest {};
+
+std::vector<std::string> RepeatedPieces() {
+  std::vector<std::string> pieces;
+  for (const auto& piece : kShippedPieces)
+    if (piece != kPlayedOnce) pieces.push_back(piece);
+  return pieces;
+}
+
 // A repeat, the mixer's loop, lasts as long as the piece does to its last event,
 // as with FluidSynth's player, and lies within the file. The piece played once
 // keeps its ring-out and loops nowhere.
@@ -161,8 +171,7 @@ TEST_P(WebMusicTest, ARepeatIsAsLongAsThePiece) {
 }
 
 // SDL_mixer takes the loop from the tags as they are written.
-TEST_P(WebMusicTest, TheMixerLoopsWhereTheTagsSay) {
-  if (!repeats()) GTEST_SKIP() << "played once";
+TEST_P(WebMusicLoopTest, TheMixerLoopsWhereTheTagsSay) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::optional<std::string> driver = before ? std::optional<std::string>(before) : std::nullopt;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -196,8 +205,7 @@ TEST_P(WebMusicTest, IsAsLoudAsTheDesktopsSynthesiserAndDoesNotClip) {
 
 // Across the join from the loop's last frame back to its first the waves
 // go on: no step there larger than the music's own steps just before and after.
-TEST_P(WebMusicTest, TheLoopJoinsWithoutAClick) {
-  if (!repeats()) GTEST_SKIP() << "played once";
+TEST_P(WebMusicLoopTest, TheLoopJoinsWithoutAClick) {
   const long start = Tag(*decoded_, "LOOPSTART"), length = Tag(*decoded_, "LOOPLENGTH");
   ASSERT_GE(start, 0);
   ASSERT_GT(length, 0);
@@ -294,6 +302,10 @@ TEST(WebMusicMidiTiming, RefusesWhatItCannotTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMusic, WebMusicTest, ::testing::ValuesIn(kShippedPieces),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return PieceTestName(info.param);
+                         });
+INSTANTIATE_TEST_SUITE_P(ShippedMusic, WebMusicLoopTest, ::testing::ValuesIn(RepeatedPieces()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            return PieceTestName(info.param);
                          });

@@ -96,6 +96,13 @@ void Step() {
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   front->hidden = event->hidden != 0;
+  // The sound holds with the game: SDL's audio context stops where it is.
+  EM_ASM(
+      {
+        const context = Module.SDL2 && Module.SDL2.audioContext;
+        if (context) $0 ? context.suspend() : context.resume();
+      },
+      front->hidden ? 1 : 0);
   return EM_FALSE;
 }
 
