@@ -10,13 +10,7 @@ set(TOLVARIN_NODE_INCLUDE ${CMAKE_BINARY_DIR}/node-include)
 file(MAKE_DIRECTORY ${TOLVARIN_NODE_INCLUDE})
 file(CREATE_LINK ${TOLVARIN_NLOHMANN_DIR}/nlohmann ${TOLVARIN_NODE_INCLUDE}/nlohmann SYMBOLIC)
 
-file(GLOB TOLVARIN_HEADLESS_SOURCES CONFIGURE_DEPENDS src/fronts/headless/*.cpp)
-add_library(tolvarin_headless STATIC ${TOLVARIN_HEADLESS_SOURCES})
-target_link_libraries(tolvarin_headless PUBLIC tolvarin_core)
-
-file(GLOB TOLVARIN_RECORD_SOURCES CONFIGURE_DEPENDS src/fronts/record/*.cpp)
-add_library(tolvarin_record STATIC ${TOLVARIN_RECORD_SOURCES})
-target_link_libraries(tolvarin_record PUBLIC tolvarin_headless)
+include(src/fronts/headless/headless.cmake)
 
 add_library(tolvarin_cli STATIC ${TOLVARIN_CLI_SOURCES})
 target_include_directories(tolvarin_cli SYSTEM PUBLIC ${TOLVARIN_NODE_INCLUDE})
