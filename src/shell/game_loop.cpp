@@ -9,8 +9,30 @@
 #include "shell/waits.h"
 #include "state/game_over.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/stack.h>
+// Part of emscripten's runtime: sets the WebAssembly stack pointer.
+extern "C" void stackRestore(uintptr_t pointer);
+#endif
+
 namespace tolvarin {
 namespace {
+
+// Clang 14's WebAssembly code leaves a coroutine's resumption through a tail
+// call without giving back its bit of the stack (about 40 bytes each time),
+// so a long run would creep down the stack until it overflowed. Whatever the
+// resumed parts keep lives in their heap frames: once the resumption has come
+// back here, everything it put on the stack is dead and the pointer can go
+// back to where it stood.
+void ResumeKeepingTheStack(std::coroutine_handle<> next) {
+#if defined(__EMSCRIPTEN__)
+  const uintptr_t stack = emscripten_stack_get_current();
+  next.resume();
+  stackRestore(stack);
+#else
+  next.resume();
+#endif
+}
 
 // The end of the game waits for the player to close the final box.
 Frames Farewell(Game& game, const GameOver& over) {
@@ -52,8 +74,7 @@ const TurnWait& GameLoop::advance() {
   static const TurnWait kOver{WaitKind::Over, 0, {}};
   if (root_.done()) return kOver;
   // Not const: resume() is not a const member in every standard library.
-  std::coroutine_handle<> next = std::exchange(game_.ResumeAt, {});
-  next.resume();
+  ResumeKeepingTheStack(std::exchange(game_.ResumeAt, {}));
   if (root_.done()) {
     root_.rethrowError();
     return kOver;

@@ -24,9 +24,4 @@ set_target_properties(tolvarin_node PROPERTIES OUTPUT_NAME tolvarin-node SUFFIX 
 # The .wasm is read at once: node 18 and later have a fetch of their own, which
 # this emscripten would take for the browser's and give a file name.
 target_link_options(tolvarin_node PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
-  -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0
-  # The stack pointer of this build sinks by about 90 bytes a turn and is not
-  # given back (emscripten's 5 MB run out at turn 58,000 of the walkthrough,
-  # overwriting the data below it): 64 MB holds the whole walkthrough while the
-  # cause is open.
-  -sTOTAL_STACK=67108864 -sINITIAL_MEMORY=134217728)
+  -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0)
