@@ -11,7 +11,9 @@
 #     the browser across a reload, played from and downloaded;
 #  4. the walkthrough played on the page to its first SFlag, the save kept in
 #     IndexedDB, the page loaded anew and the game resumed from the start page:
-#     the browser's save and the resumed canvas are the native ones.
+#     the browser's save and the resumed canvas are the native ones;
+#  5. the sound: the music held until the first key press, then playing, and
+#     the beep.
 # With --figures it then measures the page in real time (web/probe.mjs): the
 # first frame, the frames a second and the CPU share of all Chromium's processes.
 # Usage: scripts/web-tests.sh [--figures] [native build folder] [browser build folder]
@@ -161,6 +163,24 @@ node --experimental-websocket web/saved_flag_test.mjs "$devtools_port" "http://1
 result=$(web/compare_shot.py "$work/flag-page/resumed.rgba" "$work/flag-page/resumed.bmp") ||
   fail "the game resumed in the page is not the native game resumed from the same save: $result"
 echo "web-tests: saved at the first SFlag in the page, kept across a reload, resumed as natively"
+
+# 5. Sound: a new game's music, held until the first key press as the browser
+# wants, then flowing out of SDL's audio; the beep on top.
+node --experimental-websocket web/audio_probe.mjs "$devtools_port" "http://127.0.0.1:$http_port/" \
+  >"$work/audio.json" 2>"$work/audio.log" || {
+  cat "$work/audio.log" >&2
+  fail "the sound probe stopped"
+}
+python3 - "$work/audio.json" <<'CHECK' || fail "the page's sound is not as it should be: $(cat "$work/audio.json")"
+import json, sys
+probe = json.load(open(sys.argv[1]))
+after, beep = probe["afterKey"], probe["duringBeep"]
+assert after["playing"] & 1, "no music after the key press"
+assert after["context"] == "running" and after["buffers"] > 0, "the audio context does not run"
+assert after["rmsDb"] is not None and after["rmsDb"] > -60, "the music is silent"
+assert beep["playing"] & 16, "the beep does not play"
+CHECK
+echo "web-tests: the music plays after the first key press ($(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["afterKey"]["rmsDb"])' "$work/audio.json") dBFS), and the beep"
 echo "web-tests: passed"
 
 if $figures; then

@@ -4,33 +4,10 @@
 // hands the browser, before and after the player's first key press, and while
 // the beep (P) sounds.
 // Usage: node --experimental-websocket web/audio_probe.mjs DEVTOOLS_PORT PAGE_URL [--suspend]
-const [port, pageUrl] = process.argv.slice(2);
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+import { connect, sleep } from "./devtools.mjs";
 
-const targets = await (await fetch(`http://127.0.0.1:${port}/json`)).json();
-const page = targets.find((t) => t.type === "page");
-const socket = new WebSocket(page.webSocketDebuggerUrl);
-await new Promise((done) => socket.addEventListener("open", done));
-let nextId = 1;
-const pending = new Map();
-socket.addEventListener("message", (event) => {
-  const message = JSON.parse(event.data);
-  // Leaving a game in play asks first: the probe leaves.
-  if (message.method == "Page.javascriptDialogOpening")
-    socket.send(JSON.stringify({ id: nextId++, method: "Page.handleJavaScriptDialog", params: { accept: true } }));
-  if (message.id && pending.has(message.id)) {
-    pending.get(message.id)(message);
-    pending.delete(message.id);
-  }
-});
-const send = (method, params = {}) =>
-  new Promise((done) => {
-    const id = nextId++;
-    pending.set(id, done);
-    socket.send(JSON.stringify({ id, method, params }));
-  });
-const evaluate = async (expression) =>
-  (await send("Runtime.evaluate", { expression, returnByValue: true })).result.result.value;
+const [port, pageUrl] = process.argv.slice(2);
+const { send, evaluate, until, navigate, close } = await connect(port);
 const key = (type, code, keyCode, text) =>
   send("Input.dispatchKeyEvent", { type, key: code, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, text });
 
@@ -58,23 +35,16 @@ const state = `(() => {
   return r;
 })()`;
 
-await send("Page.enable");
-await send("Runtime.enable");
 // A question left open by an earlier run would hold the page.
 await send("Page.handleJavaScriptDialog", { accept: true });
-await send("Page.navigate", { url: pageUrl });
-const started = Date.now();
-const until = async (expression) => {
-  while (Date.now() - started < 20000 && !(await evaluate(expression))) await sleep(20);
-};
+await navigate(pageUrl);
 // A new game from the start page: Start, and Yes to starting without a file.
 await until("!document.getElementById('setup').hidden");
 await evaluate(`document.querySelector('[data-control="9"]').click()`);
 await until("document.getElementById('box').open");
 await evaluate("[...document.querySelectorAll('#box-buttons button')].find((b) => b.textContent == 'Yes').click()");
-while (Date.now() - started < 20000 && !(await evaluate("typeof Module === 'object' && Module.framesPresented > 0")))
-  await sleep(20);
-while (Date.now() - started < 20000 && !(await evaluate(watch))) await sleep(20);
+await until("typeof Module === 'object' && Module.framesPresented > 0");
+await until(watch);
 // The start page is clicked from script, which is no gesture, so Chromium holds
 // the sound until the key press; --suspend holds it here too, for a browser
 // that would let it out at once.
@@ -91,4 +61,4 @@ await sleep(30);
 const duringBeep = await evaluate(state);
 await key("keyUp", "KeyP", 80);
 console.log(JSON.stringify({ beforeKey, afterKey, duringBeep }));
-socket.close();
+close();
