@@ -85,7 +85,11 @@ start=$SECONDS
 # The route tool replaying the whole walkthrough to compare scripts is a check of
 # the committed file, not of memory safety; the Release run makes it, and under the
 # sanitizers it alone would take minutes. The walkthrough itself still runs here.
-(cd build-asan && ctest --output-on-failure -j"$jobs" -E 'Walkthrough.IsWhatTheRouteToolMakesOfTheRoute')
+# The same holds for the music's levels and loops, rendered through FluidSynth
+# and Vorbis again and again: a check of the rendered pieces, each minutes of CPU
+# under the sanitizers; the mixer's own tests still run here.
+(cd build-asan && ctest --output-on-failure -j"$jobs" \
+  -E 'Walkthrough.IsWhatTheRouteToolMakesOfTheRoute|ShippedPieceTest|PieceLevelTest|WebMusic|ShippedMusic[.]')
 echo "sanitizer test suite: $((SECONDS - start)) s"
 
 # --- Soak: ten seeds of random play, invariants checked after every turn.
@@ -197,7 +201,8 @@ PYTHONDONTWRITEBYTECODE=1 python3 tests/tiled/through_real_tiled.py data build/d
 # built on the first run) and its tests: the walkthrough under node, the page in
 # headless Chromium against the native shots, the start page and the saves.
 step "browser build"
-scripts/web.sh --build
+# The data and the music from the Release build above.
+TOLVARIN_WEB_HOST_BUILD=build scripts/web.sh --build
 step "browser tests"
 scripts/web-tests.sh
 

@@ -146,10 +146,15 @@ build_libraries
 # The data as the desktop game has it (maps, pictures, sounds), made by the
 # native tools in a build of their own, and the music rendered to Ogg Vorbis
 # (the page has no synthesiser) into build-web/host/web-music.
+# TOLVARIN_WEB_HOST_BUILD names a native build to make them in instead (CI's
+# Release build, which has them already).
+host=${TOLVARIN_WEB_HOST_BUILD:-build-web/host}
+host=$(realpath -m "$host")
 build_data() {
   scripts/install-deps.sh
-  cmake -S . -B build-web/host -DCMAKE_BUILD_TYPE=Release -DTOLVARIN_TESTS=OFF -DTOLVARIN_BENCHMARKS=OFF >/dev/null
-  cmake --build build-web/host -j"$jobs" --target tolvarin_maps tolvarin_pictures tolvarin_audio_files \
+  [ -f "$host/CMakeCache.txt" ] ||
+    cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DTOLVARIN_TESTS=OFF -DTOLVARIN_BENCHMARKS=OFF >/dev/null
+  cmake --build "$host" -j"$jobs" --target tolvarin_maps tolvarin_pictures tolvarin_audio_files \
     tolvarin_starter_world tolvarin_web_music_files
 }
 
@@ -158,7 +163,7 @@ build_game() {
   prefixes_list="$(prefix_of libsdl2);$(prefix_of freetype);$(prefix_of libsdl2-mixer);$(prefix_of libsdl2-ttf)"
   emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DTOLVARIN_HARDENING=OFF \
     -DCMAKE_PREFIX_PATH="$prefixes_list" -DCMAKE_FIND_ROOT_PATH="$prefixes_list" \
-    -DTOLVARIN_WEB_DATA_DIR="$root/build-web/host/data" -DTOLVARIN_WEB_MUSIC_DIR="$root/build-web/host/web-music" >/dev/null
+    -DTOLVARIN_WEB_DATA_DIR="$host/data" -DTOLVARIN_WEB_MUSIC_DIR="$host/web-music" >/dev/null
   cmake --build build-web/wasm -j"$jobs" --target tolvarin_web tolvarin_node
   local f
   for f in index.html page.js script_hooks.js tolvarin.js tolvarin.wasm tolvarin.data; do
