@@ -191,7 +191,7 @@ EMSCRIPTEN_KEEPALIVE void tolvarin_enter_code_clicked(const char* answer) {
 // result: 0 Ok, 1 Yes, 2 No.
 EMSCRIPTEN_KEEPALIVE void tolvarin_answer(int result) {
   using namespace tolvarin;
-  if (!front->turns || !front->turns->asking()) return;
+  if (!front || !front->turns || !front->turns->asking()) return;
   front->input.forgetPresses();
   front->turns->answer(result == 1   ? MessageResult::Yes
                        : result == 2 ? MessageResult::No
@@ -218,7 +218,8 @@ EMSCRIPTEN_KEEPALIVE const char* tolvarin_save_file(const char* name) {
 EMSCRIPTEN_KEEPALIVE const char* tolvarin_current_save_file() {
   using namespace tolvarin;
   static std::string file;
-  const std::string& name = front->loop ? front->game.SaveName : std::string();
+  // A scripted page has no front of its own: its saves are the script's.
+  const std::string name = front && front->loop ? front->game.SaveName : std::string();
   file = name.empty() ? std::string() : Latin1ToUtf8(SaveFilePath(kWebSaveDir, name).string());
   return file.c_str();
 }
