@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fronts/sdl_common/text_input.h"
+#include "fronts/web/page_stop.h"
 #include "fronts/web/web_audio.h"
 #include "fronts/web/web_clock.h"
 #include "fronts/web/web_dialogs.h"
@@ -52,17 +53,6 @@ struct WebFront {
 // Lives as long as the page: main returns into the browser's own loop.
 WebFront* front = nullptr;
 
-void Finish(const char* why) {
-  emscripten_cancel_main_loop();
-  // Whatever the end, the last save is kept.
-  WebSaves::keep();
-  EM_ASM(
-      {
-        if (Module.onStopped) Module.onStopped(UTF8ToString($0));
-      },
-      why);
-}
-
 // The page's own counters (the status line, the browser tests' probe).
 void ReportFrames() {
   const int frames = front->video.framesPresented();
@@ -82,15 +72,15 @@ void Step() {
     const bool goesOn = front->turns->step(emscripten_get_now());
     ReportFrames();
     front->saves.keepIfChanged();
-    if (!goesOn) Finish("over");
+    if (!goesOn) StopOnPage("over");
   } catch (const GameOver&) {
-    Finish("game over");
+    StopOnPage("game over");
   } catch (const DataError& e) {
     std::fprintf(stderr, "tolvarin: %s\n", e.what());
-    Finish("bad data");
+    StopOnPage("bad data");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tolvarin: %s\n", e.what());
-    Finish("error");
+    StopOnPage("error");
   }
 }
 

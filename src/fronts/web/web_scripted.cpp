@@ -10,6 +10,7 @@
 #include "fronts/headless/headless_platform.h"
 #include "fronts/headless/script.h"
 #include "fronts/record/recording_header.h"
+#include "fronts/web/page_stop.h"
 #include "fronts/web/web_saves.h"
 #include "fronts/web/web_turns.h"
 #include "fronts/web/web_video.h"
@@ -65,36 +66,26 @@ struct ScriptedFront {
 
 ScriptedFront* scripted = nullptr;
 
-void Stop(const char* why) {
-  emscripten_cancel_main_loop();
-  WebSaves::keep();
-  EM_ASM(
-      {
-        if (Module.onStopped) Module.onStopped(UTF8ToString($0));
-      },
-      why);
-}
-
 void ScriptedStep() {
   try {
     for (int i = 0; i < kStepsPerPageFrame; ++i) {
       scripted->beatMs += kBeatMs;
       if (!scripted->turns->step(scripted->beatMs)) {
-        Stop("over");
+        StopOnPage("over");
         return;
       }
     }
     scripted->saves.keepIfChanged();
   } catch (const RunComplete&) {
-    Stop("script done");
+    StopOnPage("script done");
   } catch (const GameOver&) {
-    Stop("game over");
+    StopOnPage("game over");
   } catch (const DataError& e) {
     std::fprintf(stderr, "tolvarin: %s\n", e.what());
-    Stop("bad data");
+    StopOnPage("bad data");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tolvarin: %s\n", e.what());
-    Stop("error");
+    StopOnPage("error");
   }
 }
 
@@ -119,7 +110,7 @@ bool StartScriptedGame(const std::string& scriptFile) {
   std::string text;
   if (const std::string problem = ReadRegularFile(scriptFile, kMaxScriptBytes, text); !problem.empty()) {
     std::fprintf(stderr, "tolvarin: %s: the script %s\n", scriptFile.c_str(), problem.c_str());
-    Stop("bad script");
+    StopOnPage("bad script");
     return false;
   }
   scripted = new ScriptedFront;
@@ -147,7 +138,7 @@ bool StartScriptedGame(const std::string& scriptFile) {
     StartGame(scripted->game);
   } catch (const DataError& e) {
     std::fprintf(stderr, "tolvarin: %s\n", e.what());
-    Stop("bad script");
+    StopOnPage("bad script");
     return false;
   }
   scripted->saves.watch(scripted->game.SaveName);
