@@ -37,18 +37,29 @@ export async function connect(port) {
     if (reply.result.exceptionDetails) throw new Error(`${expression}: ${JSON.stringify(reply.result.exceptionDetails)}`);
     return reply.result.result.value;
   };
-  // Waits until the expression is true, or fails after timeoutMs.
+  // Waits until the expression is true, or fails after timeoutMs. While the page
+  // goes from one document to the next an evaluation may find none: it is asked again.
   const until = async (expression, timeoutMs = 20000) => {
     const start = Date.now();
-    while (!(await evaluate(expression))) {
-      if (Date.now() - start > timeoutMs) throw new Error(`timed out waiting for ${expression}`);
+    for (;;) {
+      let value = false, error = null;
+      try {
+        value = await evaluate(expression);
+      } catch (e) {
+        error = e;
+      }
+      if (value) return;
+      if (Date.now() - start > timeoutMs)
+        throw new Error(`timed out waiting for ${expression}${error ? ` (last: ${error.message})` : ""}`);
       await sleep(20);
     }
   };
+  // Goes to url and waits for its new document: the old one is marked first.
   const navigate = async (url) => {
+    await evaluate("window.tolvarinLeft = true").catch(() => {});
     await send("Page.navigate", { url });
+    await until("typeof window.tolvarinLeft == 'undefined' && document.readyState != 'loading'");
     // Errors of the page before this one are not this page's.
-    await sleep(50);
     problems.length = 0;
   };
   await send("Page.enable");
