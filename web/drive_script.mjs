@@ -7,19 +7,15 @@
 // Usage: node --experimental-websocket web/drive_script.mjs DEVTOOLS_PORT PAGE_URL OUT_DIR [TIMEOUT_S]
 import { mkdirSync, writeFileSync } from "node:fs";
 
-import { connect, sleep } from "./devtools.mjs";
+import { connect } from "./devtools.mjs";
 
 const [port, pageUrl, outDir, timeoutText = "600"] = process.argv.slice(2);
-const { send, evaluate, problems, close } = await connect(port);
-await send("Runtime.enable");
+const { evaluate, until, navigate, problems, close } = await connect(port);
 const started = Date.now();
-await send("Page.navigate", { url: pageUrl });
-let ended = null;
-while (Date.now() - started < Number(timeoutText) * 1000) {
-  ended = await evaluate("typeof Module === 'object' ? Module.scriptEnded : null");
-  if (ended) break;
-  await sleep(50);
-}
+await navigate(pageUrl);
+const endedOrNull = "typeof Module === 'object' && Module.scriptEnded != null";
+await until(endedOrNull, Number(timeoutText) * 1000).catch(() => {});
+const ended = await evaluate("typeof Module === 'object' ? Module.scriptEnded : null");
 const seconds = (Date.now() - started) / 1000;
 mkdirSync(outDir, { recursive: true });
 const shots = ended ? await evaluate("Object.keys(Module.scriptShots)") : [];
