@@ -50,7 +50,7 @@ function showNextBox() {
   const finish = (choice) => {
     if (finished) return;
     finished = true;
-    stopPadWatch();
+    stopPad();
     dialog.close();
     let result = choice;
     if (next.kind == "prompt") result = choice == "ok" ? field.value : "";
@@ -81,36 +81,34 @@ function showNextBox() {
   dialog.showModal();
   if (next.kind == "prompt") field.focus();
   else buttons.firstChild.focus();
-  startPadWatch((button) => {
+  // A controller answers a box as on the desktop: A the first button, B the last.
+  const stopPad = watchPadButtons([0, 1], (button) => {
     if (button == 0) finish(choices[0][1]);
     if (button == 1) finish(choices[choices.length - 1][1]);
   });
 }
 
-// A controller answers a box as on the desktop: A the first button, B the last.
-let padTimer = null;
-function startPadWatch(onPress) {
-  if (!navigator.getGamepads) return;
+// The controllers' presses of the given buttons (standard mapping), polled
+// until the returned function stops it. A button held when the watch starts is
+// no press.
+function watchPadButtons(buttons, onPress) {
+  if (!navigator.getGamepads) return () => {};
   const held = new Set();
-  for (const pad of navigator.getGamepads()) {
-    if (pad) pad.buttons.forEach((b, i) => b.pressed && held.add(pad.index + ":" + i));
-  }
-  padTimer = setInterval(() => {
+  const poll = (report) => {
     for (const pad of navigator.getGamepads()) {
       if (!pad) continue;
-      for (const i of [0, 1]) {
+      for (const i of buttons) {
         const id = pad.index + ":" + i;
         const pressed = pad.buttons[i] && pad.buttons[i].pressed;
-        if (pressed && !held.has(id)) onPress(i);
+        if (pressed && !held.has(id) && report) onPress(i);
         if (pressed) held.add(id);
         else held.delete(id);
       }
     }
-  }, 50);
-}
-function stopPadWatch() {
-  if (padTimer != null) clearInterval(padTimer);
-  padTimer = null;
+  };
+  poll(false);
+  const timer = setInterval(() => poll(true), 50);
+  return () => clearInterval(timer);
 }
 
 // --- Saves in the browser. ----------------------------------------------------
@@ -240,26 +238,11 @@ function clicked(id) {
 // The start page from a controller, as the desktop's dialog: the D-pad moves
 // between the controls, A presses, B leaves the focus where it was.
 const kPadOrder = [kControl.Check1, kControl.Command1, kControl.Command3, kControl.Command2];
+let stopSetupPad = () => {};
 function watchPadOnSetup() {
-  if (!navigator.getGamepads) return;
-  const held = new Set();
-  const timer = setInterval(() => {
-    if (document.getElementById("setup").hidden) {
-      clearInterval(timer);
-      return;
-    }
-    if (boxOpen) return;
-    for (const pad of navigator.getGamepads()) {
-      if (!pad) continue;
-      for (const i of [0, 12, 13, 14, 15]) {
-        const id = pad.index + ":" + i;
-        const pressed = pad.buttons[i] && pad.buttons[i].pressed;
-        if (pressed && !held.has(id)) padPressedOnSetup(i);
-        if (pressed) held.add(id);
-        else held.delete(id);
-      }
-    }
-  }, 50);
+  stopSetupPad = watchPadButtons([0, 12, 13, 14, 15], (button) => {
+    if (!boxOpen) padPressedOnSetup(button);
+  });
 }
 function padPressedOnSetup(button) {
   const order = kPadOrder.map((id) => controls.get(id)).filter((e) => e && !e.disabled);
@@ -393,6 +376,7 @@ Module.page = {
     fitSetup();
   },
   closeSetup() {
+    stopSetupPad();
     const canvas = controls.get(kControl.Image1);
     if (canvas && canvas.timer_) clearInterval(canvas.timer_);
     document.getElementById("setup").hidden = true;

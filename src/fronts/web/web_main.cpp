@@ -6,7 +6,6 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -28,7 +27,6 @@
 #include "shell/game_loop.h"
 #include "shell/startup.h"
 #include "state/data_error.h"
-#include "state/game_over.h"
 #include "state/latin1.h"
 
 namespace tolvarin {
@@ -68,20 +66,12 @@ void ReportFrames() {
 void Step() {
   // A hidden tab holds the game where it is.
   if (front->hidden) return;
-  try {
+  StepOnPage([] {
     const bool goesOn = front->turns->step(emscripten_get_now());
     ReportFrames();
     front->saves.keepIfChanged();
-    if (!goesOn) StopOnPage("over");
-  } catch (const GameOver&) {
-    StopOnPage("game over");
-  } catch (const DataError& e) {
-    std::fprintf(stderr, "tolvarin: %s\n", e.what());
-    StopOnPage("bad data");
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "tolvarin: %s\n", e.what());
-    StopOnPage("error");
-  }
+    return goesOn;
+  });
 }
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "shell/game_loop.h"
 #include "shell/startup.h"
 #include "state/data_error.h"
-#include "state/game_over.h"
 
 namespace tolvarin {
 namespace {
@@ -67,26 +65,14 @@ struct ScriptedFront {
 ScriptedFront* scripted = nullptr;
 
 void ScriptedStep() {
-  try {
+  StepOnPage([] {
     for (int i = 0; i < kStepsPerPageFrame; ++i) {
       scripted->beatMs += kBeatMs;
-      if (!scripted->turns->step(scripted->beatMs)) {
-        StopOnPage("over");
-        return;
-      }
+      if (!scripted->turns->step(scripted->beatMs)) return false;
     }
     scripted->saves.keepIfChanged();
-  } catch (const RunComplete&) {
-    StopOnPage("script done");
-  } catch (const GameOver&) {
-    StopOnPage("game over");
-  } catch (const DataError& e) {
-    std::fprintf(stderr, "tolvarin: %s\n", e.what());
-    StopOnPage("bad data");
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "tolvarin: %s\n", e.what());
-    StopOnPage("error");
-  }
+    return true;
+  });
 }
 
 // The page's ?seed=N, or -1 without one.
