@@ -150,15 +150,10 @@ bool SdlInput::isKeyHeld(int keyCode) {
   // Read the keyboard and the controllers as they are now, not as they were at
   // the last pump; the bindings say which keys and buttons count.
   if (!keyDownSource_ || !padSource_) SDL_PumpEvents();
-  const auto keyboard = [](int key) {
-    const SDL_Scancode scancode = SDL_GetScancodeFromKey(key);
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
-    return scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
-  };
   const PadSnapshot pad = padSource_ ? padSource_() : pads_.lastState();
   if (taps_.tapped(keyCode)) return true;
-  return keyDownSource_ ? input_.held(keyCode, keyDownSource_, pad) : input_.held(keyCode, keyboard, pad);
+  return keyDownSource_ ? input_.held(keyCode, keyDownSource_, pad)
+                        : input_.held(keyCode, KeyboardHolds, pad);
 }
 
 std::optional<WindowEvent> SdlInput::nextWindowEvent() {

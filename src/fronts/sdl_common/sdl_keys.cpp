@@ -43,4 +43,11 @@ SDL_Keycode KeycodeNamed(std::string_view name) {
   return SDL_GetKeyFromName(std::string(name).c_str());
 }
 
+bool KeyboardHolds(int key) {
+  const SDL_Scancode scancode = SDL_GetScancodeFromKey(key);
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  return scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
+}
+
 }  // namespace tolvarin

@@ -14,5 +14,7 @@ int VirtualKeyForKeycode(SDL_Keycode key);
 // The key of one of SDL's key names ("Left", "A", "Keypad Enter"; any case);
 // SDLK_UNKNOWN for a name SDL does not know.
 SDL_Keycode KeycodeNamed(std::string_view name);
+// Whether SDL's keyboard state holds the key down now (as of the last pump).
+bool KeyboardHolds(int key);
 
 }  // namespace tolvarin

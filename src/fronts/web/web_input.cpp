@@ -104,13 +104,7 @@ void WebInput::pumpEvents() {
 }
 
 bool WebInput::isKeyHeld(int keyCode) {
-  const auto keyboard = [](int key) {
-    const SDL_Scancode scancode = SDL_GetScancodeFromKey(key);
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
-    return scancode > SDL_SCANCODE_UNKNOWN && scancode < count && state[scancode] != 0;
-  };
-  return input_.held(keyCode, keyboard, pads_.lastState());
+  return input_.held(keyCode, KeyboardHolds, pads_.lastState());
 }
 
 std::optional<WindowEvent> WebInput::nextWindowEvent() {
