@@ -76,7 +76,11 @@ struct PlayerSettings {
 int RunWindow(const Options& o, const std::string& dataDir, const std::string& saveDir,
               const std::string& saveName, std::ostream& err) {
   std::vector<ScriptEvent> replayed;
-  if (!o.replayFile.empty() && !ReadScript(o.replayFile, replayed, err)) return kExitBadCommandLine;
+  if (!o.replayFile.empty()) {
+    Script script;
+    if (!ReadScript(o.replayFile, script, err)) return kExitBadCommandLine;
+    replayed = std::move(script.events);  // a replay takes no shots or dumps: the text can go
+  }
   std::ofstream recording;
   if (!o.recordFile.empty()) {
     recording.open(o.recordFile, std::ios::binary | std::ios::trunc);

@@ -68,8 +68,8 @@ std::size_t Count(const std::string& text, const std::string& part) {
 // A home of the test's own, removed at the end; the settings live in config/tolvarin.
 struct Home {
   Home() {
-    dir = fs::temp_directory_path() / ("tolvarin_bad_settings_" + std::to_string(::getpid()) + "_" +
-                                       std::to_string(++made));
+    dir = fs::temp_directory_path() /
+          ("tolvarin_bad_settings_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
     fs::remove_all(dir);
     fs::create_directories(dir / "config/tolvarin");
     fs::create_directories(dir / "state");
@@ -124,14 +124,15 @@ TEST(BadSettings, ARefusedFileIsNeverWrittenOverAndAReadOneIsKeptWhole) {
          WriteBytes(p / "notes", "mine");
        },
        "the settings file is a folder, not a file", ""},
-      {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "the settings file is not a regular file",
-       ""},
+      {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
+       "the settings file is not a regular file", ""},
       {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
        "the settings file is not a regular file", ""},
       {"a byte-order mark, nothing changed",
        [](const fs::path& p) {
-         WriteBytes(p, std::string(kBom) + "[display]\nfullscreen = no\nwidth = 640\nheight = 480\n\n"
-                                           "[sound]\nvolume = 60\n");
+         WriteBytes(p, std::string(kBom) +
+                           "[display]\nfullscreen = no\nwidth = 640\nheight = 480\n\n"
+                           "[sound]\nvolume = 60\n");
        },
        "", ""},
       {"a byte-order mark, keys added to the first section",
@@ -177,7 +178,8 @@ TEST(BadSettings, AFileThatCannotBeReadIsLeftAsItIs) {
   const std::string before = Describe(home.settings);
   const RunResult r = home.play(prefix);
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(Count(r.output, std::string("the settings file cannot be opened: Permission denied") + kNotKept), 1u)
+  EXPECT_EQ(Count(r.output, std::string("the settings file cannot be opened: Permission denied") + kNotKept),
+            1u)
       << r.output;
   EXPECT_EQ(Describe(home.settings), before);
 }
