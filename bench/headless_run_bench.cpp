@@ -28,10 +28,10 @@ std::vector<ScriptEvent> WalkingScript() {
   std::vector<ScriptEvent> script;
   for (int leg = 0; leg < kScriptTurns / kLegTurns; ++leg) {
     const int turn = 1 + leg * kLegTurns;
-    if (leg > 0) script.push_back({turn, ScriptVerb::Release, keys[(leg - 1) % 4], {}, 0});
-    script.push_back({turn, ScriptVerb::Hold, keys[leg % 4], {}, 0});
+    if (leg > 0) script.push_back({turn, ScriptVerb::Release, keys[(leg - 1) % 4]});
+    script.push_back({turn, ScriptVerb::Hold, keys[leg % 4]});
   }
-  script.push_back({kScriptTurns, ScriptVerb::Release, keys[0], {}, 0});
+  script.push_back({kScriptTurns, ScriptVerb::Release, keys[0]});
   return script;
 }
 
@@ -40,7 +40,7 @@ void BM_HeadlessScriptedRun(benchmark::State& state) {
   HeadlessPlatform platform;
   platform.setTurnLimit(INT_MAX);
   const std::vector<ScriptEvent> script = WalkingScript();
-  platform.setScript(script);
+  platform.setScript({script, {}});
   Game game(platform);
   game.paths.dataDir = world.write();
   StartGame(game);
@@ -53,7 +53,7 @@ void BM_HeadlessScriptedRun(benchmark::State& state) {
     // The script's last line would end the run: start it over.
     if (game.Turn == kScriptTurns) {
       game.Turn = 0;
-      platform.setScript(script);
+      platform.setScript({script, {}});
     }
     const int map = game.CurMap;
     RunTurn(game);

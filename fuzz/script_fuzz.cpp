@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   try {
-    const std::vector<ScriptEvent> events = ParseScript(text, "fuzz.txt");
+    const Script script = ParseScript(std::string(text), "fuzz.txt");
+    const std::vector<ScriptEvent>& events = script.events;
     int previousTurn = 1;
     for (const ScriptEvent& ev : events) {
       // The platform plays the events in one pass, so they must come in turn order.
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
           break;
         case ScriptVerb::Shot:
         case ScriptVerb::Dump:
-          if (ev.file.empty()) std::abort();
+          if (script.file(ev).empty()) std::abort();
           break;
         case ScriptVerb::Click:
           break;

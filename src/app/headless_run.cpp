@@ -20,9 +20,9 @@ namespace {
 
 int RunScripted(const Options& o, Game& game, HeadlessPlatform& platform, std::ostream& err) {
   if (!o.scriptFile.empty()) {
-    std::vector<ScriptEvent> events;
-    if (!ReadScript(o.scriptFile, events, err)) return kExitBadCommandLine;
-    platform.setScript(std::move(events));
+    Script script;
+    if (!ReadScript(o.scriptFile, script, err)) return kExitBadCommandLine;
+    platform.setScript(std::move(script));
   }
   platform.setTurnLimit(o.turns);
   platform.setDumpWriter([&](const std::string& file) { WriteStateDump(game, platform, file); });

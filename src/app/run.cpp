@@ -36,14 +36,14 @@ struct PlayerSettings {
   std::string path;
   SettingsFile file;
   Settings settings;
-  bool existed = false;
+  SettingsOrigin origin = SettingsOrigin::Missing;
 
   static PlayerSettings Load(std::ostream& err) {
     PlayerSettings p;
     p.path = SettingsPath();
     if (p.path.empty()) return p;
     std::vector<std::string> problems;
-    p.file = LoadSettingsFile(p.path, problems, p.existed);
+    p.file = LoadSettingsFile(p.path, problems, p.origin);
     p.settings = ReadSettings(
         p.file, [](std::string_view name) { return KeycodeNamed(name) != SDLK_UNKNOWN; }, problems);
     for (const std::string& problem : problems) err << "tolvarin: " << problem << '\n';
@@ -51,7 +51,7 @@ struct PlayerSettings {
   }
 
   void save(const SdlFront& front, std::ostream& err) {
-    if (path.empty()) return;
+    if (path.empty() || origin == SettingsOrigin::Refused) return;
     Settings now = settings;
     const SdlVideo& video = front.video();
     if (video.fullScreenToggled()) now.fullScreen = video.fullScreen();
@@ -64,7 +64,7 @@ struct PlayerSettings {
       if (const auto v = VolumeOfCentibels(*cb)) now.volume = *v;
     const std::string before = file.text();
     StoreSettings(file, now);
-    if (existed && file.text() == before) return;
+    if (origin == SettingsOrigin::Read && file.text() == before) return;
     std::string error;
     if (!WriteSettingsFile(path, file.text(), error))
       err << "tolvarin: cannot keep the settings: " << error << '\n';
@@ -76,7 +76,11 @@ struct PlayerSettings {
 int RunWindow(const Options& o, const std::string& dataDir, const std::string& saveDir,
               const std::string& saveName, std::ostream& err) {
   std::vector<ScriptEvent> replayed;
-  if (!o.replayFile.empty() && !ReadScript(o.replayFile, replayed, err)) return kExitBadCommandLine;
+  if (!o.replayFile.empty()) {
+    Script script;
+    if (!ReadScript(o.replayFile, script, err)) return kExitBadCommandLine;
+    replayed = std::move(script.events);  // a replay takes no shots or dumps: the text can go
+  }
   std::ofstream recording;
   if (!o.recordFile.empty()) {
     recording.open(o.recordFile, std::ios::binary | std::ios::trunc);

@@ -1,20 +1,14 @@
 #include "app/script_file.h"
 
 #include <ostream>
+#include <utility>
 
 #include "fronts/record/recording_header.h"
 #include "platform/media/regular_file.h"
 #include "state/data_error.h"
 
 namespace tolvarin {
-namespace {
-
-// Scripts are long (a whole walkthrough is under 1 MB) but not without end.
-constexpr std::size_t kMaxScriptBytes = 64 * 1024 * 1024;
-
-}  // namespace
-
-bool ReadScript(const std::string& file, std::vector<ScriptEvent>& events, std::ostream& err) {
+bool ReadScript(const std::string& file, Script& script, std::ostream& err) {
   std::string text;
   if (const std::string problem = ReadRegularFile(file, kMaxScriptBytes, text); !problem.empty()) {
     err << "tolvarin: " << file << ": the script " << problem << '\n';
@@ -22,7 +16,7 @@ bool ReadScript(const std::string& file, std::vector<ScriptEvent>& events, std::
   }
   try {
     ReadRecordingHeader(text, file);  // a recording cut short is refused, not half played
-    events = ParseScript(text, file);
+    script = ParseScript(std::move(text), file);
   } catch (const DataError& e) {
     err << "tolvarin: " << e.what() << '\n';
     return false;

@@ -10,7 +10,7 @@
 namespace tolvarin {
 
 // Reads and parses a script or recording; false after saying why not.
-bool ReadScript(const std::string& file, std::vector<ScriptEvent>& events, std::ostream& err);
+bool ReadScript(const std::string& file, Script& script, std::ostream& err);
 
 // A recording says how its session started; what the command line gives wins.
 bool ApplyRecordingHeader(const std::string& file, Options& o, std::ostream& err);

@@ -130,12 +130,12 @@ TEST(SettingsFile, WrittenThroughATemporaryFileIntoANewFolder) {
   ASSERT_TRUE(WriteSettingsFile(path, "[sound]\nvolume = 30\n", error)) << error;
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   std::vector<std::string> problems;
-  bool existed = false;
-  const SettingsFile file = LoadSettingsFile(path, problems, existed);
-  EXPECT_TRUE(existed);
+  SettingsOrigin origin = SettingsOrigin::Refused;
+  const SettingsFile file = LoadSettingsFile(path, problems, origin);
+  EXPECT_EQ(origin, SettingsOrigin::Read);
   EXPECT_EQ(file.get("sound", "volume")->value, "30");
-  const SettingsFile none = LoadSettingsFile((dir / "missing.ini").string(), problems, existed);
-  EXPECT_FALSE(existed);
+  const SettingsFile none = LoadSettingsFile((dir / "missing.ini").string(), problems, origin);
+  EXPECT_EQ(origin, SettingsOrigin::Missing);
   EXPECT_EQ(none.text(), DefaultSettingsText());
   std::filesystem::remove_all(dir);
 }

@@ -9,10 +9,11 @@ namespace tolvarin {
 namespace {
 
 TEST(Script, ReadsEveryVerbAndSkipsComments) {
-  const auto events = ParseScript(
+  const Script script = ParseScript(
       "# a walk\n\n3 hold Left\r\n5 release Left\n6 char o\n6 char 13\n7 click\n8 shot a.bmp\n9 dump "
       "b.json\n",
       "walk.txt");
+  const std::vector<ScriptEvent>& events = script.events;
   ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].turn, 3);
   EXPECT_EQ(events[0].verb, ScriptVerb::Hold);
@@ -21,13 +22,14 @@ TEST(Script, ReadsEveryVerbAndSkipsComments) {
   EXPECT_EQ(events[2].code, 'o');
   EXPECT_EQ(events[3].code, 13);
   EXPECT_EQ(events[4].verb, ScriptVerb::Click);
-  EXPECT_EQ(events[5].file, "a.bmp");
+  EXPECT_EQ(script.file(events[5]), "a.bmp");
+  EXPECT_EQ(script.file(events[6]), "b.json");
   EXPECT_EQ(events[6].verb, ScriptVerb::Dump);
   EXPECT_EQ(events[6].line, 9);
 }
 
 TEST(Script, KeepsTheWrittenOrderWithinATurn) {
-  const auto events = ParseScript("5 char b\n2 hold Up\n5 char a\n", "s.txt");
+  const std::vector<ScriptEvent> events = ParseScript("5 char b\n2 hold Up\n5 char a\n", "s.txt").events;
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[0].turn, 2);
   EXPECT_EQ(events[1].code, 'b');

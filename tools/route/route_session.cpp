@@ -40,7 +40,7 @@ bool Session::turn() {
   const int next = game_->Turn + 1;
   for (ScriptEvent& ev : pending_) ev.turn = next;
   // The input goes in through the script, exactly as the executable feeds it.
-  platform_->setScript(pending_);
+  platform_->setScript({pending_, {}});
   const bool polls = PlaysFrame(game_->State) && (game_->FrameCount + 1) % 5 == 2;
   record_.insert(record_.end(), pending_.begin(), pending_.end());
   pending_.clear();
@@ -59,12 +59,12 @@ void Session::untilPoll() {
 
 void Session::press(int code) {
   if (!held_.insert(code).second) return;
-  pending_.push_back({0, ScriptVerb::Hold, code, {}, 0});
+  pending_.push_back({0, ScriptVerb::Hold, code});
 }
 
 void Session::release(int code) {
   if (held_.erase(code) == 0) return;
-  pending_.push_back({0, ScriptVerb::Release, code, {}, 0});
+  pending_.push_back({0, ScriptVerb::Release, code});
 }
 
 void Session::releaseAll() {
@@ -73,7 +73,7 @@ void Session::releaseAll() {
 }
 
 void Session::character(int code) {
-  pending_.push_back({0, ScriptVerb::Char, code, {}, 0});
+  pending_.push_back({0, ScriptVerb::Char, code});
 }
 
 }  // namespace tolvarin::route

@@ -2,13 +2,13 @@
 
 namespace tolvarin {
 
-void HeadlessInput::setScript(std::vector<ScriptEvent> events) {
-  script_ = std::move(events);
+void HeadlessInput::setScript(Script script) {
+  script_ = std::move(script);
   nextScript_ = 0;
 }
 
 bool HeadlessInput::scriptHasShots() const {
-  for (const ScriptEvent& ev : script_)
+  for (const ScriptEvent& ev : script_.events)
     if (ev.verb == ScriptVerb::Shot) return true;
   return false;
 }
@@ -31,10 +31,10 @@ std::optional<WindowEvent> HeadlessInput::nextWindowEvent() {
 void HeadlessInput::turnBegins(int turn) {
   // Both the turn limit and the script's last line bound the run.
   if (turnLimit_ && turn > *turnLimit_) throw RunComplete{};
-  if (!script_.empty() && turn > script_.back().turn) throw RunComplete{};
-  if (!turnLimit_ && script_.empty()) throw RunComplete{};
-  for (std::size_t i = nextScript_; i < script_.size() && script_[i].turn == turn; ++i) {
-    const ScriptEvent& ev = script_[i];
+  if (!script_.events.empty() && turn > script_.events.back().turn) throw RunComplete{};
+  if (!turnLimit_ && script_.events.empty()) throw RunComplete{};
+  for (std::size_t i = nextScript_; i < script_.events.size() && script_.events[i].turn == turn; ++i) {
+    const ScriptEvent& ev = script_.events[i];
     switch (ev.verb) {
       case ScriptVerb::Hold:
         holdKey(ev.code, true);
@@ -55,11 +55,11 @@ void HeadlessInput::turnBegins(int turn) {
 }
 
 void HeadlessInput::turnEnds(int turn) {
-  while (nextScript_ < script_.size() && script_[nextScript_].turn <= turn) {
-    const ScriptEvent& ev = script_[nextScript_++];
+  while (nextScript_ < script_.events.size() && script_.events[nextScript_].turn <= turn) {
+    const ScriptEvent& ev = script_.events[nextScript_++];
     if (ev.turn != turn) continue;
-    if (ev.verb == ScriptVerb::Shot && shotWriter_) shotWriter_(ev.file, video_->lastFrame());
-    if (ev.verb == ScriptVerb::Dump && dumpWriter_) dumpWriter_(ev.file);
+    if (ev.verb == ScriptVerb::Shot && shotWriter_) shotWriter_(script_.file(ev), video_->lastFrame());
+    if (ev.verb == ScriptVerb::Dump && dumpWriter_) dumpWriter_(script_.file(ev));
   }
 }
 

@@ -22,7 +22,7 @@ class HeadlessInput : public Input {
   void watch(const HeadlessVideo& video) { video_ = &video; }
 
   void setTurnLimit(std::optional<int> turns) { turnLimit_ = turns; }
-  void setScript(std::vector<ScriptEvent> events);
+  void setScript(Script script);
   bool scriptHasShots() const;
   void setDumpWriter(std::function<void(const std::string&)> writer) { dumpWriter_ = std::move(writer); }
   void setShotWriter(std::function<void(const std::string&, const Surface&)> writer) {
@@ -44,7 +44,7 @@ class HeadlessInput : public Input {
  private:
   const HeadlessVideo* video_;
   std::optional<int> turnLimit_;
-  std::vector<ScriptEvent> script_;
+  Script script_;
   std::size_t nextScript_ = 0;
   std::function<void(const std::string&)> dumpWriter_;
   std::function<void(const std::string&, const Surface&)> shotWriter_;

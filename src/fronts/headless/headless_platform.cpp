@@ -11,8 +11,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessPlatform& other)
   input_.watch(video_);
 }
 
-void HeadlessPlatform::setScript(std::vector<ScriptEvent> events) {
-  input_.setScript(std::move(events));
+void HeadlessPlatform::setScript(Script script) {
+  input_.setScript(std::move(script));
   if (input_.scriptHasShots()) video_.setWantsPixels(true);
 }
 

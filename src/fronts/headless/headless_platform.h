@@ -31,7 +31,7 @@ class HeadlessPlatform {
   void setSeed(uint32_t seed) { clock_.setSeed(seed); }
   void setTurnLimit(std::optional<int> turns) { input_.setTurnLimit(turns); }
   // A script with shots needs pixels drawn.
-  void setScript(std::vector<ScriptEvent> events);
+  void setScript(Script script);
   // Writes the game state to a file; called for the script's dump lines.
   void setDumpWriter(std::function<void(const std::string&)> writer) {
     input_.setDumpWriter(std::move(writer));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "platform/virtual_key.h"
 #include "state/data_error.h"
@@ -55,8 +56,14 @@ std::string ScriptKeyName(int code) {
   }
 }
 
-std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& fileName) {
-  std::vector<ScriptEvent> events;
+Script ParseScript(std::string source, const std::string& fileName) {
+  Script script;
+  script.text = std::move(source);
+  std::vector<ScriptEvent>& events = script.events;
+  const std::string_view all = script.text;
+  // Room for every line up to the bound, so that the events are never copied as they grow.
+  events.reserve(std::min<std::size_t>(std::count(all.begin(), all.end(), '\n') + 1, kMaxScriptEvents));
+  std::string_view text = all;
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -67,6 +74,9 @@ std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& f
     if (line.empty() || line.front() == '#') continue;
 
     auto fail = [&](const std::string& why) { throw DataError(fileName, lineNumber, why); };
+    if (events.size() == kMaxScriptEvents)
+      fail("the script holds more than " + std::to_string(kMaxScriptEvents) +
+           " events, more than a run may play");
     ScriptEvent ev;
     ev.line = lineNumber;
     std::string_view rest = line;
@@ -91,16 +101,22 @@ std::vector<ScriptEvent> ParseScript(std::string_view text, const std::string& f
     } else if (verb == "shot" || verb == "dump") {
       ev.verb = verb == "shot" ? ScriptVerb::Shot : ScriptVerb::Dump;
       if (argument.empty()) fail(std::string(verb) + " needs a file name");
-      ev.file = std::string(argument);
+      ev.fileAt = static_cast<std::uint32_t>(argument.data() - all.data());
+      ev.fileSize = static_cast<std::uint32_t>(argument.size());
     } else {
       fail("unknown event \"" + std::string(verb) + "\" (hold release char click shot dump)");
     }
-    events.push_back(std::move(ev));
+    events.push_back(ev);
   }
-  // Lines may come in any order; within a turn they keep the order written.
-  std::stable_sort(events.begin(), events.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.turn < b.turn; });
-  return events;
+  // Lines may come in any order; within a turn they keep the order written. Sorted
+  // in place by turn and line (a recording is in order already): a stable sort
+  // would take a buffer of half the events.
+  const auto byTurn = [](const ScriptEvent& a, const ScriptEvent& b) { return a.turn < b.turn; };
+  if (!std::is_sorted(events.begin(), events.end(), byTurn))
+    std::sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
+      return a.turn != b.turn ? a.turn < b.turn : a.line < b.line;
+    });
+  return script;
 }
 
 }  // namespace tolvarin

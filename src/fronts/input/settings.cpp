@@ -145,15 +145,23 @@ void StoreSettings(SettingsFile& file, const Settings& s) {
 // A settings file is a few KB; a FIFO or a device in its place would hold the start.
 constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 
-SettingsFile LoadSettingsFile(const std::string& path, std::vector<std::string>& problems, bool& existed) {
+SettingsFile LoadSettingsFile(const std::string& path, std::vector<std::string>& problems,
+                              SettingsOrigin& origin) {
   std::string text;
   const std::string problem = ReadRegularFile(path, kMaxSettingsFileBytes, text);
-  existed = problem.empty();
-  if (!existed) {
-    if (problem != kFileMissing) problems.push_back(path + ": the settings file " + problem);
-    return SettingsFile::Parse(DefaultSettingsText(), path, problems);
+  if (problem.empty()) {
+    origin = SettingsOrigin::Read;
+    return SettingsFile::Parse(text, path, problems);
   }
-  return SettingsFile::Parse(text, path, problems);
+  if (problem == kFileMissing) {
+    origin = SettingsOrigin::Missing;
+  } else {
+    // Whatever stands there is the player's: the defaults are played, and nothing is written over it.
+    origin = SettingsOrigin::Refused;
+    problems.push_back(path + ": the settings file " + problem +
+                       "; it is left as it is, and settings changed in this run are not kept");
+  }
+  return SettingsFile::Parse(DefaultSettingsText(), path, problems);
 }
 
 bool WriteSettingsFile(const std::string& path, const std::string& text, std::string& error) {

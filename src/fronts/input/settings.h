@@ -36,8 +36,17 @@ Settings ReadSettings(const SettingsFile& file, const std::function<bool(std::st
 // A new file: every setting and binding at its default, with a word on each.
 std::string DefaultSettingsText();
 
-// The file at path; a missing one (existed false) gives DefaultSettingsText().
-SettingsFile LoadSettingsFile(const std::string& path, std::vector<std::string>& problems, bool& existed);
+// Where the settings of a run came from, and so whether they may be written back.
+enum class SettingsOrigin {
+  Read,     // the player's file
+  Missing,  // no file yet: a new one is written
+  Refused,  // a file that could not be read (too large, not a file, unreadable): never written over
+};
+
+// The file at path; a missing or refused one gives DefaultSettingsText(). A refusal
+// is reported in problems with a word that this run's changes are not kept.
+SettingsFile LoadSettingsFile(const std::string& path, std::vector<std::string>& problems,
+                              SettingsOrigin& origin);
 // Writes text to path through a temporary file renamed over it, so a crash
 // never leaves half a file; creates the folder. False with the reason in error.
 bool WriteSettingsFile(const std::string& path, const std::string& text, std::string& error);

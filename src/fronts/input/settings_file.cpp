@@ -24,6 +24,13 @@ SettingsFile SettingsFile::Parse(std::string_view text, const std::string& fileN
                                  std::vector<std::string>& problems) {
   SettingsFile file;
   file.fileName_ = fileName;
+  // Some editors begin a UTF-8 file with a byte-order mark; it is no part of the
+  // first line, and it is written back as it came.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    file.byteOrderMark_ = true;
+    text.remove_prefix(kByteOrderMark.size());
+  }
   std::string section;
   int number = 0;
   while (!text.empty()) {
@@ -112,7 +119,7 @@ void SettingsFile::set(std::string_view section, std::string_view key, std::stri
 }
 
 std::string SettingsFile::text() const {
-  std::string out;
+  std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
   for (const Line& line : lines_) out += line.raw + "\n";
   return out;
 }

@@ -2,7 +2,7 @@
 // The text of a settings file: "[section]" headers, "key = value" lines, blank
 // lines and "#" or ";" comments. Writing it back keeps every line as it was
 // (comments, keys the game does not know, lines it could not read) and changes
-// only the values set.
+// only the values set. A leading UTF-8 byte-order mark is skipped and kept.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +43,7 @@ class SettingsFile {
   };
   std::vector<Line> lines_;
   std::string fileName_;
+  bool byteOrderMark_ = false;
 };
 
 }  // namespace tolvarin

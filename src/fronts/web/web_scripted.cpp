@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "fronts/headless/headless_platform.h"
@@ -22,7 +23,6 @@
 namespace tolvarin {
 namespace {
 
-constexpr std::size_t kMaxScriptBytes = 64 * 1024 * 1024;
 // A script plays on the page's own beat of 60 turns a second, counted in steps
 // rather than read from the browser's clock, several steps to a frame of the
 // page: a test of thousands of turns takes seconds, and the same turns and holds
@@ -104,7 +104,7 @@ bool StartScriptedGame(const std::string& scriptFile) {
     // As the headless run starts: the recording's seed, save name and music,
     // the page's ?seed= before the recording's as --seed is.
     const RecordingHeader header = ReadRecordingHeader(text, scriptFile);
-    scripted->platform.setScript(ParseScript(text, scriptFile));
+    scripted->platform.setScript(ParseScript(std::move(text), scriptFile));
     const double seed = PageSeed();
     if (seed >= 0 && seed <= 4294967295.0)
       scripted->platform.setSeed(static_cast<uint32_t>(seed));
