@@ -13,7 +13,12 @@
 #     IndexedDB, the page loaded anew and the game resumed from the start page:
 #     the browser's save and the resumed canvas are the native ones;
 #  5. the sound: the music held until the first key press, then playing, and
-#     the beep.
+#     the beep;
+#  6. the saves when things go wrong: broken save files brought in refused with
+#     the game's own message and the browser's save kept byte for byte, storage
+#     that cannot be read or written said on the page, and "Download save"
+#     before any save, after which (and after a click on the picture) the
+#     keyboard still walks the player.
 # With --figures it then measures the page in real time (web/probe.mjs): the
 # first frame, the frames a second and the CPU share of all Chromium's processes.
 # Usage: scripts/web-tests.sh [--figures] [native build folder] [browser build folder]
@@ -181,6 +186,44 @@ assert after["rmsDb"] is not None and after["rmsDb"] > -60, "the music is silent
 assert beep["playing"] & 16, "the beep does not play"
 CHECK
 echo "web-tests: the music plays after the first key press ($(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["afterKey"]["rmsDb"])' "$work/audio.json") dBFS), and the beep"
+
+# 6. The saves when things go wrong. Broken copies of a good save, each with the
+# native game's own message for it: the page must say the same of its file.
+faults=$work/save-faults
+mkdir -p "$faults/cases"
+cp "$work/native-saves/walk.tvs" "$faults/keep.tvs"
+cp "$work/flag-native/flag.tvs" "$faults/other.tvs"
+python3 - "$faults" "$native/tolvarin" "$native/data" <<'CASES' || fail "the broken saves could not be made"
+import os, subprocess, sys
+root, game, data = sys.argv[1:]
+lines = open(os.path.join(root, "keep.tvs"), "rb").read().split(b"\r\n")[:-1]
+def changed(at, text):
+    copy = list(lines)
+    copy[at] = text
+    return b"".join(line + b"\r\n" for line in copy)
+cases = {
+    "short": b"not a save\r\n",
+    "map-out-of-range": changed(-1, b"999"),
+    "column-out-of-range": changed(-3, b"-1"),
+}
+for name, text in cases.items():
+    folder = os.path.join(root, "cases", name)
+    os.makedirs(folder)
+    file = os.path.join(folder, "keep.tvs")
+    open(file, "wb").write(text)
+    run = subprocess.run([game, "--headless", "--data", data, "--no-music", "--save-name", "keep",
+                          "--save-dir", folder, "--turns", "1"], capture_output=True, text=True)
+    said = run.stderr.strip().splitlines()[-1] if run.stderr.strip() else ""
+    prefix = "tolvarin: " + file
+    assert run.returncode != 0 and said.startswith(prefix), f"{name}: the native game said {said!r} ({run.returncode})"
+    open(os.path.join(folder, "expected"), "w").write("keep.tvs" + said[len(prefix):] + "\n")
+CASES
+node --experimental-websocket web/save_faults_test.mjs "$devtools_port" "http://127.0.0.1:$http_port/?seed=3" \
+  "$faults" >"$work/save-faults.log" 2>&1 || {
+  cat "$work/save-faults.log" >&2
+  fail "the saves' faults test failed"
+}
+echo "web-tests: the saves when things go wrong: $(grep -c '^ok' "$work/save-faults.log") checks passed"
 echo "web-tests: passed"
 
 if $figures; then

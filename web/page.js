@@ -32,6 +32,7 @@ function showNextBox() {
   const next = boxQueue.shift();
   if (!next) {
     boxOpen = false;
+    keysToGame();
     return;
   }
   boxOpen = true;
@@ -111,26 +112,77 @@ function watchPadButtons(buttons, onPress) {
   return () => clearInterval(timer);
 }
 
+// --- The keyboard. -------------------------------------------------------------
+
+// The game hears the keyboard only while its canvas has the focus: after a
+// button of the page, a box or a click on the picture, the keys go back to it.
+let gameOn = false;
+function keysToGame() {
+  if (!gameOn || boxOpen || document.getElementById("saves").open) return;
+  document.getElementById("canvas").focus();
+}
+
 // --- Saves in the browser. ----------------------------------------------------
 
+// Said on the page, and kept there while it holds: the player must know that a
+// save made now is gone with the page (private windows, a full quota).
+function savesNotKept(why) {
+  console.error("tolvarin: " + why);
+  const notice = document.getElementById("saves-notice");
+  notice.textContent =
+    "This browser does not keep the saves: " + why + ". A game saved now is lost when the page closes; " +
+    '"Download save" keeps it on this computer.';
+  notice.hidden = false;
+}
+
+// The saves could not be read back: copying the folder to IndexedDB would then
+// delete there whatever it did not read, so nothing is copied at all.
+let savesUnread = false;
 let keeping = false;
 let keepAgain = false;
+let copyFailed = null;
 // Copies the save folder to IndexedDB: one transaction, so a save is kept whole
 // or not at all. Asked while a copy runs, it copies once more afterwards.
 function keepSaves() {
+  if (savesUnread) return;
   if (keeping) {
     keepAgain = true;
     return;
   }
   keeping = true;
-  FS.syncfs(false, (error) => {
+  let finished = false;
+  const finish = (error) => {
+    if (finished) return;
+    finished = true;
+    copyFailed = null;
     keeping = false;
-    if (error) console.error("tolvarin: the saves could not be kept in this browser: " + error);
+    if (error) savesNotKept("the saves could not be written to its storage (" + error + ")");
+    // A later copy takes the whole folder: once one succeeds, everything is kept again.
+    else document.getElementById("saves-notice").hidden = true;
     if (keepAgain) {
       keepAgain = false;
       keepSaves();
     }
-  });
+  };
+  copyFailed = (error) => finish(error || "the browser stopped the copy");
+  FS.syncfs(false, finish);
+}
+
+// emscripten's IDBFS loses the errors of its copy: a failed write reaches its
+// callback as no error at all, and an aborted transaction (a full quota aborts
+// it as it commits) never calls back. The page listens to the copy itself.
+function watchCopies(db) {
+  if (!db || db.watched_) return;
+  db.watched_ = true;
+  const transaction = db.transaction;
+  db.transaction = function (stores, mode) {
+    const started = transaction.apply(this, arguments);
+    if (mode == "readwrite") {
+      started.addEventListener("error", (event) => copyFailed && copyFailed(event.target.error));
+      started.addEventListener("abort", () => copyFailed && copyFailed(started.error));
+    }
+    return started;
+  };
 }
 
 function saveNames() {
@@ -155,8 +207,18 @@ function download(name) {
 }
 
 async function downloadClicked() {
+  try {
+    await offerDownload();
+  } finally {
+    keysToGame();
+  }
+}
+
+async function offerDownload() {
+  // The game's own save once it has one; before it (or without a save name), the
+  // start page's choice of the browser's saves.
   const current = Module.ccall("tolvarin_current_save_file", "string", [], []);
-  if (current) {
+  if (current && FS.analyzePath(current).exists) {
     download(current.split("/").pop());
     return;
   }
@@ -179,6 +241,18 @@ async function downloadClicked() {
   document.getElementById("saves").showModal();
 }
 
+// The game's own save reader on a copy of the file, as a start from it reads it:
+// its message, or "" when the game could start from it.
+function saveFileProblem(name, shownAs, bytes) {
+  const path = Module.ccall("tolvarin_save_check_file", "string", ["string"], [name]);
+  FS.writeFile(path, bytes);
+  try {
+    return Module.ccall("tolvarin_save_file_problem", "string", ["string", "string"], [name, shownAs]);
+  } finally {
+    FS.unlink(path);
+  }
+}
+
 // A save file from the player's computer becomes a save of this browser, under
 // its own name, and the start page's choice.
 async function bringInSave(file) {
@@ -193,12 +267,17 @@ async function bringInSave(file) {
     await box("ok", "Load a save file", 'The file "' + file.name + '" is too large to be a save file.', 4);
     return;
   }
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const unplayable = saveFileProblem(name, file.name, bytes);
+  if (unplayable) {
+    await box("ok", "Load a save file", unplayable + "\nThe file was not brought in; the saves of this browser are as they were.", 4);
+    return;
+  }
   const path = Module.ccall("tolvarin_save_file", "string", ["string"], [name]);
   if (FS.analyzePath(path).exists) {
     const answer = await box("yesno", "Load a save file", 'This browser has a save "' + name + '" already. Replace it?', 2);
     if (answer != "yes") return;
   }
-  const bytes = new Uint8Array(await file.arrayBuffer());
   // A whole new file, renamed over the old one, as the game writes its saves.
   FS.writeFile(path + ".tmp", bytes);
   FS.rename(path + ".tmp", path);
@@ -263,7 +342,12 @@ function leaveWarning(event) {
 
 Module.page = {
   savesReady(error) {
-    if (error) console.error("tolvarin: the saves kept in this browser could not be read: " + error);
+    if (error) {
+      savesUnread = true;
+      savesNotKept("the saves kept in its storage could not be read (" + error + ")");
+    } else {
+      watchCopies(IDBFS.dbs["/saves"]);
+    }
     Module.ccall("tolvarin_saves_ready", null, [], []);
   },
   keepSaves,
@@ -391,9 +475,11 @@ Module.page = {
     const canvas = document.getElementById("canvas");
     canvas.hidden = false;
     fitCanvas();
+    gameOn = true;
     canvas.focus();
   },
   ended() {
+    gameOn = false;
     window.removeEventListener("beforeunload", leaveWarning);
     document.getElementById("play-again").hidden = false;
     document.getElementById("play-again").focus();
@@ -401,7 +487,7 @@ Module.page = {
   askInGame(text, title, yesNo, icon) {
     box(yesNo ? "yesno" : "ok", title, text, icon).then((answer) => {
       Module.ccall("tolvarin_answer", null, ["number"], [answer == "yes" ? 1 : answer == "no" ? 2 : 0]);
-      document.getElementById("canvas").focus();
+      keysToGame();
     });
   },
 };
@@ -415,3 +501,7 @@ document.getElementById("save-file").addEventListener("change", (event) => {
 });
 document.getElementById("play-again").addEventListener("click", () => location.reload());
 document.getElementById("saves-close").addEventListener("click", () => document.getElementById("saves").close());
+document.getElementById("saves").addEventListener("close", keysToGame);
+// SDL takes the canvas's mouse and touch presses for itself, and with them the
+// focus a click would give: a press on the picture hands the keys back here.
+document.getElementById("canvas").addEventListener("pointerdown", keysToGame);

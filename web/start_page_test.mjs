@@ -3,7 +3,7 @@
 // page, chosen, played from and downloaded again byte for byte.
 // Usage: node --experimental-websocket web/start_page_test.mjs DEVTOOLS_PORT PAGE_URL SAVE_FILE OUT_DIR
 // The browser must start with an empty profile (no saves kept yet).
-import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { basename, join } from "node:path";
 
 import { connect, sleep } from "./devtools.mjs";
@@ -98,13 +98,12 @@ const downloaded = join(outDir, `${saveName}.tvs`);
 for (let i = 0; i < 100 && !existsSync(downloaded); i++) await sleep(50);
 check("the download is the save, byte for byte", existsSync(downloaded) && readFileSync(downloaded).equals(readFileSync(saveFile)), true);
 
-// --- A broken save brought in: the start says what is wrong with which file, and
-// the start page comes back.
-const broken = join(outDir, "broken.tvs");
-writeFileSync(broken, "not a save\n");
+// --- A save broken in the browser's own storage (one brought in is refused at
+// once: web/save_faults_test.mjs): the start says what is wrong with which file,
+// and the start page comes back.
 await openPage();
-await bringIn(broken);
-check("a broken save is a file like any other", await answerBox(), "Load Game | File accepted.");
+await page.evaluate("FS.writeFile('/saves/broken.tvs', 'not a save\\n')");
+check("a broken save is a file like any other", await loadFilename("broken"), "Load Game | File accepted.");
 await click(control(kCommand1));
 check("its start is refused with the file named", await answerBox(), (s) => s.startsWith("Tolvarin | /saves/broken.tvs"));
 await page.until("!document.getElementById('setup').hidden");

@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "fronts/web/web_clock.h"
 #include "fronts/web/web_dialogs.h"
 #include "fronts/web/web_input.h"
+#include "fronts/web/web_save_check.h"
 #include "fronts/web/web_saves.h"
 #include "fronts/web/web_scripted.h"
 #include "fronts/web/web_start_page.h"
@@ -194,6 +196,26 @@ EMSCRIPTEN_KEEPALIVE const char* tolvarin_save_file(const char* name) {
   return file.c_str();
 }
 
+// A save file the player brings in goes here first, for tolvarin_save_file_problem.
+EMSCRIPTEN_KEEPALIVE const char* tolvarin_save_check_file(const char* name) {
+  using namespace tolvarin;
+  static std::string file;
+  std::error_code ignored;
+  std::filesystem::create_directories(kWebCheckDir, ignored);
+  file = Latin1ToUtf8(SaveFilePath(kWebCheckDir, GameText(name)).string());
+  return file.c_str();
+}
+
+// Why the game could not start from the save file brought in (its file called
+// shownAs, the reader's message, UTF-8), or "" when it could.
+EMSCRIPTEN_KEEPALIVE const char* tolvarin_save_file_problem(const char* name, const char* shownAs) {
+  using namespace tolvarin;
+  static std::string said;
+  const std::string dataDir = front ? front->game.paths.dataDir : std::string("/data");
+  said = Latin1ToUtf8(SaveFileProblem(dataDir, GameText(name), GameText(shownAs)));
+  return said.c_str();
+}
+
 // The save the game writes to now, or "" (the page's download button).
 EMSCRIPTEN_KEEPALIVE const char* tolvarin_current_save_file() {
   using namespace tolvarin;
@@ -202,6 +224,19 @@ EMSCRIPTEN_KEEPALIVE const char* tolvarin_current_save_file() {
   const std::string name = front && front->loop ? front->game.SaveName : std::string();
   file = name.empty() ? std::string() : Latin1ToUtf8(SaveFilePath(kWebSaveDir, name).string());
   return file.c_str();
+}
+
+// Where the player is: "map x y" (the browser tests), or "" before the game.
+EMSCRIPTEN_KEEPALIVE const char* tolvarin_player_place() {
+  using namespace tolvarin;
+  static char place[64];
+  place[0] = '\0';
+  if (front && front->loop) {
+    const Game& game = front->game;
+    std::snprintf(place, sizeof place, "%d %g %g", static_cast<int>(game.CurMap),
+                  static_cast<double>(game.Player.X), static_cast<double>(game.Player.Y));
+  }
+  return place;
 }
 
 }  // extern "C"

@@ -21,8 +21,13 @@ void WebSaves::mount() {
         const dir = UTF8ToString($0);
         FS.mkdir(dir);
         FS.mount(IDBFS, {}, dir);
+        // Storage that refuses at once answers before main has made the front:
+        // the page hears of it after main, as it does of storage that answers.
         FS.syncfs(
-            true, function(error) { Module.page.savesReady(error ? String(error) : ""); });
+            true, function(error) {
+              setTimeout(
+                  function() { Module.page.savesReady(error ? String(error) : ""); }, 0);
+            });
       },
       kWebSaveDir);
 }
