@@ -93,10 +93,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.turns = turns;
     } else if (arg == "--script") {
       if (!value(o.scriptFile)) return result;
-    } else if (arg == "--dump") {
-      if (!value(o.dumpFile)) return result;
-    } else if (arg == "--record") {
-      if (!value(o.recordFile)) return result;
+    } else if (arg == "--dump" || arg == "--record") {
+      std::string& file = arg == "--dump" ? o.dumpFile : o.recordFile;
+      if (!value(file)) return result;
+      // An empty name would write nothing and say nothing.
+      if (file.empty()) {
+        result.error = arg + " needs a file name, not an empty text";
+        return result;
+      }
     } else if (arg == "--replay") {
       if (!value(o.replayFile)) return result;
     } else if (arg == "--help" || arg == "-h") {
