@@ -67,13 +67,15 @@ std::string NewGameOverSaveProblem(const std::string& saveName, const std::strin
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::symlink_status(file, ec);
   if (status.type() == std::filesystem::file_type::not_found) return {};
-  const std::string asker = recording.empty() ? "--save-name \"" + saveName + "\""
-                                              : "the recording " + recording + " (its header: save-name " +
-                                                    saveName + ")";
+  const std::string asker = recording.empty()
+                                ? "--save-name \"" + saveName + "\""
+                                : "the recording " + recording + " (its header: save-name " + saveName + ")";
   std::string ways = "play without saving (--no-save) or use another save folder (--save-dir DIR)";
   if (recording.empty())
-    ways = "play without saving (--no-save), use another save folder (--save-dir DIR) or another name, or "
-           "resume it (--save " + plain + ")";
+    ways =
+        "play without saving (--no-save), use another save folder (--save-dir DIR) or another name, or "
+        "resume it (--save " +
+        plain + ")";
   return file + ": " + asker + " starts a new game that would save over this save file; to keep it, " + ways;
 }
 

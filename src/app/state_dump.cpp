@@ -145,9 +145,11 @@ void WriteStateDump(const nlohmann::json& dump, const std::string& path) {
   if (!out) throw DumpError(path, 0, std::string("cannot write the state dump: ") + std::strerror(errno));
   out << dump.dump(1) << '\n';
   out.flush();
-  if (!out) throw DumpError(path, 0, std::string("cannot write the state dump in full: ") + std::strerror(errno));
+  if (!out)
+    throw DumpError(path, 0, std::string("cannot write the state dump in full: ") + std::strerror(errno));
   out.close();
-  if (!out) throw DumpError(path, 0, std::string("cannot write the state dump in full: ") + std::strerror(errno));
+  if (!out)
+    throw DumpError(path, 0, std::string("cannot write the state dump in full: ") + std::strerror(errno));
 }
 
 void WriteStateDump(const Game& game, const HeadlessPlatform& platform, const std::string& path) {

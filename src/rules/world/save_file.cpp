@@ -103,7 +103,8 @@ std::string SyncFolder(const fs::path& folder) {
   const int result = ::fsync(fd);
   const int error = errno;
   ::close(fd);
-  if (result != 0 && error == EIO) return "the save folder could not be written to disk: " + SystemError(error);
+  if (result != 0 && error == EIO)
+    return "the save folder could not be written to disk: " + SystemError(error);
   return {};
 }
 
