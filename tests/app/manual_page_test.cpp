@@ -64,7 +64,7 @@ TEST(ManualPage, ExitStatusesAreTheProgramsOwn) {
   for (std::sregex_iterator it(section.begin(), section.end(), status), end; it != end; ++it)
     listed.insert(std::stoi((*it)[1]));
   EXPECT_EQ(listed, (std::set<int>{kExitOk, kExitBadCommandLine, kExitBadData, kExitSaveFailed,
-                                    kExitRecordingFailed, kExitDumpFailed}));
+                                   kExitRecordingFailed, kExitDumpFailed}));
 }
 
 TEST(ManualPage, NamesTheVersionTheProgramPrints) {
