@@ -13,8 +13,10 @@ namespace {
 
 using namespace tolvarin;
 
-// Three Mark cells, as LoadGame expects them after a world load.
+// Three Mark cells, as LoadGame expects them after a world load: a gate, a
+// pickup and a door.
 constexpr WorldPos kMarks[] = {{0, 0, 0}, {5, 7, 12}, {119, 89, 104}};
+constexpr const char* kMarkCells[] = {"/", "!Raft", "("};
 
 struct Snapshot {
   std::vector<std::string> marks;
@@ -36,8 +38,9 @@ Snapshot Take(const Game& game) {
 void Reset(Game& game) {
   game.MarkCount = 0;
   for (const WorldPos& m : kMarks) {
+    game.Tiles.set(static_cast<int>(m.Map), static_cast<int>(m.Y), static_cast<int>(m.X),
+                   kMarkCells[game.MarkCount]);
     game.Marks.at(game.MarkCount++) = m;
-    game.Tiles.set(static_cast<int>(m.Map), static_cast<int>(m.Y), static_cast<int>(m.X), "/");
   }
   game.Items.clear();
   game.Player = {60, 45};

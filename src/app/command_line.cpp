@@ -36,7 +36,11 @@ const char* UsageText() {
          "  --record FILE       write the window's session as it is played into FILE, a\n"
          "                      script that --headless --script or --replay plays again\n"
          "  --replay FILE       play a recorded session back in a window at the game's speed\n"
-         "  --help, --version\n";
+         "  --help, --version\n"
+         "Exit status: 0 the run ended as asked or the game ended; 2 a bad command line, or a\n"
+         "new game that would save over an existing save file; 3 bad or missing data; 4 a save\n"
+         "could not be written (play went on); 5 the recording could not be written in full;\n"
+         "6 a state dump could not be written. Of several, the lowest.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -93,10 +97,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.turns = turns;
     } else if (arg == "--script") {
       if (!value(o.scriptFile)) return result;
-    } else if (arg == "--dump") {
-      if (!value(o.dumpFile)) return result;
-    } else if (arg == "--record") {
-      if (!value(o.recordFile)) return result;
+    } else if (arg == "--dump" || arg == "--record") {
+      std::string& file = arg == "--dump" ? o.dumpFile : o.recordFile;
+      if (!value(file)) return result;
+      // An empty name would write nothing and say nothing.
+      if (file.empty()) {
+        result.error = arg + " needs a file name, not an empty text";
+        return result;
+      }
     } else if (arg == "--replay") {
       if (!value(o.replayFile)) return result;
     } else if (arg == "--help" || arg == "-h") {

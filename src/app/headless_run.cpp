@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/exit_status.h"
+#include "app/run_end.h"
 #include "app/script_file.h"
 #include "app/state_dump.h"
 #include "fronts/headless/headless_platform.h"
@@ -36,8 +37,16 @@ int RunScripted(const Options& o, Game& game, HeadlessPlatform& platform, std::o
   } catch (const RunComplete&) {
   } catch (const GameOver&) {
   }
-  if (!o.dumpFile.empty()) WriteStateDump(game, platform, o.dumpFile);
-  return kExitOk;
+  int status = SavesStatus(game, err);
+  if (!o.dumpFile.empty()) {
+    try {
+      WriteStateDump(game, platform, o.dumpFile);
+    } catch (const DumpError& e) {
+      err << "tolvarin: " << e.what() << '\n';
+      status = WorseStatus(status, kExitDumpFailed);
+    }
+  }
+  return status;
 }
 
 }  // namespace
@@ -53,6 +62,10 @@ int RunHeadlessGame(const Options& o, const std::string& dataDir, const std::str
   game.MusicOff = o.noMusic;
   try {
     return RunScripted(o, game, platform, err);
+  } catch (const DumpError& e) {
+    // A script's dump line that fails stops the run there, without the final dump.
+    err << "tolvarin: " << e.what() << '\n';
+    return WorseStatus(SavesStatus(game, err), kExitDumpFailed);
   } catch (const DataError& e) {
     err << "tolvarin: " << e.what() << '\n';
     return kExitBadData;

@@ -11,6 +11,7 @@
 #include "app/exit_status.h"
 #include "app/headless_run.h"
 #include "app/script_file.h"
+#include "rules/world/save_file.h"
 #include "rules/world/save_name.h"
 
 namespace tolvarin {
@@ -52,6 +53,30 @@ int ChooseSaveName(const Options& o, const std::string& saveDir, std::string& sa
   }
   saveName = exists ? plain : "*" + plain;
   return kExitOk;
+}
+
+// A new game ("*name") would write its first save over the save file of that
+// name, which the player may have played for hours: refused, saying how to go
+// on. (The setup dialog offers a new game only for a name without a file.)
+// recording: the recording whose header asked for it, or empty.
+std::string NewGameOverSaveProblem(const std::string& saveName, const std::string& saveDir,
+                                   const std::string& recording) {
+  if (saveName.empty() || saveName.front() != '*') return {};
+  const std::string plain = saveName.substr(1);
+  const std::string file = SaveFilePath(saveDir, plain).string();
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+  const std::string asker = recording.empty()
+                                ? "--save-name \"" + saveName + "\""
+                                : "the recording " + recording + " (its header: save-name " + saveName + ")";
+  std::string ways = "play without saving (--no-save) or use another save folder (--save-dir DIR)";
+  if (recording.empty())
+    ways =
+        "play without saving (--no-save), use another save folder (--save-dir DIR) or another name, or "
+        "resume it (--save " +
+        plain + ")";
+  return file + ": " + asker + " starts a new game that would save over this save file; to keep it, " + ways;
 }
 
 // Why a folder given to the game cannot serve, or empty.
@@ -112,9 +137,10 @@ int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitBadCommandLine;
   }
 
-  if (const std::string& played = o.headless ? o.scriptFile : o.replayFile;
-      !played.empty() && !ApplyRecordingHeader(played, o, err))
-    return kExitBadCommandLine;
+  const std::string& played = o.headless ? o.scriptFile : o.replayFile;
+  const Options::SaveChoice asked = o.saveChoice;
+  if (!played.empty() && !ApplyRecordingHeader(played, o, err)) return kExitBadCommandLine;
+  const bool saveFromRecording = o.saveChoice != asked;
 
   const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   if (const std::string problem = FolderProblem(dataDir, "data folder"); !problem.empty()) {
@@ -133,6 +159,11 @@ int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (const int status = ChooseSaveName(o, saveDir, saveName, error); status != kExitOk) {
     err << "tolvarin: " << error << '\n';
     return status;
+  }
+  if (const std::string problem = NewGameOverSaveProblem(saveName, saveDir, saveFromRecording ? played : "");
+      !problem.empty()) {
+    err << "tolvarin: " << problem << '\n';
+    return kExitBadCommandLine;
   }
 
   if (o.headless) return RunHeadlessGame(o, dataDir, saveDir, saveName, err);

@@ -1,14 +1,13 @@
 #include "app/run.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/program.h"
+#include "app/recording_file.h"
+#include "app/run_end.h"
 #include "app/script_file.h"
 #include "app/state_dump.h"
 #include "display/display_setup.h"
@@ -81,14 +80,14 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
     if (!ReadScript(o.replayFile, script, err)) return kExitBadCommandLine;
     replayed = std::move(script.events);  // a replay takes no shots or dumps: the text can go
   }
-  std::ofstream recording;
+  RecordingFile recordingFile;
   if (!o.recordFile.empty()) {
-    recording.open(o.recordFile, std::ios::binary | std::ios::trunc);
-    if (!recording) {
-      err << "tolvarin: " << o.recordFile << ": cannot write the recording: " << std::strerror(errno) << '\n';
-      return kExitBadData;
+    if (std::string error; !recordingFile.open(o.recordFile, error)) {
+      err << "tolvarin: " << o.recordFile << ": " << error << '\n';
+      return kExitRecordingFailed;
     }
   }
+  std::ostream& recording = recordingFile.stream();
   PlayerSettings player = PlayerSettings::Load(err);
   const Settings& s = player.settings;
   SdlOptions sdl;
@@ -147,9 +146,11 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   game.MusicOff = game.MusicOff || o.noMusic || !s.music;
   if (recorder) recording << RecordingHeaderText({sdl.seed, game.SaveName, game.MusicOff});
   int status = kExitOk;
+  bool started = false;  // a recording of a game that never started keeps nothing
   try {
     // The start-up sequence as it is, with the player's volume right after its own.
     StartGame(game, s.volume);
+    started = true;
     RunMainLoop(game);
   } catch (const RunComplete&) {
   } catch (const GameOver&) {
@@ -160,16 +161,20 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
     err << "tolvarin: " << e.what() << '\n';
     status = kExitBadData;
   }
+  status = WorseStatus(status, SavesStatus(game, err));
   if (recorder) {
     recorder->finish();
-    if (!recording) err << "tolvarin: " << o.recordFile << ": the recording could not be written in full\n";
+    if (std::string error; !recordingFile.finish(started, error)) {
+      err << "tolvarin: " << o.recordFile << ": " << error << '\n';
+      status = WorseStatus(status, kExitRecordingFailed);
+    }
   }
   if (!o.dumpFile.empty()) {
     try {
       WriteStateDump(DumpGameState(game), o.dumpFile);
-    } catch (const DataError& e) {
+    } catch (const DumpError& e) {
       err << "tolvarin: " << e.what() << '\n';
-      status = kExitBadData;
+      status = WorseStatus(status, kExitDumpFailed);
     }
   }
   return status;

@@ -1,6 +1,8 @@
 #include "app/state_dump.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "fronts/headless/headless_platform.h"
@@ -140,9 +142,14 @@ json DumpState(const Game& game, const HeadlessPlatform& platform) {
 
 void WriteStateDump(const nlohmann::json& dump, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw DumpError(path, 0, std::string("cannot write the state dump: ") + std::strerror(errno));
   out << dump.dump(1) << '\n';
   out.flush();
-  if (!out) throw DataError(path, 0, "cannot write the state dump");
+  if (!out)
+    throw DumpError(path, 0, std::string("cannot write the state dump in full: ") + std::strerror(errno));
+  out.close();
+  if (!out)
+    throw DumpError(path, 0, std::string("cannot write the state dump in full: ") + std::strerror(errno));
 }
 
 void WriteStateDump(const Game& game, const HeadlessPlatform& platform, const std::string& path) {

@@ -39,6 +39,8 @@ struct Session {
   // is enabled again.
   bool WindowEnabled = true;
   bool CloseHeldBack = false;
+  // Saves of this run that could not be written: the run's exit status tells of them.
+  int SavesFailed = 0;
 
   // Where the running turn waits, and where it goes on once the front has served it.
   TurnWait Waiting;

@@ -63,7 +63,8 @@ TEST(ManualPage, ExitStatusesAreTheProgramsOwn) {
   std::set<int> listed;
   for (std::sregex_iterator it(section.begin(), section.end(), status), end; it != end; ++it)
     listed.insert(std::stoi((*it)[1]));
-  EXPECT_EQ(listed, (std::set<int>{kExitOk, kExitBadCommandLine, kExitBadData}));
+  EXPECT_EQ(listed, (std::set<int>{kExitOk, kExitBadCommandLine, kExitBadData, kExitSaveFailed,
+                                   kExitRecordingFailed, kExitDumpFailed}));
 }
 
 TEST(ManualPage, NamesTheVersionTheProgramPrints) {

@@ -99,6 +99,7 @@ TEST_F(SaveFileTest, SavesUnderTheGamesSaveNameAndNotWithoutOne) {
 
 TEST_F(SaveFileTest, RoundTripRestoresMarksItemsAndNumbers) {
   game_.Items = {"Red Key", "0000042", "Red Key", "", "N\xf8jabroq", "SFlag 1"};
+  game_.Tiles.set(0, 4, 3, "0");  // the pickup taken
   SetNumbers(10000000, -32768, 0, 89, 104);
   SaveGame(game_, "hero");
 
@@ -106,11 +107,11 @@ TEST_F(SaveFileTest, RoundTripRestoresMarksItemsAndNumbers) {
   Game loaded(otherPlatform);
   loaded.paths = game_.paths;
   AddMarks(loaded);
-  loaded.Tiles.set(0, 4, 3, "0");  // as the map files would have them
+  loaded.Tiles.set(0, 4, 3, "!Red Key");  // as the map files have them
   loaded.Items = {"left over"};
   LoadGame(loaded, "hero");
 
-  EXPECT_EQ(loaded.Tiles.text(0, 4, 3), "!Red Key");
+  EXPECT_EQ(loaded.Tiles.text(0, 4, 3), "0");
   EXPECT_EQ(loaded.Tiles.text(104, 89, 119), "/");
   EXPECT_EQ(loaded.Items, game_.Items);  // the number-like item stays an item
   EXPECT_EQ(loaded.FrameCount, 10000000);
@@ -151,6 +152,7 @@ TEST_F(SaveFileTest, FirstLoadBeforeTheMarksPutsEveryLineInItems) {
 
   // The world load builds the Marks; the second read puts every line in its place.
   AddMarks(loaded);
+  loaded.Tiles.set(0, 4, 3, "!Red Key");
   LoadGame(loaded, "hero");
   EXPECT_EQ(loaded.Items, (List{"Raft", "Pass"}));
   EXPECT_EQ(loaded.Tiles.text(0, 4, 3), "!Red Key");
@@ -158,22 +160,19 @@ TEST_F(SaveFileTest, FirstLoadBeforeTheMarksPutsEveryLineInItems) {
   EXPECT_EQ(loaded.CurMap, 56);
 }
 
-TEST_F(SaveFileTest, ReadsLfLinesAndTheNumberAtTheStartOfALine) {
+TEST_F(SaveFileTest, ReadsLfLinesAndNumbersOfASignAndDigits) {
   struct Case {
     std::string mapLine;
     int16_t map;
   };
-  const Case cases[] = {
-      {"007", 7}, {"  12 and more", 12}, {"\t3", 3}, {"no number", 0}, {"   ", 0}, {"+9", 9}, {"2.5", 2},
-      {"3.5", 4}, {"1e1", 10},           {"-0", 0},
-  };
+  const Case cases[] = {{"007", 7}, {"+9", 9}, {"-0", 0}, {"00000000000000000000104", 104}};
   for (const Case& c : cases) {
     // LF line ends, and no line end after the last line.
-    WriteBytes(File(), "m1\nm2\nitem\n 0000099\n-5\n08\n09\n" + c.mapLine);
+    WriteBytes(File(), "!Red Key\nm\nitem\n0000099\n-5\n08\n09\n" + c.mapLine);
     LoadGame(game_, "hero");
     EXPECT_EQ(game_.CurMap, c.map) << '"' << c.mapLine << '"';
     EXPECT_EQ(game_.Items, List{"item"});
-    EXPECT_EQ(game_.Tiles.text(0, 4, 3), "m1");
+    EXPECT_EQ(game_.Tiles.text(104, 89, 119), "m");
     EXPECT_EQ(game_.FrameCount, 99);
     EXPECT_EQ(game_.Score, -5);
     EXPECT_EQ(game_.Player.X, 8);

@@ -116,10 +116,13 @@ void TakeSFlag(Game& game) {
   game.CheckpointTint = {static_cast<float>(game.Tint.R), static_cast<float>(game.Tint.G),
                          static_cast<float>(game.Tint.B)};
   try {
-    SaveGame(game);
+    if (const std::string risk = SaveGame(game); !risk.empty())
+      game.dialogs().reportProblem("the game was saved in " + SaveFilePath(game, game.SaveName).string() +
+                                   ", but " + risk + ": the save may not survive a power cut");
   } catch (const SaveError& e) {
     // The continue point is set all the same; the player plays on and hears of it,
     // and the reason is kept where it can be looked up.
+    ++game.SavesFailed;
     game.dialogs().reportProblem(std::string("the game could not be saved: ") + e.what());
     ShowBannerText(game, "The game could not be saved.");
   }

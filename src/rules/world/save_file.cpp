@@ -4,12 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -96,16 +94,18 @@ int WriteDurably(const fs::path& path, std::string_view text) {
   return ::close(fd) == 0 ? 0 : errno;
 }
 
-// Makes the rename itself durable. A folder that cannot be synced (some file
-// systems refuse) does not undo a save whose file is already complete on disk.
-void SyncFolder(const fs::path& folder, const fs::path& file) {
+// Makes the rename itself durable; why it may not be, or empty. A folder that
+// cannot be synced (some file systems refuse) does not undo a save whose file is
+// already complete on disk and in place.
+std::string SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
+  if (fd < 0) return {};
   const int result = ::fsync(fd);
   const int error = errno;
   ::close(fd);
   if (result != 0 && error == EIO)
-    throw SaveError(file.string(), 0, "the save folder could not be written to disk: " + SystemError(error));
+    return "the save folder could not be written to disk: " + SystemError(error);
+  return {};
 }
 
 // Lines end in LF, with or without a CR before it; the last line may lack its end.
@@ -123,63 +123,29 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// The number written at the start of a line, after any leading blanks; 0 if none.
-double LineValue(std::string_view line) {
-  std::size_t i = line.find_first_not_of(" \t");
-  if (i == std::string_view::npos) return 0;
-  bool negative = false;
-  if (line[i] == '+' || line[i] == '-') negative = line[i++] == '-';
-  const std::size_t start = i;
-  auto digits = [&] {
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-  };
-  digits();
-  std::size_t mantissaDigits = i - start;
-  if (i < line.size() && line[i] == '.') {
-    const std::size_t point = i++;
-    digits();
-    mantissaDigits += i - point - 1;
+// A number line as the game writes it: an optional sign and digits, nothing else.
+// Empty when the line holds no such number; a number too long for 64 bits gives
+// a value far outside every range the caller accepts.
+std::optional<long long> WholeNumber(std::string_view line) {
+  std::size_t i = 0;
+  if (!line.empty() && (line[0] == '+' || line[0] == '-')) ++i;
+  if (i == line.size()) return std::nullopt;
+  long long value = 0;
+  for (; i < line.size(); ++i) {
+    if (line[i] < '0' || line[i] > '9') return std::nullopt;
+    if (value < 100'000'000'000'000'000LL) value = value * 10 + (line[i] - '0');
   }
-  if (mantissaDigits == 0) return 0;
-  if (i < line.size() && (line[i] == 'e' || line[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < line.size() && (line[j] == '+' || line[j] == '-')) ++j;
-    const std::size_t exponentStart = j;
-    while (j < line.size() && line[j] >= '0' && line[j] <= '9') ++j;
-    if (j > exponentStart) i = j;
-  }
-  double value = 0;
-  // Too many digits to hold: far outside every range the caller accepts.
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
-  // Older libc++ (the browser build's) reads no floating-point numbers with from_chars.
-  const std::string digitsText(line.substr(start, i - start));
-  errno = 0;
-  value = std::strtod(digitsText.c_str(), nullptr);
-  if (errno == ERANGE) value = HUGE_VAL;
-#else
-  if (std::from_chars(line.data() + start, line.data() + i, value).ec == std::errc::result_out_of_range)
-    value = HUGE_VAL;
-#endif
-  return negative ? -value : value;
+  return line[0] == '-' ? -value : value;
 }
 
 class NumberReader {
  public:
   NumberReader(const fs::path& file, const std::vector<std::string>& lines) : file_(file), lines_(lines) {}
 
-  // A whole number in lo..hi, rounded to the nearest (halves to even).
   long long integer(int lineIndex, long long lo, long long hi, const char* what) const {
-    const double value = std::nearbyint(LineValue(lines_[lineIndex]));
-    if (!(value >= static_cast<double>(lo) && value <= static_cast<double>(hi)))
-      refuse(lineIndex, what, lo, hi);
-    return static_cast<long long>(value);
-  }
-
-  // A cell coordinate: stored as it is read, so it must already be whole.
-  float coordinate(int lineIndex, int limit, const char* what) const {
-    const double value = LineValue(lines_[lineIndex]);
-    if (!(value >= 0 && value < limit) || value != std::floor(value)) refuse(lineIndex, what, 0, limit - 1);
-    return static_cast<float>(value);
+    const std::optional<long long> value = WholeNumber(lines_[lineIndex]);
+    if (!value || *value < lo || *value > hi) refuse(lineIndex, what, lo, hi);
+    return *value;
   }
 
  private:
@@ -192,6 +158,53 @@ class NumberReader {
   const std::vector<std::string>& lines_;
 };
 
+// A sign's or a pickup's text: what follows its first character up to the "@"
+// that ends it in a map file, so never an "@" (nor a CR, which ends a line).
+bool FitsSignText(std::string_view text) {
+  return text.find_first_of("@\r") == std::string_view::npos;
+}
+
+// Why a marked cell cannot hold the text of its save line, or empty when the
+// world could hold it there. `now` is the cell as the world load left it: a
+// pickup's text fits only where the map holds a pickup.
+std::string MarkLineProblem(std::string_view line, std::string_view now) {
+  if (line.empty()) return "the line is empty";
+  if (line.size() == 1) {
+    const auto c = static_cast<unsigned char>(line[0]);
+    if (c < 128 && c != '\r' && c != '\n') return {};
+    return "no cell holds the character with code " + std::to_string(c);
+  }
+  if (line == "2A" || line == "2B" || line == "2C") return {};
+  const std::string_view rest = line.substr(1);
+  if (line[0] == '?' && FitsSignText(rest)) return {};
+  if (line[0] == '!' && FitsSignText(rest)) {
+    if (!now.empty() && now[0] == '!') return {};
+    return "the map holds no pickup there";
+  }
+  return "a marked cell holds one character, a sign (\"?\" and its text) or its pickup (\"!\" and its text)";
+}
+
+void CheckMarkLines(const Game& game, const fs::path& file, const std::vector<std::string>& lines) {
+  for (int i = 0; i < game.MarkCount; ++i) {
+    const WorldPos& mark = game.Marks.at(i);
+    const int map = static_cast<int>(mark.Map), x = static_cast<int>(mark.X), y = static_cast<int>(mark.Y);
+    const std::string problem = MarkLineProblem(lines[i], game.Tiles.text(map, y, x));
+    if (problem.empty()) continue;
+    throw DataError(file.string(), i + 1,
+                    "the save does not fit these map files: marked cell " + std::to_string(i + 1) + " (map " +
+                        std::to_string(map) + ", column " + std::to_string(x) + ", row " + std::to_string(y) +
+                        ") cannot hold \"" + Latin1ToUtf8(lines[i]) + "\": " + problem);
+  }
+}
+
+// A save file is 8-bit text: a NUL (a UTF-16 file is full of them) is no save of the game's.
+void CheckNoNul(const fs::path& file, const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find('\0') != std::string::npos)
+      throw DataError(file.string(), static_cast<int>(i) + 1,
+                      "the line holds a NUL character: a save file is 8-bit text (is this one UTF-16?)");
+}
+
 }  // namespace
 
 fs::path SaveFilePath(const std::string& saveDir, const std::string& name) {
@@ -203,12 +216,12 @@ fs::path SaveFilePath(const Game& game, const std::string& name) {
   return SaveFilePath(game.paths.saveDir, name);
 }
 
-void SaveGame(Game& game) {
-  SaveGame(game, game.SaveName);
+std::string SaveGame(Game& game) {
+  return SaveGame(game, game.SaveName);
 }
 
-void SaveGame(Game& game, const std::string& name) {
-  if (name.empty()) return;
+std::string SaveGame(Game& game, const std::string& name) {
+  if (name.empty()) return {};
   CheckName(game, name);
   const fs::path file = SaveFilePath(game, name);
   const std::string text = SaveText(game, file);
@@ -228,7 +241,7 @@ void SaveGame(Game& game, const std::string& name) {
     ::unlink(temp.c_str());
     throw SaveError(file.string(), 0, "cannot replace the save file: " + SystemError(error));
   }
-  SyncFolder(file.parent_path(), file);
+  return SyncFolder(file.parent_path());
 }
 
 void LoadGame(Game& game, const std::string& name, bool marksKnown) {
@@ -238,7 +251,10 @@ void LoadGame(Game& game, const std::string& name, bool marksKnown) {
   std::string text;
   if (const std::string problem = ReadRegularFile(file.string(), kMaxSaveFileBytes, text); !problem.empty())
     throw DataError(file.string(), 0, "the save file " + problem);
+  // A byte-order mark, which some editors put in front, is no part of the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   const std::vector<std::string> lines = SplitLines(text);
+  CheckNoNul(file, lines);
   const int markCount = game.MarkCount;
   const int lineCount = static_cast<int>(lines.size());
   if (lineCount < markCount + kNumberLines) {
@@ -256,10 +272,12 @@ void LoadGame(Game& game, const std::string& name, bool marksKnown) {
   const NumberReader numbers(file, lines);
   const int last = lineCount - 1;
   const auto curMap = static_cast<int16_t>(numbers.integer(last, 0, kMapCount - 1, "the map number"));
-  const float y = numbers.coordinate(last - 1, kRows, "the player's row");
-  const float x = numbers.coordinate(last - 2, kCols, "the player's column");
+  const auto y = static_cast<float>(numbers.integer(last - 1, 0, kRows - 1, "the player's row"));
+  const auto x = static_cast<float>(numbers.integer(last - 2, 0, kCols - 1, "the player's column"));
   const auto score = static_cast<int16_t>(numbers.integer(last - 3, INT16_MIN, INT16_MAX, "the score"));
   const auto frameCount = static_cast<int32_t>(numbers.integer(last - 4, 0, INT32_MAX, "the frame count"));
+
+  CheckMarkLines(game, file, lines);
 
   for (int i = 0; i < markCount; ++i) {
     const WorldPos& mark = game.Marks.at(i);
