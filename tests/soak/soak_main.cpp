@@ -126,7 +126,7 @@ bool SoakFrom(const Options& o, const WalkthroughScript& script, const Walkthrou
   for (unsigned long long seed = o.firstSeed; seed < o.firstSeed + o.seeds; ++seed) {
     // Each start gets input of its own; every game begins where the walkthrough stood.
     const SoakResult r = RunSoak([&](int) { return std::make_unique<SoakGame>(*at.game); },
-                                 seed * 1000 + static_cast<unsigned long long>(at.index), o.turns);
+                                 StartInputSeed(seed, at.index), o.turns);
     if (!r.ok) {
       std::printf(
           "FAILED start %d (map %d, walkthrough turn %d) seed %llu turn %lld (turn %d of game %d): %s\n",

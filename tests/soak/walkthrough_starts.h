@@ -96,6 +96,11 @@ inline void PlayWalkthrough(const std::string& dataDir, const std::string& saveD
   }
 }
 
+// The random input's seed for a soak seed from a start: each start gets input of its own.
+inline uint64_t StartInputSeed(uint64_t seed, int start) {
+  return seed * 1000 + static_cast<uint64_t>(start);
+}
+
 // The headless script that replays a game played from a start: the walkthrough up
 // to the start, its keys let go, then the game's own input, and the state dumped
 // after the given turn (which also runs the replay that far).
