@@ -154,7 +154,8 @@ bool SoakFrom(const Options& o, const WalkthroughScript& script, const Walkthrou
   return true;
 }
 
-bool SoakFromWalkthrough(const Options& o, Reach& reach) {
+// Every seed from every start (or the one asked for); the exit status.
+int SoakFromWalkthrough(const Options& o, Reach& reach) {
   const TempFolder saves;
   const WalkthroughScript script(o.walkthrough);
   int starts = 0, reached = 0;
@@ -166,14 +167,14 @@ bool SoakFromWalkthrough(const Options& o, Reach& reach) {
     ok = SoakFrom(o, script, at, reach);
     return ok && !o.onlyStart;
   });
-  if (!ok) return false;
+  if (!ok) return 1;
   if (starts == 0) {
     std::fprintf(stderr, "tolvarin-soak: %s has no start %d; its starts are 0 to %d\n", o.walkthrough.c_str(),
                  o.onlyStart.value_or(0), reached - 1);
-    return false;
+    return 2;
   }
   std::printf("%d starts from %s\n", starts, o.walkthrough.c_str());
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -209,7 +210,9 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   Reach reach;
   try {
-    if (!(o.walkthrough.empty() ? SoakFreshGames(o, reach) : SoakFromWalkthrough(o, reach))) return 1;
+    const int status =
+        o.walkthrough.empty() ? (SoakFreshGames(o, reach) ? 0 : 1) : SoakFromWalkthrough(o, reach);
+    if (status != 0) return status;
   } catch (const tolvarin::DataError& e) {
     std::fprintf(stderr, "tolvarin-soak: %s\n", e.what());
     return 3;
