@@ -92,10 +92,15 @@ start=$SECONDS
   -E 'Walkthrough.IsWhatTheRouteToolMakesOfTheRoute|ShippedPieceTest|PieceLevelTest|WebMusic|ShippedMusic[.]')
 echo "sanitizer test suite: $((SECONDS - start)) s"
 
-# --- Soak: ten seeds of random play, invariants checked after every turn.
+# --- Soak: ten seeds of random play, invariants checked after every turn; from a
+# new game, then from the walkthrough's first arrival on each map it reaches (every
+# area), where a new game's play never gets to. About 45 s on two cores.
 step "soak, 10 seeds x 20000 turns, under the sanitizers"
 build-asan/tests/soak/tolvarin-soak --data build/data --seed 1 --seeds 10 --turns 20000 \
   --script-out "$work/soak-failure.txt"
+step "soak from the walkthrough's starts, 10 seeds x 10000 turns each, under the sanitizers"
+build-asan/tests/soak/tolvarin-soak --data build/data --seed 1 --seeds 10 --turns 10000 \
+  --walkthrough tests/walkthrough/win.txt --script-out "$work/soak-walk-failure.txt"
 
 # --- Determinism: the walkthrough ends in the same state in every build.
 step "determinism of the walkthrough (Release, Debug, sanitizers)"

@@ -17,6 +17,12 @@ class RandomInput {
  public:
   explicit RandomInput(uint64_t seed) : engine_(seed) {}
 
+  // The player has stood still for a while: an arrow held against a wall is let go
+  // early, so that the play moves on rather than pushing at the same wall.
+  void blocked() {
+    if (holdsArrow_) keysLeft_ = 0;
+  }
+
   // The input of the turn about to start, given to the platform as a script would;
   // each event is also described as a line of a headless script.
   void feed(HeadlessPlatform& platform, int turn, std::vector<std::string>* scriptLines = nullptr) {
@@ -29,12 +35,14 @@ class RandomInput {
         note("release " + KeyName(code));
       }
       held_.clear();
+      holdsArrow_ = false;
       const int roll = pick(100);
       // Mostly on in the same direction, so that the play crosses maps and not
       // only wanders round the start.
       if (roll < 85) {
         if (pick(100) >= 60) direction_ = pick(4);
         held_.push_back(KeyCode(ArrowKey(kDirections[direction_])));
+        holdsArrow_ = true;
       }
       if (roll >= 75 && roll < 95) held_.push_back(kWeaponKeys[pick(6)]);
       for (const int code : held_) {
@@ -76,6 +84,7 @@ class RandomInput {
   std::mt19937_64 engine_;
   std::vector<int> held_;
   int keysLeft_ = 0;
+  bool holdsArrow_ = false;
   int direction_ = 0;
   int answerIn_ = 0;
 };
