@@ -212,7 +212,200 @@ class CommandLine(unittest.TestCase):
             width, rows = read_png(os.path.join(out, "tiles", "style-1.png"))
             self.assertEqual((width, len(rows)), (2048, 16))
             self.assertEqual(rows[3][4 * 100 : 4 * 101], bytes((100, (16 + 3) * 8, 6, 255)))
-            self.assertEqual(main(["to-tiled", "--out", out, os.path.join(work, "back.tvm")]), 1)  # no style
+            self.assertEqual(main(["to-tiled", "--out", out, os.path.join(work, "back.tvm")]), 2)  # no style
+
+
+CONVERTER = os.path.join(ROOT, "tools", "tiled", "tolvarin_tiled.py")
+CELLS = COLS * ROWS
+
+
+def run_converter(args, memory_limit=None):
+    """(exit status, standard error, peak resident kilobytes) of the converter as a program."""
+    import resource
+    import subprocess
+
+    def limit():
+        if memory_limit:
+            resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
+
+    with tempfile.TemporaryFile() as err:
+        child = subprocess.Popen(
+            [sys.executable, CONVERTER, *args],
+            stdout=subprocess.DEVNULL,
+            stderr=err,
+            preexec_fn=limit,
+            env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1"),
+        )
+        _, status, usage = os.wait4(child.pid, 0)
+        child.returncode = os.waitstatus_to_exitcode(status)
+        err.seek(0)
+        return child.returncode, err.read().decode("utf-8", "replace"), usage.ru_maxrss
+
+
+def bomb(wbits, size=1 << 30):
+    """A zlib (wbits 15) or gzip (31) stream of about 1 MB that unpacks to `size` zero bytes."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, wbits)
+    chunk = b"\0" * (16 << 20)
+    return b"".join([packer.compress(chunk) for _ in range(size // len(chunk))] + [packer.flush()])
+
+
+class BadTiledFiles(unittest.TestCase):
+    """Files no Tiled map is: each refused with a message naming the file (and the layer
+    or object), exit status 2, no traceback, and the output file left as it was."""
+
+    def setUp(self):
+        data = format_map(fixture_grid())
+        self.tmx = map_to_tiled(data, 0, "tmx")
+        self.json = map_to_tiled(data, 0, "json")
+
+    def json_with(self, edit):
+        doc = json.loads(self.json)
+        edit(doc)
+        return json.dumps(doc)
+
+    def tmx_layer(self, data_element):
+        start, end = self.tmx.index('<data encoding="csv">'), self.tmx.index("</data>") + len("</data>")
+        return self.tmx[:start] + data_element + self.tmx[end:]
+
+    def json_layer(self, **fields):
+        return self.json_with(lambda doc: doc["layers"][0].update(fields))
+
+    def cases(self):
+        """(what, ending, the file's bytes or text, words the message holds)."""
+        gids = struct.pack(f"<{CELLS}I", *([49] * CELLS))
+        tmx, json_ = self.tmx, self.json
+
+        def packed(compression, raw):
+            return self.json_layer(data=base64.b64encode(raw).decode(), encoding="base64", compression=compression)
+
+        def set_in(path, value):
+            def edit(doc):
+                target = doc
+                for key in path[:-1]:
+                    target = target[key]
+                target[path[-1]] = value
+
+            return self.json_with(edit)
+
+        def tiles(first, count=CELLS):
+            return self.tmx_layer(f'<data><tile gid="{first}"/>' + '<tile gid="49"/>' * (count - 1) + "</data>")
+
+        sign, pickup = ["layers", 1, "objects", 0], ["layers", 1, "objects", 1]
+        in_layer = "layer 'signs and pickups'"
+        return [
+            ("non-UTF-8 TMX", ".tmx", tmx.encode().replace(b"Mind", b"M\xffnd"), "not UTF-8 text (byte 330"),
+            ("non-UTF-8 JSON", ".json", json_.encode().replace(b"Mind", b"M\xe9nd"), "not UTF-8 text"),
+            ("UTF-16 TMX", ".tmx", tmx.replace("UTF-8", "UTF-16").encode("utf-16"), "UTF-16 text"),
+            ("UTF-16 JSON", ".json", json_.encode("utf-16"), "UTF-16 text"),
+            ("x=nan", ".tmx", tmx.replace('x="48"', 'x="nan"'), f"{in_layer}, object 'Mind <the>"),
+            ("x=inf", ".tmx", tmx.replace('x="1904"', 'x="inf"'), "object '150': its x is inf, not a number"),
+            ("x of 1e400", ".json", json_.replace('"x": 1904', '"x": 1e400'), "object '150': its x is inf"),
+            ("x of text", ".json", set_in(pickup + ["x"], "3"), "object '150': its x is '3'"),
+            ("width=abc", ".tmx", tmx.replace('width="16" height="16" />', 'width="abc" height="16" />', 1),
+             "its width is 'abc'"),
+            ("a name that is a number", ".json", set_in(pickup + ["name"], 150),
+             f"{in_layer}, object 2: its name is 150"),
+            ("an object's y of null", ".json", set_in(sign + ["y"], None), "its y is None"),
+            ("firstgid=abc", ".tmx", tmx.replace('firstgid="1"', 'firstgid="abc"'), "firstgid 'abc' is not"),
+            ("firstgid of text", ".json", set_in(["tilesets", 0, "firstgid"], "1"), "firstgid '1' is not"),
+            ("firstgid of 1.5", ".json", set_in(["tilesets", 0, "firstgid"], 1.5), "firstgid 1.5 is not"),
+            ("tilesets not a list", ".json", set_in(["tilesets"], {"firstgid": 1}), "its tilesets are {"),
+            ("bad base64, TMX", ".tmx", self.tmx_layer('<data encoding="base64">abcde</data>'),
+             "base64 data is broken"),
+            ("bad base64, JSON", ".json", self.json_layer(data="a", encoding="base64"), "base64 data is broken"),
+            ("bad zlib data", ".tmx", self.tmx_layer('<data encoding="base64" compression="zlib">AAAA</data>'),
+             "zlib data is broken"),
+            ("bad gzip data", ".json", packed("gzip", b"\x1f\x8bnot gzip"), "gzip data is broken"),
+            ("a zlib stream cut short", ".json", packed("zlib", zlib.compress(gids)[:-100]), "zlib data is cut short"),
+            ("gzip with something after it", ".json", packed("gzip", gzip.compress(gids) + b"junk"), "gzip data is"),
+            ("compression of a list", ".json", self.json_layer(data="AAAA", encoding="base64", compression=[]),
+             "compressed with []"),
+            ("JSON tile data of strings", ".json", self.json_layer(data=["49"] * CELLS), "tile number '49' is not"),
+            ("JSON tile data of floats", ".json", self.json_layer(data=[49.0] * CELLS), "tile number 49.0 is not"),
+            ("JSON tile data of null", ".json", self.json_layer(data=[None] * CELLS), "tile number None is not"),
+            ("JSON tile data of true", ".json", self.json_layer(data=[True] * CELLS), "tile number True is not"),
+            ("a tile number of 5000 digits", ".json", json_.replace("[\n49,", "[\n" + "9" * 5000 + ",", 1), "digits"),
+            ("a tile number past 32 bits", ".tmx", tmx.replace("\n49,", f"\n{1 << 40},", 1), f"number {1 << 40} is"),
+            ("a negative tile number", ".tmx", tmx.replace("\n49,", "\n-49,", 1), "layer 'cells', row 0, column 0"),
+            ("a tile element's gid=abc", ".tmx", tiles("abc"), "row 0, column 0: the tile number 'abc'"),
+            ("10801 tile elements", ".tmx", tiles(49, CELLS + 1), "more than 10800 tiles"),
+            ("a CSV of a million tiles", ".tmx", self.tmx_layer('<data encoding="csv">' + "1," * 10**6 + "1</data>"),
+             "more than 10800 tiles"),
+            ("layers of a string", ".json", set_in(["layers"], "cells"), "the map: its layers are 'cells', not a list"),
+            ("layers of numbers", ".json", set_in(["layers"], [1, 2]), "the map, layer 1: 1 is not a JSON object"),
+            ("a group's layers of an object", ".json", set_in(["layers"], [{"type": "group", "layers": {}}]),
+             "a group of layers: its layers are {}"),
+            ("objects of a string", ".json", set_in(["layers", 1, "objects"], "sign"), f"{in_layer}: its objects are"),
+            ("objects of numbers", ".json", set_in(["layers", 1, "objects"], [7]), f"{in_layer}, object 1: 7 is not"),
+            ("a map that is a list", ".json", "[1, 2]", "not a Tiled map"),
+            ("3000 nested groups", ".json", self.nested_json(3000), "nested too deeply"),
+        ]
+
+    def nested_json(self, depth):
+        doc = json.loads(self.json)
+        layers = json.dumps(doc["layers"])
+        doc["layers"] = "@layers@"
+        return json.dumps(doc).replace('"@layers@"', '[{"type": "group", "layers": ' * depth + layers + "}]" * depth)
+
+    def refuse(self, ending, content, words, memory_limit=None):
+        with tempfile.TemporaryDirectory() as work:
+            source = os.path.join(work, "bad" + ending)
+            with open(source, "wb") as f:
+                f.write(content if isinstance(content, bytes) else content.encode("utf-8"))
+            out = os.path.join(work, "out.tvm")
+            before = b"the player's map, which must stay\r\n"
+            with open(out, "wb") as f:
+                f.write(before)
+            status, err, peak_kb = run_converter(["to-map", "-o", out, source], memory_limit)
+            self.assertEqual(status, 2, err)
+            self.assertNotIn("Traceback", err)
+            self.assertIn(f"error: {source}: ", err)
+            self.assertIn(words, err)
+            with open(out, "rb") as f:
+                self.assertEqual(f.read(), before)
+            self.assertEqual(sorted(os.listdir(work)), sorted(["bad" + ending, "out.tvm"]))
+            return peak_kb
+
+    def test_groups_nested_deep_are_read_as_far_as_the_format_lets_them(self):
+        start, end = self.tmx.index(" <layer"), self.tmx.index("</map>")
+        nested = self.tmx[:start] + "<group>" * 3000 + self.tmx[start:end] + "</group>" * 3000 + self.tmx[end:]
+        self.assertEqual(tiled_to_map(nested, ".tmx"), format_map(fixture_grid()))
+        self.assertEqual(tiled_to_map(self.nested_json(400), ".json"), format_map(fixture_grid()))
+
+    def test_each_bad_file_gets_a_message_and_exit_status_2(self):
+        for label, ending, content, words in self.cases():
+            with self.subTest(label):
+                self.refuse(ending, content, words)
+
+    def test_a_layer_that_unpacks_to_a_gigabyte_is_refused_within_a_small_memory(self):
+        for label, wbits in (("zlib", 15), ("gzip", 31)):
+            payload = base64.b64encode(bomb(wbits)).decode()
+            for ending, content in (
+                (".tmx", self.tmx_layer(f'<data encoding="base64" compression="{label}">{payload}</data>')),
+                (".json", self.json_layer(data=payload, encoding="base64", compression=label)),
+            ):
+                with self.subTest(compression=label, format=ending):
+                    # The address space is bounded so that a fault shows as a refusal
+                    # of another kind, not as a machine out of memory.
+                    peak_kb = self.refuse(ending, content, "more than 10800 tiles", memory_limit=1 << 30)
+                    self.assertLess(peak_kb, 100 * 1024)
+
+    def test_a_tile_set_picture_that_is_no_bmp_leaves_no_tiled_map(self):
+        with tempfile.TemporaryDirectory() as work:
+            source = os.path.join(work, "caveA.tvm")
+            with open(source, "wb") as f:
+                f.write(format_map(fixture_grid()))
+            for label, picture in (("short", b"BM\x00"), ("no pixels", b"BM" + b"\0" * 60)):
+                with self.subTest(label):
+                    bmp = os.path.join(work, "tileset.bmp")
+                    with open(bmp, "wb") as f:
+                        f.write(picture)
+                    out = os.path.join(work, "tiled")
+                    status, err, _ = run_converter(["to-tiled", "--tileset", bmp, "--out", out, source])
+                    self.assertEqual(status, 2, err)
+                    self.assertNotIn("Traceback", err)
+                    self.assertIn(f"error: {bmp}: ", err)
+                    self.assertFalse(os.path.exists(out))
 
 
 def write_bmp(path, width, height, colour):

@@ -159,15 +159,48 @@ TEST(WorldCheck, MapFilesTheLoaderRefusesAreReportedEachWithFileAndLine) {
   world.setLine(7, 4, std::string(100, '4'));              // a short row
   world.setLine(9, 2, "?no end" + std::string(119, '4'));  // a sign without "@"
   world.setRaw(40, std::string(120, '4') + "\r\n");        // one line only
+  std::string bare = world.content(41);
+  bare.erase(bare.find("\r\n", 4 * 122), 1);  // line 5 ends in a bare line feed
+  world.setRaw(41, bare);
   const CheckReport report = Check(world);
   ASSERT_TRUE(report.readable);
   const std::vector<std::string> lines = Lines(report);
-  ASSERT_EQ(lines.size(), 3u) << Joined(report);
+  ASSERT_EQ(lines.size(), 4u) << Joined(report);
   EXPECT_EQ(lines[0], "map 7: " + world.dir() + "/juskF.tvm:5: the row has only 100 cells; a row needs 120");
   EXPECT_EQ(lines[1],
             "map 9: " + world.dir() + "/juskH.tvm:3: the sign in column 0 has no closing \"@\" on its line");
   EXPECT_EQ(lines[2],
             "map 40: " + world.dir() + "/coinA.tvm:2: the map file has only 1 line; a map needs 90");
+  EXPECT_EQ(lines[3], "map 41: " + world.dir() +
+                          "/coinB.tvm:5: the line ends in a bare line feed; the lines of a map end in CR LF");
+}
+
+TEST(WorldCheck, WhatTheGameWouldIgnoreIsReportedByFileAndLine) {
+  FixtureWorld world;
+  MakeClean(world);
+  world.setLine(12, 3, std::string(120, '4') + "4\xF8");        // two characters too many
+  world.setLine(13, 89, std::string(119, '4') + "?Hi@4");       // a sign in column 119, then one more
+  world.setRaw(30, world.content(30) + std::string(120, '4'));  // a 91st line
+  world.setRaw(31, world.content(31) + "\r\n\r\n");             // two empty ones
+  world.setLine(60, 0, std::string(121, '4'));                  // outside the range
+  const CheckReport report = Check(world, MapRange{0, 48});
+  EXPECT_EQ(Joined(report),
+            "map 12: " + world.dir() +
+                "/grierC.tvm:4: 2 characters past the row's 120 cells, which the game ignores\n"
+                "map 13: " +
+                world.dir() +
+                "/grierD.tvm:90: 1 character past the row's 120 cells, which the game ignores\n"
+                "map 30: " +
+                world.dir() +
+                "/nojaI.tvm:91: the file goes on past its 90 rows: 1 more line, which the game "
+                "ignores\n"
+                "map 31: " +
+                world.dir() +
+                "/nojaJ.tvm:91: the file goes on past its 90 rows: 2 more lines, which the game "
+                "ignores\n");
+  // The maps are read all the same: their other rules are checked.
+  EXPECT_TRUE(std::any_of(report.density.begin(), report.density.end(),
+                          [](const MapDensity& d) { return d.map == 12; }));
 }
 
 TEST(WorldCheck, TheMarkLimitHoldsForTheWholeWorld) {

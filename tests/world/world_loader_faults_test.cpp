@@ -60,6 +60,23 @@ const Fault kFaults[] = {
     {"Latin-1 letter in a cell", 16, 90, "code 248",
      [](FixtureWorld& w, int m) { w.set(m, 119, 89, '\xF8'); }},
     {"carriage return inside a row", 17, 2, "code 13", [](FixtureWorld& w, int m) { w.set(m, 60, 1, '\r'); }},
+    {"bare line feeds", 19, 1, "the line ends in a bare line feed",
+     [](FixtureWorld& w, int m) {
+       std::string raw;
+       for (int y = 0; y < 90; ++y) raw += std::string(120, '4') + "\n";
+       w.setRaw(m, raw);
+     }},
+    {"one bare line feed, after a sign", 20, 40, "bare line feed",
+     [](FixtureWorld& w, int m) {
+       std::string raw = Rows(39) + "?Hi@" + std::string(120, '4') + "\n" + Rows(50);
+       w.setRaw(m, raw);
+     }},
+    {"last row without its CR LF", 21, 90, "the last row has no CR LF",
+     [](FixtureWorld& w, int m) { w.setRaw(m, Rows(89) + std::string(120, '4')); }},
+    {"last row ending in a lone CR", 22, 90, "the last row has no CR LF",
+     [](FixtureWorld& w, int m) { w.setRaw(m, Rows(89) + std::string(120, '4') + "\r"); }},
+    {"cut short inside a row", 23, 51, "only 50 lines",
+     [](FixtureWorld& w, int m) { w.setRaw(m, Rows(49) + std::string(120, '4')); }},
     {"501 Marks", 18, 5, "more than 500",
      [](FixtureWorld& w, int m) {
        for (int i = 0; i < 500; ++i) w.set(m - 1, i % 120, i / 120, '(');

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
+#include "rules/world/area_table.h"
 #include "support/fixture_world.h"
 #include "support/recording_platform.h"
 
@@ -219,16 +221,29 @@ TEST(WorldLoader, ResetsCreaturesSwapsAndView) {
   EXPECT_EQ(w.game.ViewY, 60);
 }
 
-TEST(WorldLoader, ToleratesLineEndsExtraLinesAndLongRows) {
+TEST(WorldLoader, IgnoresExtraLinesAndWhatFollowsTheRow) {
   FixtureWorld world;
   std::string raw;
-  for (int y = 0; y < 90; ++y) raw += Fill(120, '9') + "\xF8\x03 beyond the row\n";  // bare LF
-  raw += "\x03\xFF not a row";                                                       // line 91, no line end
+  for (int y = 0; y < 90; ++y) raw += Fill(120, '9') + "\xF8\x03\r beyond the row\r\n";
+  raw += "\x03\xFF not a row\n\n";  // lines 91 and 92, of any kind
   world.setRaw(60, raw);
   Loaded w(world);
   EXPECT_NO_THROW(LoadWorld(w.game));
   EXPECT_EQ(w.cell(60, 119, 89), "9");
   EXPECT_EQ(w.game.Tiles.first(60, 0, 0), '9');
+
+  // A tool hears of them, line by line; a clean file has nothing to say.
+  auto tiles = std::make_unique<TileGrid>();
+  std::vector<IgnoredText> ignored;
+  ReadMapFile(*tiles, 60, world.dir() + "/" + MapFileName(60), &ignored);
+  ASSERT_EQ(ignored.size(), 91u);
+  EXPECT_EQ(ignored[0].line, 1);
+  EXPECT_EQ(ignored[0].what, "18 characters past the row's 120 cells, which the game ignores");
+  EXPECT_EQ(ignored[89].line, 90);
+  EXPECT_EQ(ignored[90].line, 91);
+  EXPECT_EQ(ignored[90].what, "the file goes on past its 90 rows: 2 more lines, which the game ignores");
+  ReadMapFile(*tiles, 61, world.dir() + "/" + MapFileName(61), &ignored);
+  EXPECT_TRUE(ignored.empty());
 }
 
 TEST(WorldLoader, ControlCodesAreCells) {

@@ -13,7 +13,7 @@ def read_bmp(path):
     """(width, height, rows of RGB bytes, top row first) of an uncompressed 24- or 32-bit BMP."""
     with open(path, "rb") as f:
         data = f.read()
-    if data[:2] != b"BM":
+    if data[:2] != b"BM" or len(data) < 34:
         raise MapError(f"{path}: not a BMP file")
     offset = struct.unpack_from("<I", data, 10)[0]
     width, height, _, bits, compression = struct.unpack_from("<iiHHI", data, 18)
@@ -21,6 +21,8 @@ def read_bmp(path):
         raise MapError(f"{path}: a {bits}-bit BMP; the tile set is 24-bit")
     step = bits // 8
     stride = (width * step + 3) & ~3
+    if width <= 0 or height == 0 or offset + stride * abs(height) > len(data):
+        raise MapError(f"{path}: a BMP of {width} x {height} pixels whose pixels the file does not hold")
     rows = []
     for r in range(abs(height)):
         start = offset + r * stride
@@ -44,18 +46,26 @@ def encode_png(width, rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
-def write_style_images(bmp_path, out_dir):
-    """Writes out_dir/tiles/style-N.png for every style row; returns how many."""
+def style_images(bmp_path):
+    """[(tiles/style-N.png, its PNG bytes)] for every style row of the tile set."""
     width, height, rows = read_bmp(bmp_path)
     if width != TILE_SIZE * TILES_PER_STYLE or height % TILE_SIZE:
         raise MapError(f"{bmp_path}: {width} x {height} pixels; the tile set is 2048 wide, 16 per style")
-    styles = height // TILE_SIZE
-    for style in range(styles):
-        path = os.path.join(out_dir, image_name(style))
+    return [
+        (image_name(style), encode_png(width, rows[style * TILE_SIZE : (style + 1) * TILE_SIZE]))
+        for style in range(height // TILE_SIZE)
+    ]
+
+
+def write_style_images(bmp_path, out_dir):
+    """Writes out_dir/tiles/style-N.png for every style row; returns how many."""
+    images = style_images(bmp_path)
+    for name, png in images:
+        path = os.path.join(out_dir, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
-            f.write(encode_png(width, rows[style * TILE_SIZE : (style + 1) * TILE_SIZE]))
-    return styles
+            f.write(png)
+    return len(images)
 
 
 def read_png(path):

@@ -90,10 +90,12 @@ def _tileset(tiled):
 def read_json(text, name="map"):
     try:
         doc = json.loads(text)
-    except json.JSONDecodeError as e:
-        raise MapError(f"{name}: not JSON ({e})")
+    except RecursionError:
+        raise MapError(f"{name}: nested too deeply to read; Tiled nests groups of layers a few deep") from None
+    except ValueError as e:  # also numbers of thousands of digits
+        raise MapError(f"{name}: not JSON ({e})") from None
     _check_shape(doc, name)
-    layers = list(_all_layers(doc.get("layers", [])))
+    layers = list(_all_layers(doc.get("layers", []), name))
     tile_layers = [layer for layer in layers if layer.get("type") == "tilelayer"]
     if len(tile_layers) != 1:
         raise MapError(f"{name}: {len(tile_layers)} tile layers; the map has one, {tm.CELL_LAYER!r}")
@@ -106,13 +108,18 @@ def read_json(text, name="map"):
             o.get("name", ""),
             o.get("type", ""),
             "gid" in o,
+            layer.get("name", ""),
+            i,
         )
         for layer in layers
         if layer.get("type") == "objectgroup"
-        for o in layer.get("objects", [])
+        for i, o in enumerate(_list_of(dict, layer.get("objects", []), f"layer {tm.shown(layer.get('name'))}",
+                                       "objects", name), 1)
     ]
-    firstgids = [ts.get("firstgid", 1) for ts in doc.get("tilesets", [])] or [1]
-    return tm.TiledMap(_gids(tile_layers[0], name), objects, firstgids)
+    tilesets = _list_of(dict, doc.get("tilesets", []), "the map", "tilesets", name)
+    firstgids = [ts.get("firstgid", 1) for ts in tilesets] or [1]
+    cells = tile_layers[0]
+    return tm.TiledMap(_gids(cells, name), objects, firstgids, layer=cells.get("name", ""))
 
 
 def _check_shape(doc, name):
@@ -121,14 +128,36 @@ def _check_shape(doc, name):
     if doc.get("infinite"):
         raise MapError(f"{name}: an infinite map; ours are {COLS} x {ROWS}")
     if (doc.get("width"), doc.get("height")) != (COLS, ROWS):
-        raise MapError(f"{name}: {doc.get('width')} x {doc.get('height')} tiles; a map is {COLS} x {ROWS}")
+        raise MapError(
+            f"{name}: {tm.shown(doc.get('width'))} x {tm.shown(doc.get('height'))} tiles; a map is {COLS} x {ROWS}"
+        )
 
 
-def _all_layers(layers):
-    for layer in layers:
+def _list_of(kind, value, owner, what, name):
+    """value, a list of `kind` as the owner's `what` (a plural) must be; else a
+    message naming the owner and the item."""
+    if not isinstance(value, list):
+        raise MapError(f"{name}: {owner}: its {what} are {tm.shown(value)}, not a list")
+    for i, item in enumerate(value, 1):
+        if not isinstance(item, kind):
+            raise MapError(f"{name}: {owner}, {what[:-1]} {i}: {tm.shown(item)} is not a JSON object")
+    return value
+
+
+def _all_layers(layers, name):
+    """Every layer, those in groups too, in the file's order; without recursion, so
+    that no depth of groups is too deep."""
+    stack = [iter(_list_of(dict, layers, "the map", "layers", name))]
+    while stack:
+        layer = next(stack[-1], None)
+        if layer is None:
+            stack.pop()
+            continue
         yield layer
         if layer.get("type") == "group":
-            yield from _all_layers(layer.get("layers", []))
+            group = layer.get("name")
+            owner = f"group {tm.shown(group)}" if isinstance(group, str) and group else "a group of layers"
+            stack.append(iter(_list_of(dict, layer.get("layers", []), owner, "layers", name)))
 
 
 def _gids(layer, name):

@@ -5,6 +5,7 @@ of the map's tile style. One object layer with an object on every sign and picku
 cell, named by its text: the cell's text is the tile's character followed by the
 name of the object on it.
 """
+import math
 from dataclasses import dataclass, field
 
 from map_file import COLS, ROWS, SIGN_CHARS, MapError, check_cell_char, check_text
@@ -27,15 +28,18 @@ class TextObject:
     name: str
     kind: str = ""
     anchored_below: bool = False  # a tile object: Tiled places it by its bottom edge
+    layer: str = ""  # the object layer it lies in, and its place there (from 1), for messages
+    index: int = 0
 
 
 @dataclass
 class TiledMap:
-    gids: list  # ROWS * COLS tile numbers, row by row
+    gids: list  # ROWS * COLS tile numbers, row by row, as the file gives them
     objects: list
     firstgids: list = field(default_factory=lambda: [1])
     style: int = 0
     image: str = ""
+    layer: str = CELL_LAYER  # the tile layer's name, for messages
 
 
 def tileset_name(style):
@@ -58,13 +62,49 @@ def from_cells(grid, style):
     return TiledMap(gids, objects, [1], style, image_name(style))
 
 
+def shown(value):
+    """A value of a file, as a message quotes it: not too long."""
+    text = repr(value)
+    return text if len(text) <= 40 else text[:36] + " ..."
+
+
+def _whole(value):
+    return type(value) is int  # not a float, not True or False
+
+
+def _describe(obj):
+    where = f"layer {shown(obj.layer)}, " if obj.layer else ""
+    return where + (f"object {shown(obj.name)}" if isinstance(obj.name, str) else f"object {obj.index}")
+
+
+def _check_object(obj, name):
+    """The readers take an object's values as the file gives them; only a text and
+    finite numbers make a cell and its text."""
+    if not isinstance(obj.name, str):
+        raise MapError(f"{name}: {_describe(obj)}: its name is {shown(obj.name)}, not a text")
+    for what in ("x", "y", "width", "height"):
+        value = getattr(obj, what)
+        if isinstance(value, bool) or not isinstance(value, (int, float)) or not math.isfinite(value):
+            raise MapError(f"{name}: {_describe(obj)}: its {what} is {shown(value)}, not a number of pixels")
+
+
 def to_cells(tiled, name="map"):
     if len(tiled.gids) != ROWS * COLS:
         raise MapError(f"{name}: the cell layer has {len(tiled.gids)} tiles; a map has {COLS} x {ROWS}")
+    for first in tiled.firstgids:
+        if not _whole(first) or first < 1:
+            raise MapError(f"{name}: a tile set's firstgid {shown(first)} is not a whole number from 1 up")
+    for i, gid in enumerate(tiled.gids):
+        if not _whole(gid) or not 0 <= gid <= 0xFFFFFFFF:
+            raise MapError(
+                f"{name}: layer {shown(tiled.layer)}, row {i // COLS}, column {i % COLS}: the tile number {shown(gid)} "
+                "is not a 32-bit whole number"
+            )
     firstgids = sorted(tiled.firstgids)
     grid = [[_cell_char(tiled.gids[y * COLS + x], firstgids, x, y, name) for x in range(COLS)] for y in range(ROWS)]
     texts = {}
     for obj in tiled.objects:
+        _check_object(obj, name)
         x, y = _object_cell(obj)
         if not (0 <= x < COLS and 0 <= y < ROWS):
             raise MapError(f"{name}: the object {obj.name!r} lies outside the map")

@@ -2,7 +2,7 @@
 import xml.etree.ElementTree as ET
 
 import tiled_map as tm
-from layer_data import csv_rows, decode_base64, decode_csv
+from layer_data import CELLS, csv_rows, decode_base64, decode_csv, too_many
 from map_file import COLS, ROWS, MapError
 from tiled_json import FORMAT_VERSION, TILED_VERSION
 
@@ -68,32 +68,51 @@ def _number(v):
 def read_tmx(text, name="map"):
     try:
         root = ET.fromstring(text)
-    except ET.ParseError as e:
-        raise MapError(f"{name}: not XML ({e})")
+    except (ET.ParseError, ValueError) as e:
+        raise MapError(f"{name}: not XML ({e})") from None
     if root.tag != "map":
         raise MapError(f"{name}: not a Tiled map")
     if root.get("infinite", "0") != "0":
         raise MapError(f"{name}: an infinite map; ours are {COLS} x {ROWS}")
     if (root.get("width"), root.get("height")) != (str(COLS), str(ROWS)):
-        raise MapError(f"{name}: {root.get('width')} x {root.get('height')} tiles; a map is {COLS} x {ROWS}")
+        raise MapError(
+            f"{name}: {tm.shown(root.get('width'))} x {tm.shown(root.get('height'))} tiles; a map is {COLS} x {ROWS}"
+        )
     layers = list(root.iter("layer"))
     if len(layers) != 1:
         raise MapError(f"{name}: {len(layers)} tile layers; the map has one, {tm.CELL_LAYER!r}")
     objects = [
         tm.TextObject(
-            float(o.get("x", 0)),
-            float(o.get("y", 0)),
-            float(o.get("width", 0)),
-            float(o.get("height", 0)),
+            _read_number(o.get("x", "0")),
+            _read_number(o.get("y", "0")),
+            _read_number(o.get("width", "0")),
+            _read_number(o.get("height", "0")),
             o.get("name", ""),
             o.get("type", o.get("class", "")),
             o.get("gid") is not None,
+            group.get("name", ""),
+            i,
         )
         for group in root.iter("objectgroup")
-        for o in group.iter("object")
+        for i, o in enumerate(group.iter("object"), 1)
     ]
-    firstgids = [int(ts.get("firstgid", 1)) for ts in root.iter("tileset")] or [1]
-    return tm.TiledMap(_gids(layers[0], name), objects, firstgids)
+    firstgids = [_whole(ts.get("firstgid", "1")) for ts in root.iter("tileset")] or [1]
+    return tm.TiledMap(_gids(layers[0], name), objects, firstgids, layer=layers[0].get("name", ""))
+
+
+# An attribute's number, or its text as it stands for the map's checks to refuse.
+def _read_number(text):
+    try:
+        return float(text)
+    except ValueError:
+        return text
+
+
+def _whole(text):
+    try:
+        return int(text)
+    except ValueError:
+        return text
 
 
 def _gids(layer, name):
@@ -106,5 +125,10 @@ def _gids(layer, name):
     if encoding == "base64":
         return decode_base64(data.text or "", data.get("compression", ""), name)
     if encoding is None:
-        return [int(t.get("gid", 0)) for t in data.iter("tile")]
-    raise MapError(f"{name}: the cell layer is encoded as {encoding}")
+        gids = []
+        for tile in data.iter("tile"):
+            if len(gids) == CELLS:
+                raise too_many(name)
+            gids.append(_whole(tile.get("gid", "0")))
+        return gids
+    raise MapError(f"{name}: the cell layer is encoded as {tm.shown(encoding)}")

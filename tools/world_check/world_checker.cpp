@@ -31,29 +31,39 @@ struct Loader {
 };
 
 // Reads every map file as the loader does; a refused file is a format problem of its
-// map, and its map stays out of the other rules.
-void ReadFiles(const std::string& dataDir, MapRange range, TileGrid& tiles,
+// map, and its map stays out of the other rules. What the loader reads past (the
+// end of a long row, lines after the last row) is a problem too: the game ignores
+// it, so it is most likely a mistake. Returns whether every file was taken.
+bool ReadFiles(const std::string& dataDir, MapRange range, TileGrid& tiles,
                std::array<bool, kMapCount>& loaded, CheckReport& report) {
   int marks = 0;
   bool marksReported = false;
+  bool allTaken = true;
+  std::vector<IgnoredText> ignored;
   for (int m = 0; m < kMapCount; ++m) {
     const std::string path = (std::filesystem::path(dataDir) / MapFileName(m)).string();
     try {
-      marks += ReadMapFile(tiles, m, path);
+      marks += ReadMapFile(tiles, m, path, &ignored);
       loaded[m] = true;
     } catch (const DataError& e) {
+      allTaken = false;
       if (e.line() == 0) report.readable = false;  // missing or unreadable: nothing to check
       if (range.contains(m) || e.line() == 0) report.problems.push_back({m, -1, -1, e.what()});
       continue;
     }
+    if (range.contains(m))
+      for (const IgnoredText& text : ignored)
+        report.problems.push_back({m, -1, -1, Say(path, ":", text.line, ": ", text.what)});
     // The limit holds for the whole world, so it is reported whatever the range.
     if (marks > kMaxMarks && !marksReported) {
       report.problems.push_back({m, -1, -1,
                                  Say("the world has more than ", kMaxMarks,
                                      " Mark cells (\"/\", \"!\", \"(\", \")\", \"*\") by this map")});
       marksReported = true;
+      allTaken = false;
     }
   }
+  return allTaken;
 }
 
 }  // namespace
@@ -86,12 +96,11 @@ CheckReport CheckWorld(const std::string& dataDir, MapRange range, const std::ve
   auto loader = std::make_unique<Loader>();  // a game is large: keep it off the stack
   TileGrid& tiles = loader->game.Tiles;
   std::array<bool, kMapCount> loaded{};
-  ReadFiles(dataDir, range, tiles, loaded, report);
+  const bool allTaken = ReadFiles(dataDir, range, tiles, loaded, report);
   if (!report.readable) return report;
 
   // Whatever else the game itself would refuse in a world whose every file reads well.
-  const bool allLoaded = std::all_of(loaded.begin(), loaded.end(), [](bool b) { return b; });
-  if (allLoaded && report.problems.empty()) {
+  if (allTaken) {
     Loader world;
     world.game.paths.dataDir = dataDir;
     try {

@@ -63,16 +63,29 @@ std::string_view ReadWholeFile(const std::string& path, std::string& out) {
   return std::string_view(out.data(), size);
 }
 
-// The next line of the file (without CR LF or LF); false at the end of the file.
-bool NextLine(std::string_view file, std::size_t& pos, std::string_view& line) {
+// How a line of the file ends: only CR LF belongs in a map file.
+enum class LineEnd { kCrLf, kBareLf, kNone };
+
+// The next line of the file (without its CR LF or LF); false at the end of the file.
+bool NextLine(std::string_view file, std::size_t& pos, std::string_view& line, LineEnd& end) {
   if (pos >= file.size()) return false;
   const char* start = file.data() + pos;
   const void* nl = std::memchr(start, '\n', file.size() - pos);
   std::size_t len = nl ? static_cast<const char*>(nl) - start : file.size() - pos;
   pos += len + (nl ? 1 : 0);
-  if (len > 0 && start[len - 1] == '\r') --len;
+  end = LineEnd::kNone;
+  if (nl) {
+    end = len > 0 && start[len - 1] == '\r' ? LineEnd::kCrLf : LineEnd::kBareLf;
+    if (end == LineEnd::kCrLf) --len;
+  }
   line = std::string_view(start, len);
   return true;
+}
+
+// The lines of a text that does not end in the middle of one unless it ends there.
+int CountLines(std::string_view text) {
+  const auto ends = std::count(text.begin(), text.end(), '\n');
+  return static_cast<int>(ends) + (text.empty() || text.back() == '\n' ? 0 : 1);
 }
 
 // The characters of a block that some rule looks at, by bit.
@@ -227,8 +240,10 @@ std::string Describe(unsigned char c) {
 class MapParser {
  public:
   // current: the world as it stands, which a reload consults; unused on a first load.
-  MapParser(const TileGrid& current, ParsedWorld& world, bool firstLoad)
-      : current_(current), world_(world), firstLoad_(firstLoad) {}
+  // ignored: where to say what the files hold past their rows, if anywhere.
+  MapParser(const TileGrid& current, ParsedWorld& world, bool firstLoad,
+            std::vector<IgnoredText>* ignored = nullptr)
+      : current_(current), world_(world), firstLoad_(firstLoad), ignored_(ignored) {}
 
   void parse(int map, const std::string& path, std::string_view file) {
     map_ = map;
@@ -239,22 +254,30 @@ class MapParser {
     for (int y = 0; y < kRows; ++y) {
       unsigned char* row = world_.cells.data() + static_cast<std::size_t>(map_) * kCellsPerMap +
                            static_cast<std::size_t>(y) * kCols;
-      // Most rows are 120 characters and the line end: no need to look for the end.
-      if (file.size() - pos > kRowChars) {
+      // Most rows are 120 characters and CR LF: no need to look for the end.
+      if (file.size() - pos > kRowChars + 1) {
         const std::size_t after = pos + kRowChars;
-        const std::size_t lineEnd = file[after] == '\n'                                        ? 1
-                                    : file[after] == '\r' && file.substr(after + 1, 1) == "\n" ? 2
-                                                                                               : 0;
-        if (lineEnd != 0) {
-          if (parsePlainRow(y, file.substr(pos, kRowChars), row)) {
-            pos = after + lineEnd;
-            continue;
-          }
+        if (file[after] == '\r' && file[after + 1] == '\n' &&
+            parsePlainRow(y, file.substr(pos, kRowChars), row)) {
+          pos = after + 2;
+          continue;
         }
       }
-      if (!NextLine(file, pos, line))
+      LineEnd end = LineEnd::kNone;
+      if (!NextLine(file, pos, line, end))
         throw DataError(path, y + 1, "the map file has only " + Count(y, "line") + "; a map needs 90");
       parseRow(y, line, row, false);
+      // A file that stops early says so on the next row; an editor's bare line feed
+      // or a last line cut short is refused, as nothing says how to read those.
+      if (end == LineEnd::kBareLf)
+        throw DataError(path, y + 1, "the line ends in a bare line feed; the lines of a map end in CR LF");
+      if (end == LineEnd::kNone && y + 1 == kRows)
+        throw DataError(path, y + 1, "the last row has no CR LF at its end; the lines of a map end in CR LF");
+    }
+    if (ignored_ != nullptr && pos < file.size()) {
+      const int more = CountLines(file.substr(pos));
+      ignored_->push_back({kRows + 1, "the file goes on past its 90 rows: " + Count(more, "more line") +
+                                          ", which the game ignores"});
     }
   }
 
@@ -297,6 +320,9 @@ class MapParser {
       RowBits::place(bits.marks, 1, cellX);
       x = cellX + 1;
     }
+    if (ignored_ != nullptr && p < line.size())
+      ignored_->push_back({y + 1, Count(static_cast<int>(line.size() - p), "character") +
+                                      " past the row's 120 cells, which the game ignores"});
     finishRow(bits, y, row);
     return true;
   }
@@ -406,6 +432,7 @@ class MapParser {
   const TileGrid& current_;
   ParsedWorld& world_;
   bool firstLoad_;
+  std::vector<IgnoredText>* ignored_;
   int map_ = 0;
   const std::string* path_ = nullptr;
   uint64_t holesAbove_[2] = {0, 0};  // the row above's cells that are ";" or "{" as this load leaves them
@@ -484,14 +511,16 @@ ParsedWorld& ScratchWorld() {
 
 }  // namespace
 
-int ReadMapFile(TileGrid& tiles, int map, const std::string& path) {
+int ReadMapFile(TileGrid& tiles, int map, const std::string& path, std::vector<IgnoredText>* ignored) {
   // Only this map's rows are read and committed, so what the others hold is unused.
   ParsedWorld& world = ScratchWorld();
   world.random = Random{};
-  MapParser parser(tiles, world, true);
+  std::vector<IgnoredText> found;
+  MapParser parser(tiles, world, true, ignored != nullptr ? &found : nullptr);
   std::string file;
   parser.parse(map, path, ReadWholeFile(path, file));
   Committer{world}.commit(tiles, map);
+  if (ignored != nullptr) *ignored = std::move(found);
   return static_cast<int>(world.marks.size());
 }
 
