@@ -40,7 +40,7 @@ struct WalkthroughStart {
 // The walkthrough's script: its event lines (comments left out) and their turns.
 struct WalkthroughScript {
   std::string file;
-  std::vector<ScriptEvent> events;
+  Script parsed;
   std::vector<std::string> lines;
 
   explicit WalkthroughScript(const std::string& path) : file(path) {
@@ -48,11 +48,11 @@ struct WalkthroughScript {
     if (!in) throw DataError(path, 0, "cannot read the walkthrough");
     std::stringstream text;
     text << in.rdbuf();
-    events = ParseScript(text.str(), path);
+    parsed = ParseScript(text.str(), path);
     std::istringstream again(text.str());
     for (std::string line; std::getline(again, line);)
       if (!line.empty() && line[0] != '#') lines.push_back(line);
-    if (lines.size() != events.size())
+    if (lines.size() != parsed.events.size())
       throw DataError(path, 0, "the walkthrough has lines that are no events");
   }
 
@@ -60,7 +60,8 @@ struct WalkthroughScript {
   // walkthrough stands where a start does.
   std::vector<std::string> upTo(int turn) const {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < events.size() && events[i].turn <= turn; ++i) out.push_back(lines[i]);
+    for (std::size_t i = 0; i < parsed.events.size() && parsed.events[i].turn <= turn; ++i)
+      out.push_back(lines[i]);
     return out;
   }
 };
@@ -73,8 +74,8 @@ inline void PlayWalkthrough(const std::string& dataDir, const std::string& saveD
                             const WalkthroughScript& script,
                             const std::function<bool(const WalkthroughStart&)>& onStart) {
   SoakGame walk({dataDir, saveDir}, kWalkthroughSeed, kWalkthroughSaveName);
-  walk.platform.setScript(script.events);
-  const int last = script.events.empty() ? 0 : script.events.back().turn;
+  walk.platform.setScript(script.parsed);
+  const int last = script.parsed.events.empty() ? 0 : script.parsed.events.back().turn;
   std::bitset<kMapCount> reached;
   int index = 0;
   auto offer = [&] {
