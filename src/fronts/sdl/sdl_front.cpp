@@ -41,6 +41,7 @@ bool SdlFront::open(std::string& error) {
     return false;
   }
   if (!video_.create(error)) return false;
+  if (!video_.sizeNote().empty()) dialogs_.reportProblem(video_.sizeNote());
   input_.start();
   return true;
 }
