@@ -36,7 +36,9 @@ const char* UsageText() {
          "  --record FILE       write the window's session as it is played into FILE, a\n"
          "                      script that --headless --script or --replay plays again\n"
          "  --replay FILE       play a recorded session back in a window at the game's speed\n"
-         "  --help, --version\n";
+         "  --help, --version\n"
+         "A window ended by SIGHUP, SIGINT or SIGTERM stops at once and exits with 128 + the\n"
+         "signal (129, 130, 143).\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
