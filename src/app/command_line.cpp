@@ -40,7 +40,9 @@ const char* UsageText() {
          "Exit status: 0 the run ended as asked or the game ended; 2 a bad command line, or a\n"
          "new game that would save over an existing save file; 3 bad or missing data; 4 a save\n"
          "could not be written (play went on); 5 the recording could not be written in full;\n"
-         "6 a state dump could not be written. Of several, the lowest.\n";
+         "6 a state dump could not be written. Of several, the lowest.\n"
+         "A window ended by SIGHUP, SIGINT or SIGTERM stops at once and exits with 128 + the\n"
+         "signal (129, 130, 143).\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

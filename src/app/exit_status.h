@@ -21,5 +21,7 @@ inline int WorseStatus(int a, int b) {
   if (b == kExitOk) return a;
   return a < b ? a : b;
 }
+// The window ended by SIGTERM, SIGINT or SIGHUP exits with this plus the signal.
+inline constexpr int kExitSignalBase = 128;
 
 }  // namespace tolvarin

@@ -12,11 +12,13 @@
 #include "app/state_dump.h"
 #include "display/display_setup.h"
 #include "fronts/gtk/gtk_pad_navigation.h"
+#include "fronts/gtk/gtk_session.h"
 #include "fronts/gtk/gtk_setup_dialog.h"
 #include "fronts/input/settings.h"
 #include "fronts/record/recording_header.h"
 #include "fronts/record/recording_input.h"
 #include "fronts/record/replay_input.h"
+#include "fronts/sdl/end_signals.h"
 #include "fronts/sdl/sdl_front.h"
 #include "fronts/sdl_common/sdl_keys.h"
 #include "game/game.h"
@@ -70,6 +72,12 @@ struct PlayerSettings {
   }
 };
 
+// The status of a run ended by a signal, as a shell reports a process killed by one.
+int EndedBy(int number, std::ostream& err) {
+  err << "tolvarin: ended by " << EndSignalName(number) << '\n';
+  return kExitSignalBase + number;
+}
+
 // The game as players see it. Without a save choice on the command line the
 // setup dialog chooses first; closing it ends the program without a game.
 int RunWindow(const Options& o, const std::string& dataDir, const std::string& saveDir,
@@ -103,6 +111,10 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   sdl.windowHeight = s.windowHeight;
   sdl.pauseOnFocusLoss = s.pauseOnFocusLoss;
   std::string error;
+  // From here a signal ends the run at once (as a quit does, without the final
+  // box); the boxes and the start-up dialog close unanswered.
+  CatchEndSignals();
+  SetModalStop([] { return EndSignalCaught() != 0; });
   std::unique_ptr<SdlFront> front = SdlFront::Open(sdl, error);
   if (!front) {
     err << "tolvarin: cannot open the display: " << error << '\n';
@@ -118,6 +130,7 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
     std::ostream& err;
     ~Finish() {
       SetDialogPadSource(nullptr);
+      SetModalStop(nullptr);
       player.save(front, err);
     }
   } finish{player, *front, err};
@@ -137,6 +150,7 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
         game.MusicOff = choice.MusicOff;
         break;
       case SetupOutcome::Closed:
+        if (const int number = EndSignalCaught()) return EndedBy(number, err);
         return kExitOk;
       case SetupOutcome::Unavailable:
         err << "tolvarin: cannot show the setup dialog: GTK cannot open the display\n";
@@ -160,6 +174,7 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
   } catch (const DisplayError& e) {
     err << "tolvarin: " << e.what() << '\n';
     status = kExitBadData;
+  } catch (const EndSignal&) {
   }
   status = WorseStatus(status, SavesStatus(game, err));
   if (recorder) {
@@ -177,6 +192,8 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
       status = WorseStatus(status, kExitDumpFailed);
     }
   }
+  // A signal decides the status, also one that came as the game ended by itself.
+  if (const int number = EndSignalCaught()) status = EndedBy(number, err);
   return status;
 }
 

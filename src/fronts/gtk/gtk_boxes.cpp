@@ -55,7 +55,18 @@ void Attach(GtkWidget* box, const BoxOwner& owner) {
 int Run(GtkWidget* box) {
   gtk_window_set_modal(GTK_WINDOW(box), TRUE);
   gtk_window_present(GTK_WINDOW(box));
-  return gtk_dialog_run(GTK_DIALOG(box));
+  // A box the program is told to end under closes unanswered.
+  const guint stopCheck = g_timeout_add(
+      kModalStopCheckMs,
+      +[](gpointer data) -> gboolean {
+        if (!ModalStopAsked()) return G_SOURCE_CONTINUE;
+        gtk_dialog_response(GTK_DIALOG(data), GTK_RESPONSE_DELETE_EVENT);
+        return G_SOURCE_CONTINUE;
+      },
+      box);
+  const int response = gtk_dialog_run(GTK_DIALOG(box));
+  g_source_remove(stopCheck);
+  return response;
 }
 
 // The box disappears at once, not when GTK next gets a turn.

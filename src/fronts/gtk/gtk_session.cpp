@@ -2,7 +2,25 @@
 
 #include <gtk/gtk.h>
 
+#include <utility>
+
 namespace tolvarin {
+namespace {
+
+std::function<bool()>& ModalStop() {
+  static std::function<bool()> stop;
+  return stop;
+}
+
+}  // namespace
+
+void SetModalStop(std::function<bool()> stop) {
+  ModalStop() = std::move(stop);
+}
+
+bool ModalStopAsked() {
+  return ModalStop() && ModalStop()();
+}
 
 bool GtkReady() {
   static const bool ready = [] {

@@ -68,7 +68,19 @@ class GtkSetupWindow : public DialogToolkit {
   SetupOutcome run() {
     gtk_widget_show_all(window_);
     gtk_widget_grab_focus(widget(DialogControl::Command1));
+    // Told to end, the dialog closes as if the player had closed it.
+    bool stopped = false;
+    const guint stopCheck = g_timeout_add(
+        kModalStopCheckMs,
+        +[](gpointer data) -> gboolean {
+          if (!ModalStopAsked()) return G_SOURCE_CONTINUE;
+          *static_cast<bool*>(data) = true;
+          gtk_main_quit();
+          return G_SOURCE_REMOVE;
+        },
+        &stopped);
     gtk_main();
+    if (!stopped) g_source_remove(stopCheck);
     return logic_.started() ? SetupOutcome::Started : SetupOutcome::Closed;
   }
 

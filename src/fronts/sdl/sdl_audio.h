@@ -1,8 +1,11 @@
 #pragma once
 // The window's sound: music and effects through the mixer, and the beep, with
 // the terminal's bell when there is no sound device.
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "fronts/sdl_common/sdl_mixer.h"
 #include "platform/audio.h"
@@ -11,6 +14,10 @@ namespace tolvarin {
 
 class SdlAudio : public Audio {
  public:
+  // Where a piece that cannot be played is told of.
+  void setProblemReporter(std::function<void(std::string_view)> report) {
+    mixer_.setProblemReporter(std::move(report));
+  }
   void beep() override;
   void musicLoad(const std::string& path) override { mixer_.musicLoad(path); }
   void musicSetRepeats(int repeats) override { mixer_.musicSetRepeats(repeats); }

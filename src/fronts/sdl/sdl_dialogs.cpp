@@ -7,6 +7,7 @@
 
 #include "fronts/gtk/gtk_boxes.h"
 #include "fronts/gtk/sdl_owner.h"
+#include "fronts/sdl/end_signals.h"
 #include "fronts/sdl/problem_log.h"
 #include "state/latin1.h"
 
@@ -31,6 +32,8 @@ MessageResult SdlDialogs::messageBox(std::string_view text, std::string_view tit
   // GTK's box stays over the game's window and shows the icon asked for.
   if (GtkServesSdl()) {
     const MessageResult result = GtkMessageBox(text, title, buttons, icon, BoxOwnerOf(video_.shownWindow()));
+    // A box closed by a signal has no answer for the game.
+    ThrowIfEndSignal();
     events_.forgetPadPresses();  // the presses that answered the box are not the game's
     return result;
   }
@@ -54,6 +57,7 @@ MessageResult SdlDialogs::messageBox(std::string_view text, std::string_view tit
   int pressed = -1;
   const bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
   SDL_ShowCursor(cursor);
+  ThrowIfEndSignal();
   if (!yesNo) return MessageResult::Ok;
   // A box that could not be shown, or was closed, answers no.
   return shown && pressed == 1 ? MessageResult::Yes : MessageResult::No;
@@ -63,6 +67,7 @@ std::string SdlDialogs::inputBox(std::string_view prompt, std::string_view title
   // SDL has no input box: without GTK there is no answer.
   if (!GtkServesSdl()) return {};
   std::string answer = GtkInputBox(prompt, title, BoxOwnerOf(video_.shownWindow()));
+  ThrowIfEndSignal();
   events_.forgetPadPresses();
   return answer;
 }

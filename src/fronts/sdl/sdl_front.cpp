@@ -16,6 +16,8 @@ SdlFront::SdlFront(const SdlOptions& options)
       dialogs_(video_, input_, options.logFile),
       clock_(options.seed, input_) {
   video_.setEventPump(input_);
+  // A player who started the game from the desktop reads the log, not standard error.
+  audio_.setProblemReporter([this](std::string_view message) { dialogs_.reportProblem(message); });
 }
 
 std::unique_ptr<SdlFront> SdlFront::Open(const SdlOptions& options, std::string& error) {
@@ -39,6 +41,7 @@ bool SdlFront::open(std::string& error) {
     return false;
   }
   if (!video_.create(error)) return false;
+  if (!video_.sizeNote().empty()) dialogs_.reportProblem(video_.sizeNote());
   input_.start();
   return true;
 }

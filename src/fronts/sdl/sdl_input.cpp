@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "fronts/sdl/end_signals.h"
 #include "fronts/sdl_common/sdl_keys.h"
 #include "fronts/sdl_common/text_input.h"
 #include "platform/input.h"
@@ -144,6 +145,9 @@ void SdlInput::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
   video_.expireCaptionNote();
+  // The run ends here, wherever the game waits: a signal is no window close,
+  // whose quit would show the final box.
+  ThrowIfEndSignal();
 }
 
 bool SdlInput::isKeyHeld(int keyCode) {

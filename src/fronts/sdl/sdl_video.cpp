@@ -7,12 +7,14 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "fronts/sdl/pixel_scaler.h"
 #include "fronts/sdl/renderer_choice.h"
 #include "fronts/sdl/screenshot.h"
 #include "fronts/sdl/window_scaler.h"
+#include "fronts/sdl/window_size.h"
 #include "platform/media/gamma_lookup.h"
 
 namespace tolvarin {
@@ -52,15 +54,22 @@ bool SdlVideo::create(std::string& error) {
   // The window opens at twice the frame, or smaller on a desktop too small for that.
   int factor = kWindowFactor;
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+  std::optional<WindowSize> desktop;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     factor = std::clamp(FitFrame(usable.w, usable.h).factor, 1, kWindowFactor);
+    desktop = WindowSize{usable.w, usable.h};
+  }
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
   if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // The player's own size, when the settings have one.
-  const bool sized = options_.windowWidth > 0 && options_.windowHeight > 0;
-  window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             sized ? options_.windowWidth : kFrameW * factor,
-                             sized ? options_.windowHeight : kFrameH * factor, flags);
+  WindowSize size{kFrameW * factor, kFrameH * factor};
+  if (options_.windowWidth > 0 && options_.windowHeight > 0) {
+    const BoundedWindowSize bounded = BoundWindowSize({options_.windowWidth, options_.windowHeight}, desktop);
+    size = bounded.size;
+    sizeNote_ = bounded.note;
+  }
+  window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags);
   if (!window_) {
     error = SDL_GetError();
     return false;

@@ -27,6 +27,8 @@ class SdlVideo : public Video {
   // Makes the hidden game window and what draws into it, once SDL's video is up;
   // false with the reason.
   bool create(std::string& error);
+  // Why the window did not open at the size in the player's settings; empty when it did.
+  const std::string& sizeNote() const { return sizeNote_; }
   // The focus and the window's state arrive as events, which the input side takes in.
   void setEventPump(SdlEventPump& events) { events_ = &events; }
 
@@ -67,6 +69,7 @@ class SdlVideo : public Video {
   SDL_Window* shownWindow() const { return displayOpen_ ? window_ : nullptr; }
 
  private:
+  std::string sizeNote_;
   // Shows the last uploaded frame again (after a resize, a mode switch or a reset).
   void redraw();
   // The same without a renderer: the frame scaled straight into the window.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/media/midi_file_check.h"
 #include "platform/media/regular_file.h"
 #include "rules/sound/mixer_math.h"
 
@@ -167,8 +168,21 @@ void SdlMixer::musicLoad(const std::string& path) {
     return;
   }
   releasePiece();
+  if (refusedPieces_.contains(path)) return;
   // A FIFO or a device would hold the game inside the loader.
-  if (!RegularFileProblem(path, kMaxAudioFileBytes).empty()) return;
+  std::string bytes;
+  if (!ReadRegularFile(path, kMaxAudioFileBytes, bytes).empty()) return;
+  if (LooksLikeMidi(path, bytes)) {
+    if (const std::string problem = MidiFileProblem(bytes); !problem.empty()) {
+      refusedPieces_.insert(path);
+      const std::string message = path + ": " + problem + "; the game plays on without this music";
+      if (report_)
+        report_(message);
+      else
+        std::fprintf(stderr, "tolvarin: %s\n", message.c_str());
+      return;
+    }
+  }
   piece_ = Mix_LoadMUS(path.c_str());
   if (piece_) piecePath_ = path;
 }

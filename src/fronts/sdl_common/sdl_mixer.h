@@ -7,7 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 struct Mix_Chunk;
@@ -29,7 +33,11 @@ class SdlMixer {
   // once on standard error).
   bool ready();
 
-  // One piece at a time; volumes in hundredths of a decibel.
+  // Where a piece that cannot be played is told of (standard error until set).
+  void setProblemReporter(std::function<void(std::string_view)> report) { report_ = std::move(report); }
+
+  // One piece at a time; volumes in hundredths of a decibel. A MIDI file whose
+  // outline is broken plays nothing, and is told of once.
   void musicLoad(const std::string& path);
   void musicSetRepeats(int repeats);
   void musicPlay();
@@ -84,6 +92,8 @@ class SdlMixer {
   int playCount_ = 1;
   int musicVolume_ = 0;
   bool musicClosed_ = false;
+  std::set<std::string> refusedPieces_;  // told of already
+  std::function<void(std::string_view)> report_;
 
   std::array<Slot, kSlots> slots_;
   std::vector<uint8_t> beepSamples_;
