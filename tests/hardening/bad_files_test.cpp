@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/fixture_world.h"
 #include "support/run_game.h"
 
@@ -21,16 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::WriteBytes;
+
 using testing::RunResult;
 
 // The game, ended by force after 20 s: a hang shows as status 124.
 RunResult RunGame(const std::string& arguments, const std::string& prefix = "") {
   return testing::RunGame(arguments, prefix + "timeout 20 ");
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
 }
 
 // A fixture world with two Mark cells (so a save needs 7 lines) and a save folder
@@ -66,13 +64,13 @@ TEST(BadFiles, EachBadInputGetsItsMessageAndStatus) {
        [](Scene& t) { return t.common() + " --save " + std::string(252, 'a'); }, 2, "cannot be used"},
       {"--data naming a file",
        [](Scene& t) {
-         WriteFile(fs::path(t.dir) / "plain.txt", "x");
+         WriteBytes(fs::path(t.dir) / "plain.txt", "x");
          return "--headless --turns 0 --no-save --data " + t.dir + "/plain.txt";
        },
        3, "the data folder is not a folder"},
       {"--save-dir below a file, where no folder can be made",
        [](Scene& t) {
-         WriteFile(t.saves / "plain.txt", "x");
+         WriteBytes(t.saves / "plain.txt", "x");
          return "--headless --turns 0 --save x --data " + t.dir + " --save-dir " +
                 (t.saves / "plain.txt/sub").string();
        },
@@ -81,7 +79,7 @@ TEST(BadFiles, EachBadInputGetsItsMessageAndStatus) {
        "the script is a folder, not a file"},
       {"a save file of 2 MB of empty lines",
        [](Scene& t) {
-         WriteFile(t.saves / "big.tvs", std::string(2 * 1024 * 1024, '\n'));
+         WriteBytes(t.saves / "big.tvs", std::string(2 * 1024 * 1024, '\n'));
          return t.common() + " --save big";
        },
        3, "the save file is larger than 1 MB"},
@@ -93,7 +91,7 @@ TEST(BadFiles, EachBadInputGetsItsMessageAndStatus) {
        3, "the save file is not a regular file"},
       {"a save file of one line",
        [](Scene& t) {
-         WriteFile(t.saves / "short.tvs", "12\n");
+         WriteBytes(t.saves / "short.tvs", "12\n");
          return t.common() + " --save short";
        },
        3, "has 1 line, at least 7 are needed (2 marked cells and 5 numbers)"},
@@ -115,7 +113,7 @@ TEST(BadFiles, EachBadInputGetsItsMessageAndStatus) {
        3, "juskB.tvm: the map file is not a regular file"},
       {"a map file far too large",
        [](Scene& t) {
-         WriteFile(fs::path(t.dir) / "juskC.tvm", std::string(2 * 1024 * 1024, '4'));
+         WriteBytes(fs::path(t.dir) / "juskC.tvm", std::string(2 * 1024 * 1024, '4'));
          return t.common() + " --no-save";
        },
        3, "juskC.tvm: the map file is larger than 1 MB"},

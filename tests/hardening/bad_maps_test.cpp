@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/run_game.h"
 
 namespace tolvarin {
@@ -20,20 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::ReadBytes;
+using testing::WriteBytes;
+
 using testing::RunCommand;
 using testing::RunResult;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
 
 // Row y of a map file's lines (without their CR LF).
 std::string& Row(std::vector<std::string>& rows, int y) {
@@ -122,10 +114,10 @@ TEST(BadMaps, TheGameIgnoresOrRefusesAndTheCheckerNamesFileAndLine) {
     SCOPED_TRACE(c.what);
     const World world;
     const fs::path map = world.dir / "juskC.tvm";  // map 4
-    std::vector<std::string> rows = SplitRows(ReadFile(map));
+    std::vector<std::string> rows = SplitRows(ReadBytes(map));
     ASSERT_EQ(rows.size(), 90u);
     const std::string spoiled = c.spoil(rows);
-    WriteFile(map, spoiled);
+    WriteBytes(map, spoiled);
 
     const RunResult game = RunCommand("timeout 20 " + std::string(TOLVARIN_EXE) +
                                       " --headless --turns 0 --no-save --data " + world.dir.string());
@@ -142,7 +134,7 @@ TEST(BadMaps, TheGameIgnoresOrRefusesAndTheCheckerNamesFileAndLine) {
         << checker.output;
     EXPECT_NE(checker.output.find(": 1 problem;"), std::string::npos) << checker.output;
 
-    EXPECT_EQ(ReadFile(map), spoiled);
+    EXPECT_EQ(ReadBytes(map), spoiled);
   }
 #endif
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/fixture_world.h"
 #include "support/run_game.h"
 
@@ -17,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::ReadBytes;
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -31,7 +27,7 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 TEST(BadMusic, ABrokenPieceInTheWindowIsToldOnceAndTheGameEndsPromptly) {
-  const std::string shipped = ReadText(fs::path(TOLVARIN_BUILD_DATA_DIR) / "adventure.mid");
+  const std::string shipped = ReadBytes(fs::path(TOLVARIN_BUILD_DATA_DIR) / "adventure.mid");
   ASSERT_GT(shipped.size(), 100u);
   struct Case {
     const char* what;
@@ -41,7 +37,7 @@ TEST(BadMusic, ABrokenPieceInTheWindowIsToldOnceAndTheGameEndsPromptly) {
   const Case cases[] = {
       {"the header alone", shipped.substr(0, 14), "tracks but holds 0"},
       {"cut short", shipped.substr(0, shipped.size() / 2), "past the end of the file"},
-      {"a WAV file renamed", ReadText(fs::path(TOLVARIN_BUILD_DATA_DIR) / "dooropen.wav"),
+      {"a WAV file renamed", ReadBytes(fs::path(TOLVARIN_BUILD_DATA_DIR) / "dooropen.wav"),
        "is not a MIDI file"},
   };
   for (const Case& c : cases) {
@@ -61,7 +57,7 @@ TEST(BadMusic, ABrokenPieceInTheWindowIsToldOnceAndTheGameEndsPromptly) {
     EXPECT_LT(seconds, 15) << c.what;
     EXPECT_EQ(Count(r.output, piece.string() + ": "), 1) << c.what << "\n" << r.output;
     EXPECT_NE(r.output.find(c.problem), std::string::npos) << c.what << "\n" << r.output;
-    const std::string log = ReadText(state / "tolvarin/tolvarin.log");
+    const std::string log = ReadBytes(state / "tolvarin/tolvarin.log");
     EXPECT_EQ(Count(log, piece.string() + ":"), 1) << c.what << "\n" << log;
     EXPECT_EQ(r.output.find("fluidsynth"), std::string::npos) << c.what << "\n" << r.output;
   }

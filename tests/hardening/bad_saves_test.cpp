@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/fixture_world.h"
 #include "support/run_game.h"
 
@@ -22,6 +23,9 @@ namespace tolvarin {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing::ReadBytes;
+using testing::WriteBytes;
 using namespace std::string_literals;
 
 using testing::RunResult;
@@ -29,17 +33,6 @@ using testing::RunResult;
 // The game, ended by force after 20 s: a hang shows as status 124.
 RunResult RunGame(const std::string& arguments, const std::string& prefix = "") {
   return testing::RunGame(arguments, prefix + "timeout 20 ");
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::vector<std::string> FilesIn(const fs::path& dir) {
@@ -74,7 +67,7 @@ struct Scene {
   // A script that steps up onto the SFlag (the step comes at the first key poll).
   std::string stepOntoSFlag() const {
     const fs::path script = fs::path(dir) / "up.txt";
-    WriteFile(script, "1 hold Up\n20 release Up\n30 release Up\n");
+    WriteBytes(script, "1 hold Up\n20 release Up\n30 release Up\n");
     return " --script " + script.string();
   }
 
@@ -144,11 +137,11 @@ TEST(BadSaves, BrokenSaveFilesAreRefusedNamingTheLineAndKept) {
     SCOPED_TRACE(c.what);
     const Scene scene;
     const fs::path file = scene.saves / "hero.tvs";
-    WriteFile(file, c.save);
+    WriteBytes(file, c.save);
     const RunResult r = RunGame(scene.common() + " --turns 1 --save hero");
     EXPECT_EQ(r.status, 3) << r.output;
     EXPECT_TRUE(Has(r.output, "hero.tvs:" + std::string(c.message))) << r.output;
-    EXPECT_EQ(ReadFile(file), c.save) << "the refused file is left as it was";
+    EXPECT_EQ(ReadBytes(file), c.save) << "the refused file is left as it was";
     EXPECT_EQ(FilesIn(scene.saves), std::vector<std::string>{"hero.tvs"});
   }
 }
@@ -183,10 +176,10 @@ TEST(BadSaves, SavesTheGameWritesLoadAsTheyAre) {
     SCOPED_TRACE(c.what);
     const Scene scene;
     const fs::path file = scene.saves / "hero.tvs", dump = fs::path(scene.dir) / "state.json";
-    WriteFile(file, c.save);
+    WriteBytes(file, c.save);
     const RunResult r = RunGame(scene.common() + " --turns 0 --save hero --dump " + dump.string());
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(ReadFile(file), c.save);
+    EXPECT_EQ(ReadBytes(file), c.save);
     std::ifstream in(dump);
     const nlohmann::json state = nlohmann::json::parse(in);
     EXPECT_EQ(state["Items"], nlohmann::json(c.items));
@@ -206,7 +199,7 @@ TEST(BadSaves, ASaveWrittenInPlayResumes) {
   const RunResult first = RunGame(scene.common() + " --turns 30 --save-name '*hero'" + scene.stepOntoSFlag());
   ASSERT_EQ(first.status, 0) << first.output;
   const fs::path file = scene.saves / "hero.tvs";
-  const std::string saved = ReadFile(file);
+  const std::string saved = ReadBytes(file);
   ASSERT_TRUE(Has(saved, "\r\nSFlag 1\r\n")) << saved;
 
   const fs::path dump = fs::path(scene.dir) / "state.json";
@@ -216,7 +209,7 @@ TEST(BadSaves, ASaveWrittenInPlayResumes) {
   const nlohmann::json state = nlohmann::json::parse(in);
   EXPECT_EQ(state["Player"], nlohmann::json::array({10, 79}));
   EXPECT_EQ(state["Items"].back(), "SFlag 1");
-  EXPECT_EQ(ReadFile(file), saved);
+  EXPECT_EQ(ReadBytes(file), saved);
 }
 
 TEST(BadSaves, ANewGameNeverStartsOverAnExistingSave) {
@@ -243,28 +236,28 @@ TEST(BadSaves, ANewGameNeverStartsOverAnExistingSave) {
     SCOPED_TRACE(c.what);
     const Scene scene;
     const fs::path file = scene.saves / "hero.tvs";
-    WriteFile(file, kGoodSave);
+    WriteBytes(file, kGoodSave);
     const fs::path recording = fs::path(scene.dir) / "rec.txt";
-    WriteFile(recording,
-              "# tolvarin recording\n# seed 1\n# save-name *hero\n# music off\n1 hold Up\n30 release Up\n");
+    WriteBytes(recording,
+               "# tolvarin recording\n# seed 1\n# save-name *hero\n# music off\n1 hold Up\n30 release Up\n");
     std::string arguments = c.arguments;
     if (const auto at = arguments.find("{rec}"); at != std::string::npos)
       arguments.replace(at, 5, recording.string());
     const RunResult r = RunGame(scene.common() + arguments);
     EXPECT_EQ(r.status, c.status) << r.output;
     for (const std::string& message : c.messages) EXPECT_TRUE(Has(r.output, message)) << message << r.output;
-    EXPECT_EQ(ReadFile(file), kGoodSave);
+    EXPECT_EQ(ReadBytes(file), kGoodSave);
     EXPECT_EQ(FilesIn(scene.saves), std::vector<std::string>{"hero.tvs"});
   }
 
   // Into a fresh folder the same recording plays and saves.
   const Scene fresh;
   const fs::path recording = fs::path(fresh.dir) / "rec.txt";
-  WriteFile(recording,
-            "# tolvarin recording\n# seed 1\n# save-name *hero\n# music off\n1 hold Up\n30 release Up\n");
+  WriteBytes(recording,
+             "# tolvarin recording\n# seed 1\n# save-name *hero\n# music off\n1 hold Up\n30 release Up\n");
   const RunResult r = RunGame(fresh.common() + " --script " + recording.string());
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(Has(ReadFile(fresh.saves / "hero.tvs"), "SFlag 1"));
+  EXPECT_TRUE(Has(ReadBytes(fresh.saves / "hero.tvs"), "SFlag 1"));
 }
 
 TEST(BadSaves, FailuresToWriteHaveTheirOwnStatus) {
@@ -296,7 +289,7 @@ TEST(BadSaves, FailuresToWriteHaveTheirOwnStatus) {
        {"/dev/full: cannot write the state dump in full: No space left on device"}},
       {"a script's dump line on a full disk",
        [](Scene& s) {
-         WriteFile(fs::path(s.dir) / "dump.txt", "1 dump /dev/full\n5 release Up\n");
+         WriteBytes(fs::path(s.dir) / "dump.txt", "1 dump /dev/full\n5 release Up\n");
          return " --no-save --script " + s.dir + "/dump.txt";
        },
        6,
@@ -334,7 +327,7 @@ TEST(BadSaves, AFolderThatCannotBeSyncedKeepsTheSaveAndSaysWhatIsAtRisk) {
                                 "save may not survive a power cut"))
       << r.output;
   EXPECT_FALSE(Has(r.output, "could not be saved")) << r.output;
-  EXPECT_TRUE(Has(ReadFile(scene.saves / "hero.tvs"), "\r\nSFlag 1\r\n"));
+  EXPECT_TRUE(Has(ReadBytes(scene.saves / "hero.tvs"), "\r\nSFlag 1\r\n"));
 }
 
 // The window on SDL's dummy drivers, in a home of the test's own.
@@ -345,7 +338,7 @@ class WindowRecording : public ::testing::Test {
     fs::create_directories(home_);
     old_ = fs::path(scene_.dir) / "records" / "old.txt";
     fs::create_directories(old_.parent_path());
-    WriteFile(old_, kOld);
+    WriteBytes(old_, kOld);
   }
   RunResult Window(const std::string& arguments) {
     const std::string h = home_.string();
@@ -368,7 +361,7 @@ TEST_F(WindowRecording, AnOldRecordingIsReplacedOnlyWhenTheRunEnds) {
   RunResult r = Window("--no-save --turns 3 --record " + old_.string());
   EXPECT_EQ(r.status, 3) << r.output;
   EXPECT_TRUE(Has(r.output, "juskC.tvm:7")) << r.output;
-  EXPECT_EQ(ReadFile(old_), kOld);
+  EXPECT_EQ(ReadBytes(old_), kOld);
   EXPECT_EQ(FilesIn(old_.parent_path()), std::vector<std::string>{"old.txt"});
 
   // A run that ends as asked puts its recording in place.
@@ -376,7 +369,7 @@ TEST_F(WindowRecording, AnOldRecordingIsReplacedOnlyWhenTheRunEnds) {
   scene_.world.write();
   r = Window("--no-save --turns 3 --seed 5 --record " + old_.string());
   EXPECT_EQ(r.status, 0) << r.output;
-  const std::string now = ReadFile(old_);
+  const std::string now = ReadBytes(old_);
   EXPECT_EQ(now.rfind("# tolvarin recording\n# seed 5\n", 0), 0u) << now;
   EXPECT_TRUE(Has(now, "the session ended after turn 3")) << now;
   EXPECT_EQ(FilesIn(old_.parent_path()), std::vector<std::string>{"old.txt"});
@@ -392,12 +385,12 @@ TEST_F(WindowRecording, FailuresGetTheirOwnStatus) {
   EXPECT_TRUE(Has(r.output, "--record needs a file name")) << r.output;
 
   // A replay whose header would start a new game over a save.
-  WriteFile(scene_.saves / "hero.tvs", kGoodSave);
-  WriteFile(old_, "# tolvarin recording\n# seed 7\n# save-name *hero\n# music off\n3 hold Up\n");
+  WriteBytes(scene_.saves / "hero.tvs", kGoodSave);
+  WriteBytes(old_, "# tolvarin recording\n# seed 7\n# save-name *hero\n# music off\n3 hold Up\n");
   r = Window("--replay " + old_.string());
   EXPECT_EQ(r.status, 2) << r.output;
   EXPECT_TRUE(Has(r.output, "hero.tvs: the recording")) << r.output;
-  EXPECT_EQ(ReadFile(scene_.saves / "hero.tvs"), kGoodSave);
+  EXPECT_EQ(ReadBytes(scene_.saves / "hero.tvs"), kGoodSave);
 }
 
 }  // namespace

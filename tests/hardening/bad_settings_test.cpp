@@ -14,6 +14,7 @@
 #include <string>
 
 #include "fronts/input/settings.h"
+#include "support/file_bytes.h"
 #include "support/run_game.h"
 
 namespace tolvarin {
@@ -21,21 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::ReadBytes;
+using testing::WriteBytes;
+
 using testing::RunResult;
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
 
 // What stands at path, down to the bytes of a file and the target of a link.
 std::string Describe(const fs::path& path) {

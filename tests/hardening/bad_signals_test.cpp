@@ -17,23 +17,20 @@
 #include <thread>
 #include <vector>
 
+#include "support/file_bytes.h"
+
 namespace tolvarin {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::ReadBytes;
+using Clock = std::chrono::steady_clock;
 
 std::map<std::string, std::string> Files(const fs::path& dir) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(dir))
-    if (e.is_regular_file()) files[fs::relative(e.path(), dir).string()] = ReadText(e.path());
+    if (e.is_regular_file()) files[fs::relative(e.path(), dir).string()] = ReadBytes(e.path());
   return files;
 }
 
@@ -88,7 +85,7 @@ Ended SignalWhileRunning(const std::vector<std::string>& argv, const fs::path& e
   }
   e.seconds = std::chrono::duration<double>(Clock::now() - sent).count();
   if (raw != -1 && WIFEXITED(raw)) e.status = WEXITSTATUS(raw);
-  e.output = ReadText(errFile);
+  e.output = ReadBytes(errFile);
   return e;
 }
 

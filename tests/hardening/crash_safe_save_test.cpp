@@ -16,11 +16,14 @@
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
 #include "rules/world/save_file.h"
+#include "support/file_bytes.h"
 
 namespace tolvarin {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing::ReadBytes;
 
 // Generation g of a game: its number shows in the score, the frame count and the first item.
 void MakeGeneration(Game& game, int g) {
@@ -32,13 +35,6 @@ void MakeGeneration(Game& game, int g) {
   game.FrameCount = g * 7;
   game.Player = {static_cast<float>(g % 120), static_cast<float>(g % 90)};
   game.CurMap = static_cast<int16_t>(g % 105);
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class CrashSafeSave : public ::testing::Test {
@@ -57,7 +53,7 @@ class CrashSafeSave : public ::testing::Test {
     game.paths.saveDir = (dir_ / "ref").string();
     MakeGeneration(game, g);
     SaveGame(game, "ref");
-    return ReadAll(dir_ / "ref" / "ref.tvs");
+    return ReadBytes(dir_ / "ref" / "ref.tvs");
   }
 
   fs::path dir_;
@@ -98,7 +94,7 @@ TEST_F(CrashSafeSave, AKillAtAnyMomentOfSavingLeavesThePreviousOrTheNewSaveWhole
 
     // The last save reported done, or the next one if it was renamed into place
     // before its report.
-    const std::string file = ReadAll(dir_ / "crash.tvs");
+    const std::string file = ReadBytes(dir_ / "crash.tvs");
     if (file == Expected(done)) {
       previous = done;
       ++keptPrevious;
@@ -139,7 +135,7 @@ TEST_F(CrashSafeSave, AStaleTemporaryFileFromAnEarlierCrashIsIgnoredAndReplaced)
 
   MakeGeneration(game_, 7);
   SaveGame(game_, "stale");
-  EXPECT_EQ(ReadAll(dir_ / "stale.tvs"), Expected(7));
+  EXPECT_EQ(ReadBytes(dir_ / "stale.tvs"), Expected(7));
   EXPECT_FALSE(fs::exists(temp)) << "the new save went in through the temporary file";
 }
 

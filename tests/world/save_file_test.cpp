@@ -10,23 +10,16 @@
 
 #include "fronts/headless/headless_platform.h"
 #include "game/game.h"
+#include "support/file_bytes.h"
 
 namespace tolvarin {
 namespace {
 namespace fs = std::filesystem;
 
+using testing::ReadBytes;
+using testing::WriteBytes;
+
 using List = std::vector<std::string>;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 List FilesIn(const fs::path& dir) {
   List names;
