@@ -12,6 +12,7 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 
+import { check, failures } from "./checks.mjs";
 import { connect, sleep } from "./devtools.mjs";
 
 const [port, pageUrl, dir] = process.argv.slice(2);
@@ -22,13 +23,6 @@ const fileName = "keep.tvs";
 const saveName = "keep";
 const origin = new URL(pageUrl).origin;
 const page = await connect(port);
-let failures = 0;
-
-function check(what, actual, expected) {
-  const ok = typeof expected == "function" ? expected(actual) : actual == expected;
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}: ${JSON.stringify(actual)}${ok || typeof expected == "function" ? "" : ` (expected ${JSON.stringify(expected)})`}`);
-  if (!ok) failures++;
-}
 
 const q = JSON.stringify;
 const control = (id) => `[data-control="${id}"]`;
@@ -196,8 +190,8 @@ await page.send("Emulation.clearDeviceMetricsOverride");
 const unmeant = page.problems.filter((p) => !/^tolvarin: the saves (kept in its storage could not be read|could not be written)/.test(p));
 check("no other errors on the page", unmeant, (p) => p.length == 0);
 page.close();
-if (failures) {
-  console.error(`save faults test: ${failures} failed`);
+if (failures()) {
+  console.error(`save faults test: ${failures()} failed`);
   process.exit(1);
 }
 console.log("save faults test: all passed");

@@ -6,18 +6,12 @@
 import { existsSync, readFileSync } from "node:fs";
 import { basename, join } from "node:path";
 
+import { check, failures } from "./checks.mjs";
 import { connect, sleep } from "./devtools.mjs";
 
 const [port, pageUrl, saveFile, outDir] = process.argv.slice(2);
 const saveName = basename(saveFile).replace(/\.tvs$/, "");
 const page = await connect(port);
-let failures = 0;
-
-function check(what, actual, expected) {
-  const ok = typeof expected == "function" ? expected(actual) : actual == expected;
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}: ${JSON.stringify(actual)}${ok || typeof expected == "function" ? "" : ` (expected ${JSON.stringify(expected)})`}`);
-  if (!ok) failures++;
-}
 
 const q = JSON.stringify;
 const click = (selector) => page.evaluate(`document.querySelector(${q(selector)}).click()`);
@@ -117,8 +111,8 @@ check("Yes starts the game", await page.evaluate("document.getElementById('setup
 
 check("no errors on the page", page.problems, (p) => p.length == 0);
 page.close();
-if (failures) {
-  console.error(`start page test: ${failures} failed`);
+if (failures()) {
+  console.error(`start page test: ${failures()} failed`);
   process.exit(1);
 }
 console.log("start page test: all passed");
