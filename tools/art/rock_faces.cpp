@@ -93,7 +93,8 @@ void PaintPackedBoulders(Image& t, int style) {
   static constexpr Stone kStones[] = {{4, 3, 5, 4}, {13, 5, 5, -6}, {7, 12, 5, 8}, {0, 11, 3, -10}};
   const bool snowy = p.ground == Ground::Snow;
   for (int y = 0; y < kTile; ++y)
-    for (int x = 0; x < kTile; ++x) t.Set(x, y, Shade(Mix(p.rockDark, p.floorDark, 90), Jitter(x, y, 610, 9) - 6));
+    for (int x = 0; x < kTile; ++x)
+      t.Set(x, y, Shade(Mix(p.rockDark, p.floorDark, 90), Jitter(x, y, 610, 9) - 6));
   for (const Stone& s : kStones)
     for (int dy = -s.r - 1; dy <= s.r + 1; ++dy)
       for (int dx = -s.r - 1; dx <= s.r + 1; ++dx) {
@@ -128,7 +129,8 @@ void PaintPineWood(Image& t, int style) {
       const int half = row == 0 ? 0 : (pine.half * (tier + 1)) / 4 + inTier / 2;
       for (int dx = -half; dx <= half; ++dx) {
         Rgb c = dx > 0 ? p.foliageDark : p.foliage;
-        if (inTier == 0 && dx < 0 && dx > -half) c = Mix(p.floorLight, p.foliageLight, 70);  // snow on the tier
+        if (inTier == 0 && dx < 0 && dx > -half)
+          c = Mix(p.floorLight, p.foliageLight, 70);  // snow on the tier
         if (dx == half || (inTier == 3 && dx > -half)) c = Shade(p.foliageDark, -18);
         SetWrapped(t, pine.x + dx, pine.top + row, c);
       }
@@ -154,7 +156,7 @@ void PaintJuniper(Image& t, int style) {
         }
         if (d > r) continue;
         Rgb c = Shade(leaf, Jitter(dx + 10, dy + 10, 620 + m.x, 13) - 6);
-        if (Jitter(dx + 10, dy + 10, 621 + m.x, 5) == 0) c = p.foliageDark;  // the scale-leaves' texture
+        if (Jitter(dx + 10, dy + 10, 621 + m.x, 5) == 0) c = p.foliageDark;   // the scale-leaves' texture
         if (dy == -m.ry && dx < 0 && m.rx > 4) c = Mix(p.floorLight, c, 90);  // snow on top
         if (dy > m.ry / 2) c = Mix(c, p.foliageDark, 120);
         SetWrapped(t, m.x + dx, m.y + dy, c);

@@ -164,7 +164,7 @@ void PaintMosaic(Image& t) {
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       const int d = (x < 8 ? 7 - x : x - 8) + (y < 8 ? 7 - y : y - 8);  // 0 in the middle, 14 in the corners
-      Rgb c = Shade(cream, Jitter(x / 2, y / 2, 380, 9) - 4);          // tesserae two pixels across
+      Rgb c = Shade(cream, Jitter(x / 2, y / 2, 380, 9) - 4);           // tesserae two pixels across
       if (d <= 1)
         c = ochre;
       else if (d <= 3)
