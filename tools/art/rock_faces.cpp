@@ -130,7 +130,7 @@ void PaintPineWood(Image& t, int style) {
       for (int dx = -half; dx <= half; ++dx) {
         Rgb c = dx > 0 ? p.foliageDark : p.foliage;
         if (inTier == 0 && dx < 0 && dx > -half)
-          c = Mix(p.floorLight, p.foliageLight, 70);  // snow on the tier
+          c = Mix(p.floorLight, p.foliageLight, 150);  // snow on the tier, in the trees' shade
         if (dx == half || (inTier == 3 && dx > -half)) c = Shade(p.foliageDark, -18);
         SetWrapped(t, pine.x + dx, pine.top + row, c);
       }
@@ -141,7 +141,7 @@ void PaintPineWood(Image& t, int style) {
 void PaintJuniper(Image& t, int style) {
   const Palette& p = StylePalette(style);
   PaintFloor(t, style);
-  const Rgb leaf = Mix(p.foliage, p.foliageDark, 120);
+  const Rgb leaf = Mix(p.foliage, p.foliageLight, 100);  // paler and bluer than the pines
   struct Mound {
     int x, y, rx, ry;
   };
@@ -158,7 +158,7 @@ void PaintJuniper(Image& t, int style) {
         Rgb c = Shade(leaf, Jitter(dx + 10, dy + 10, 620 + m.x, 13) - 6);
         if (Jitter(dx + 10, dy + 10, 621 + m.x, 5) == 0) c = p.foliageDark;   // the scale-leaves' texture
         if (dy == -m.ry && dx < 0 && m.rx > 4) c = Mix(p.floorLight, c, 90);  // snow on top
-        if (dy > m.ry / 2) c = Mix(c, p.foliageDark, 120);
+        if (dy > m.ry / 2) c = Mix(c, p.foliage, 160);
         SetWrapped(t, m.x + dx, m.y + dy, c);
       }
   }
