@@ -13,21 +13,19 @@ namespace {
 constexpr int kCell = 16;
 constexpr int kCellPixels = kCell * kCell;
 
-uint32_t Blend(uint32_t a, uint32_t b, int t) {  // t 0..255: 0 gives a
-  uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
-    out |= static_cast<uint32_t>(ca + (cb - ca) * t / 255) << shift;
-  }
-  return out;
+// t 0..256: 0 gives a, 256 gives b. Red and blue are mixed in one go, green apart.
+uint32_t Blend(uint32_t a, uint32_t b, uint32_t t) {
+  const uint32_t u = 256 - t;
+  const uint32_t rb = (((a & 0xFF00FF) * u + (b & 0xFF00FF) * t) >> 8) & 0xFF00FF;
+  const uint32_t g = (((a & 0x00FF00) * u + (b & 0x00FF00) * t) >> 8) & 0x00FF00;
+  return rb | g;
 }
 
 // An edge mask's pixel: red how much of the higher ground covers the cell's own,
 // green how much lighter (foam, a lit rim), blue how much darker (a shadow).
 uint32_t ApplyMask(uint32_t own, uint32_t ground, uint32_t mask) {
-  const int cover = static_cast<int>((mask >> 16) & 0xFF), light = static_cast<int>((mask >> 8) & 0xFF),
-            shadow = static_cast<int>(mask & 0xFF);
-  uint32_t c = cover ? Blend(own, ground, cover) : own;
+  const uint32_t cover = (mask >> 16) & 0xFF, light = (mask >> 8) & 0xFF, shadow = mask & 0xFF;
+  uint32_t c = cover ? Blend(own, ground, cover == 255 ? 256 : cover) : own;
   if (light) c = Blend(c, 0xFFFFFF, light / 2);
   if (shadow) c = Blend(c, 0x000000, shadow / 2);
   return c;

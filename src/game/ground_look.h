@@ -37,6 +37,7 @@ struct GroundTable {
   std::vector<GroundKind> kinds;  // kind 0 is "fixed": never drawn over, draws no edge
   std::array<std::array<uint8_t, kGroundCodes>, kGroundStyles> kindOf{};
   std::array<std::array<uint8_t, kGroundCodes>, kGroundStyles> variants{};
+  std::array<std::array<bool, kGroundCodes>, kGroundStyles> listed{};  // named by a line of the file
   bool empty() const { return kinds.empty(); }
 };
 

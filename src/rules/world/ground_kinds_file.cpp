@@ -77,10 +77,10 @@ class Parser {
     if (w.size() == 5 && !Whole(w[4], 0, kMaxVariants, variants))
       fail("the variants must be a whole number from 0 to " + std::to_string(kMaxVariants) + ", not \"" + w[4] +
            "\"");
-    if (seen_[style][code]) fail("style " + w[1] + " code " + w[2] + " has a kind already");
-    seen_[style][code] = true;
+    if (table_.listed[style][code]) fail("style " + w[1] + " code " + w[2] + " has a kind already");
     table_.kindOf[style][code] = static_cast<uint8_t>(k);
     table_.variants[style][code] = static_cast<uint8_t>(variants);
+    table_.listed[style][code] = true;
   }
 
   int find(const std::string& name) const {
@@ -94,7 +94,6 @@ class Parser {
   std::string file_;
   int line_ = 0;
   GroundTable table_;
-  bool seen_[kGroundStyles][kGroundCodes] = {};
 };
 
 }  // namespace
