@@ -87,6 +87,12 @@ void BM_DisplayFrame(benchmark::State& state) {
   }
 }
 // 0 classic, 1 shaped, 2 shaped drawn anew every frame.
-BENCHMARK(BM_DisplayFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DisplayFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

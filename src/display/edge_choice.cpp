@@ -19,7 +19,8 @@ constexpr QuarterSides kQuarters[] = {
 
 }  // namespace
 
-EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own, const std::array<uint8_t, 8>& around) {
+EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own,
+                       const std::array<uint8_t, 8>& around) {
   EdgePieces out;
   if (own >= kinds.size()) return out;
   const int ownRank = kinds[own].rank;

@@ -37,6 +37,7 @@ struct EdgePieces {
 
 // The pieces for a cell of kind `own` whose neighbours have the kinds `around`.
 // Only a ground that draws an edge and ranks above the cell's own draws over it.
-EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own, const std::array<uint8_t, 8>& around);
+EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own,
+                       const std::array<uint8_t, 8>& around);
 
 }  // namespace tolvarin

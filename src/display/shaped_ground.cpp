@@ -31,7 +31,8 @@ uint32_t ApplyMask(uint32_t own, uint32_t ground, uint32_t mask) {
   return c;
 }
 
-void ComposeCell(const Game& game, const ShapedCell& cell, int style, const EdgePieces& pieces, const Surface& tiles, int variant, uint32_t* out) {
+void ComposeCell(const Game& game, const ShapedCell& cell, int style, const EdgePieces& pieces,
+                 const Surface& tiles, int variant, uint32_t* out) {
   const GroundLook& g = game.Ground;
   const int row = game.TileStyle * kCell;
   const Surface& own = variant ? g.VariantSheet : tiles;
@@ -59,21 +60,24 @@ void ComposeCell(const Game& game, const ShapedCell& cell, int style, const Edge
 }
 
 void PutCell(Surface& target, int x, int y, const uint32_t* pixels) {
-  for (int r = 0; r < kCell; ++r) std::memcpy(&target.at(x, y + r), pixels + r * kCell, kCell * sizeof(uint32_t));
+  for (int r = 0; r < kCell; ++r)
+    std::memcpy(&target.at(x, y + r), pixels + r * kCell, kCell * sizeof(uint32_t));
 }
 
 }  // namespace
 
 int FillVariant(int map, int row, int col, int variants) {
   if (variants <= 0) return 0;
-  uint64_t h = (static_cast<uint64_t>(map) * 90 + static_cast<uint64_t>(row)) * 120 + static_cast<uint64_t>(col);
+  uint64_t h =
+      (static_cast<uint64_t>(map) * 90 + static_cast<uint64_t>(row)) * 120 + static_cast<uint64_t>(col);
   h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
   h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
   h ^= h >> 31;
   return static_cast<int>(h % static_cast<uint64_t>(variants + 1));
 }
 
-void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& tiles, Surface& target, int x, int y) {
+void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& tiles, Surface& target, int x,
+                    int y) {
   if (x < 0 || y < 0 || x + kCell > target.width || y + kCell > target.height) return;
   if (cell.blank) {
     for (int r = 0; r < kCell; ++r) std::fill_n(&target.at(x, y + r), kCell, kBlack);
@@ -90,26 +94,28 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
 
   int variant = 0;
   const int variants = g.table.variants[style][cell.code];
-  if (variants > 0 && std::all_of(cell.around.begin(), cell.around.end(), [&](unsigned c) { return c == cell.code; }))
+  if (variants > 0 &&
+      std::all_of(cell.around.begin(), cell.around.end(), [&](unsigned c) { return c == cell.code; }))
     variant = FillVariant(cell.map, cell.row, cell.col, variants);
 
   if (pieces.count == 0) {
-    const Rect picture = variant ? Rect{static_cast<int>(cell.code) * kCell,
-                                        kCell * (style * kMaxVariants + variant - 1),
-                                        static_cast<int>(cell.code) * kCell + kCell,
-                                        kCell * (style * kMaxVariants + variant)}
-                                 : Rect{static_cast<int>(cell.code) * kCell, game.TileStyle * kCell,
-                                        static_cast<int>(cell.code) * kCell + kCell, game.TileStyle * kCell + kCell};
+    const Rect picture =
+        variant ? Rect{static_cast<int>(cell.code) * kCell, kCell * (style * kMaxVariants + variant - 1),
+                       static_cast<int>(cell.code) * kCell + kCell, kCell * (style * kMaxVariants + variant)}
+                : Rect{static_cast<int>(cell.code) * kCell, game.TileStyle * kCell,
+                       static_cast<int>(cell.code) * kCell + kCell, game.TileStyle * kCell + kCell};
     CopyOpaque(target, x, y, variant ? g.VariantSheet : tiles, picture);
     return;
   }
 
   // Only the neighbours that draw over the cell decide its pixels.
-  GroundCellKey key{0, cell.code | static_cast<uint32_t>(variant) << 7 | static_cast<uint32_t>(game.TileStyle) << 9};
+  GroundCellKey key{
+      0, cell.code | static_cast<uint32_t>(variant) << 7 | static_cast<uint32_t>(game.TileStyle) << 9};
   const int ownRank = g.table.kinds[own].rank;
   for (int k = 0; k < 8; ++k) {
     const GroundKind& n = g.table.kinds[around[k]];
-    if (n.edge != EdgeShape::None && n.rank > ownRank) key.around |= static_cast<uint64_t>(cell.around[k] + 1) << (8 * k);
+    if (n.edge != EdgeShape::None && n.rank > ownRank)
+      key.around |= static_cast<uint64_t>(cell.around[k] + 1) << (8 * k);
   }
   GroundCellCache& cache = g.cache;
   if (const auto hit = cache.index.find(key); hit != cache.index.end()) {

@@ -11,13 +11,14 @@ struct Game;
 
 struct ShapedCell {
   int map, row, col;
-  unsigned code;                  // the cell's first character; 128 or more has no picture
-  bool blank;                     // no picture: drawn black
+  unsigned code;                   // the cell's first character; 128 or more has no picture
+  bool blank;                      // no picture: drawn black
   std::array<unsigned, 8> around;  // the neighbours' codes, clockwise from above (edge_choice.h)
 };
 
 // Draws the cell with its top-left corner at (x, y) of target.
-void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& tiles, Surface& target, int x, int y);
+void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& tiles, Surface& target, int x,
+                    int y);
 
 // Which of the code's pictures a cell inside a fill shows: 0 the tile sheet's, 1..n
 // its variants; the same for the same map and place on every run.

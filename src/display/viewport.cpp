@@ -182,8 +182,8 @@ void DrawViewport(const Game& game, int cols, int rows, int cellWidth, int cellH
         if (shaped)
           DrawShaped(game, i, j, tiles, target, cellWidth * (i - firstI), cellHeight * (j - firstJ));
         else
-          DrawCell(game, ChooseCell(game, i, j), cellWidth, cellHeight, tiles, target, cellWidth * (i - firstI),
-                 cellHeight * (j - firstJ));
+          DrawCell(game, ChooseCell(game, i, j), cellWidth, cellHeight, tiles, target,
+                   cellWidth * (i - firstI), cellHeight * (j - firstJ));
     if (game.State == DisplayState::Play) DrawMovers(game, cellWidth, cellHeight, tiles, target);
     DrawPlayer(game, sx, sy, cellWidth, cellHeight, target);
     DrawExplosions(game, cellWidth, cellHeight, target);

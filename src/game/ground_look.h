@@ -57,7 +57,7 @@ struct GroundCellKeyHash {
   }
 };
 struct GroundCellCache {
-  static constexpr std::size_t kMaxCells = 16384;  // 16 MB of drawn cells at most
+  static constexpr std::size_t kMaxCells = 16384;                        // 16 MB of drawn cells at most
   std::unordered_map<GroundCellKey, uint32_t, GroundCellKeyHash> index;  // into pixels, per 256
   std::vector<uint32_t> pixels;
   void clear() {

@@ -11,7 +11,7 @@ struct Surfaces {
   Surface TileSheet;
   Surface SpriteSheet;
   Surface ExplosionSheet;
-  Surface Primary;  // the visible frame: the banner and prompts draw here
+  Surface Primary;    // the visible frame: the banner and prompts draw here
   GroundLook Ground;  // the shaped look's kinds, edges and variants
 };
 

@@ -19,14 +19,10 @@ Bytes TextBytes(const std::string& text) {
 std::vector<ArtFile> MakeGameFiles() {
   Image icon = MakeIcon();
   return {
-      {"tileset.bmp", EncodeBmp(MakeTileset())},
-      {"grounds.txt", TextBytes(GroundKindsText())},
-      {"edges.bmp", EncodeBmp(MakeEdgeSheet())},
-      {"variants.bmp", EncodeBmp(MakeVariantSheet())},
-      {"picme.bmp", EncodeBmp(MakeSpriteSheet())},
-      {"explosion.bmp", EncodeBmp(MakeExplosionSheet())},
-      {"title.bmp", EncodeBmp(MakeTitleStrip())},
-      {"tolvarin.png", EncodePng(icon)},
+      {"tileset.bmp", EncodeBmp(MakeTileset())},   {"grounds.txt", TextBytes(GroundKindsText())},
+      {"edges.bmp", EncodeBmp(MakeEdgeSheet())},   {"variants.bmp", EncodeBmp(MakeVariantSheet())},
+      {"picme.bmp", EncodeBmp(MakeSpriteSheet())}, {"explosion.bmp", EncodeBmp(MakeExplosionSheet())},
+      {"title.bmp", EncodeBmp(MakeTitleStrip())},  {"tolvarin.png", EncodePng(icon)},
       {"tolvarin-icon.bmp", EncodeBmp(icon)},
   };
 }

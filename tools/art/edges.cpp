@@ -19,11 +19,11 @@ constexpr int kStyles = 5;
 enum Side { kTop, kLeft, kBottom, kRight };
 
 struct Look {
-  double depth;              // how far the ground reaches in, on average
-  double sway, ripple;       // a slow and a quicker wave in the outline
-  int bumps;                 // rounded lobes per cell (leaves); 0 for none
-  double ragged;             // pixel-by-pixel roughness of the outline
-  int step;                  // the outline keeps its depth over runs this long (rock)
+  double depth;         // how far the ground reaches in, on average
+  double sway, ripple;  // a slow and a quicker wave in the outline
+  int bumps;            // rounded lobes per cell (leaves); 0 for none
+  double ragged;        // pixel-by-pixel roughness of the outline
+  int step;             // the outline keeps its depth over runs this long (rock)
   // Bands along the outline: inside (on the higher ground) and outside (on the cell).
   int innerLight, innerShadow, outerLight, outerShadow;
   double innerWidth, outerWidth;
@@ -32,17 +32,17 @@ struct Look {
 Look LookOf(EdgeShape shape, int style) {
   switch (shape) {
     case EdgeShape::Shore:  // water: a line of foam (ice on cold water), the bank wet beside it
-      return {4.2, 1.1, 0.5, 0, 0.25, 1, style == 1 ? 210 : 150, 0, 0, 110, 1.1, 1.2};
+      return {4.2, 1.7, 0.5, 0, 0.25, 1, style == 1 ? 210 : 150, 0, 0, 110, 1.1, 1.2};
     case EdgeShape::Deep:  // deep water: a dark shelf, no foam
-      return {4.5, 1.4, 0.6, 0, 0.6, 1, 0, 70, 0, 90, 1.0, 1.3};
+      return {4.5, 1.8, 0.6, 0, 0.6, 1, 0, 70, 0, 90, 1.0, 1.3};
     case EdgeShape::Rim:  // a hole: a lit lip round it and the shadow under it
       return {3.6, 0.7, 0.4, 0, 0.35, 1, 0, 200, 150, 60, 1.6, 1.0};
     case EdgeShape::Cliff:  // rock: a bright broken edge and a shadow at its foot
-      return {4.5, 1.0, 0.0, 0, 0.3, 2, 50, 0, 0, 150, 1.0, 2.0};
+      return {4.5, 1.7, 0.0, 0, 0.3, 2, 50, 0, 0, 150, 1.0, 2.0};
     case EdgeShape::Leaves:  // a wood: lobes of leaves, shaded at the rim, a shadow under them
       return {4.6, 0.6, 0.0, 3, 0.7, 1, 0, 90, 0, 130, 1.0, 1.6};
     case EdgeShape::Snow:  // snow: a soft bank with a bright crust and a blue shadow
-      return {3.8, 1.0, 0.4, 0, 0.2, 1, 190, 0, 0, 70, 1.2, 1.0};
+      return {3.8, 1.6, 0.4, 0, 0.2, 1, 190, 0, 0, 70, 1.2, 1.0};
     case EdgeShape::Worn:  // a path or a field: frayed, no line
       return {3.6, 0.9, 0.5, 0, 1.3, 1, 0, 0, 0, 40, 0.0, 1.0};
     case EdgeShape::None:

@@ -21,6 +21,7 @@ namespace {
 enum Kind {
   kFixed = -1,
   kFloor,
+  kStones,
   kEarth,
   kGrass,
   kField,
@@ -42,6 +43,7 @@ enum Kind {
 // clang-format off
 const GroundKindArt kKinds[] = {
     {"floor", 10, EdgeShape::None, false},   // the style's own ground, under everything
+    {"stones", 11, EdgeShape::None, false},  // a boulder alone: water and woods close round it
     {"earth", 12, EdgeShape::Worn, false},
     {"grass", 15, EdgeShape::Worn, false},
     {"field", 20, EdgeShape::Worn, false},
@@ -72,6 +74,8 @@ int FloorKind(int style) {
 }
 
 // Each area's own codes, where they differ from the pictures every style shares.
+// One line per group of codes reads better than one per code.
+// clang-format off
 bool AreaEntry(int style, int code, Entry& e) {
   switch (style) {
     case 0:
@@ -233,9 +237,9 @@ Entry EntryOf(int style, int code) {
     case '3':
       return {kRock, 3};
     case '1':
-      // A lone boulder on the grass or the sand is drawn whole; in the highlands and
-      // underground boulders fill whole hillsides.
-      return style == 1 || style == 2 ? Entry{kBoulders, 3} : Entry{kFixed, 0};
+      // Boulders fill whole hillsides in the highlands and underground; elsewhere they
+      // lie alone or in the water, and the grounds round them close in.
+      return style == 1 || style == 2 ? Entry{kBoulders, 3} : Entry{kStones, 0};
     case '"': case '#':
       return {kForest, 3};  // trees and bushes make one wood
     case ';': case '{': case '|': case '}':
@@ -252,6 +256,8 @@ Entry EntryOf(int style, int code) {
       return {kFixed, 0};
   }
 }
+
+// clang-format on
 
 constexpr const char* kEdgeNames[] = {"none", "shore", "deep", "rim", "cliff", "leaves", "snow", "worn"};
 

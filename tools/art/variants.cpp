@@ -38,7 +38,8 @@ void Marks(Image& t, int code, int style, int v, bool standing) {
   const uint32_t salt = static_cast<uint32_t>(700 + style * 131 + code * 7 + v);
   const int count = standing ? 1 : 2;
   for (int k = 0; k < count; ++k) {
-    const int x = 3 + static_cast<int>(Hash(salt, k, 1) % 10), y = 3 + static_cast<int>(Hash(salt, k, 2) % 10);
+    const int x = 3 + static_cast<int>(Hash(salt, k, 1) % 10),
+              y = 3 + static_cast<int>(Hash(salt, k, 2) % 10);
     const Rgb base = t.At(x, y);
     switch ((v + k) % 3) {
       case 0:  // a short stroke: a crack in rock, a blade of grass, a ripple

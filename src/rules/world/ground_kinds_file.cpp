@@ -48,7 +48,8 @@ class Parser {
     if (table_.kinds.size() > kMaxKinds) fail("more than " + std::to_string(kMaxKinds) + " kinds");
     GroundKind k{w[1], 0, EdgeShape::None, false};
     if (!Whole(w[2], 0, kMaxRank, k.rank))
-      fail("the rank must be a whole number from 0 to " + std::to_string(kMaxRank) + ", not \"" + w[2] + "\"");
+      fail("the rank must be a whole number from 0 to " + std::to_string(kMaxRank) + ", not \"" + w[2] +
+           "\"");
     int edge = -1;
     for (int e = 0; e <= kEdgeShapeCount; ++e)
       if (w[3] == kEdgeNames[e]) edge = e;
@@ -70,13 +71,13 @@ class Parser {
       fail("the style must be a whole number from 0 to " + std::to_string(kGroundStyles - 1) + ", not \"" +
            w[1] + "\"");
     if (!Whole(w[2], 0, kGroundCodes - 1, code))
-      fail("the code must be a whole number from 0 to " + std::to_string(kGroundCodes - 1) + ", not \"" + w[2] +
-           "\"");
+      fail("the code must be a whole number from 0 to " + std::to_string(kGroundCodes - 1) + ", not \"" +
+           w[2] + "\"");
     const int k = find(w[3]);
     if (k < 0) fail("no kind line names \"" + w[3] + "\" before this line");
     if (w.size() == 5 && !Whole(w[4], 0, kMaxVariants, variants))
-      fail("the variants must be a whole number from 0 to " + std::to_string(kMaxVariants) + ", not \"" + w[4] +
-           "\"");
+      fail("the variants must be a whole number from 0 to " + std::to_string(kMaxVariants) + ", not \"" +
+           w[4] + "\"");
     if (table_.listed[style][code]) fail("style " + w[1] + " code " + w[2] + " has a kind already");
     table_.kindOf[style][code] = static_cast<uint8_t>(k);
     table_.variants[style][code] = static_cast<uint8_t>(variants);
