@@ -425,6 +425,7 @@ Module.page = {
     }
     document.getElementById("status").textContent = "";
     document.getElementById("setup").hidden = false;
+    document.getElementById("look-choice").hidden = false;
     document.getElementById("bring-in").hidden = false;
     document.getElementById("page-buttons").hidden = false;
     fitSetup();
@@ -464,6 +465,12 @@ Module.page = {
     const canvas = controls.get(kControl.Image1);
     if (canvas && canvas.timer_) clearInterval(canvas.timer_);
     document.getElementById("setup").hidden = true;
+    document.getElementById("look-choice").hidden = true;
+  },
+  // The start page's look switch: shaped unless the player took it off.
+  shapedLook() {
+    const box = document.getElementById("look-shaped");
+    return !box || box.checked ? 1 : 0;
   },
   cannotStart(message) {
     box("ok", "Tolvarin", message, 4).then(() => location.reload());

@@ -1,0 +1,43 @@
+#pragma once
+// Which edge pieces the shaped look draws over a cell: for each higher ground
+// among its eight neighbours, one piece per quarter of the cell.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/ground_look.h"
+
+namespace tolvarin {
+
+// The neighbours, clockwise from the one above.
+enum Around : uint8_t { kNorth, kNorthEast, kEast, kSouthEast, kSouth, kSouthWest, kWest, kNorthWest };
+
+enum class Quarter : uint8_t { TopLeft, TopRight, BottomLeft, BottomRight };
+
+// The piece's shape, which is also its column in a ground's block of edges.bmp.
+enum class EdgePart : uint8_t {
+  OuterCorner,  // only the diagonal neighbour: a bite into the corner
+  Horizontal,   // the neighbour above (top quarters) or below (bottom quarters)
+  Vertical,     // the neighbour on the left or right
+  InnerCorner,  // both straight neighbours: the ground wraps round the corner
+};
+
+struct EdgePiece {
+  uint8_t kind;  // the ground drawn
+  Quarter quarter;
+  EdgePart part;
+  Around from;  // the neighbour whose picture the ground's pixels come from
+  bool operator==(const EdgePiece&) const = default;
+};
+
+struct EdgePieces {
+  int count = 0;
+  std::array<EdgePiece, 32> pieces{};  // lowest ground first, so higher ones lie on top
+};
+
+// The pieces for a cell of kind `own` whose neighbours have the kinds `around`.
+// Only a ground that draws an edge and ranks above the cell's own draws over it.
+EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own,
+                       const std::array<uint8_t, 8>& around);
+
+}  // namespace tolvarin

@@ -1,0 +1,81 @@
+#include "display/edge_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tolvarin {
+namespace {
+
+// Kinds: 0 fixed, 1 grass (draws nothing), 2 water, 3 rock above water, 4 a wall
+// ranked above everything that draws no edge.
+const std::vector<GroundKind> kKinds = {
+    {"fixed", 1000, EdgeShape::None, false}, {"grass", 10, EdgeShape::None, false},
+    {"water", 60, EdgeShape::Shore, false},  {"rock", 75, EdgeShape::Cliff, false},
+    {"wall", 90, EdgeShape::None, false},
+};
+constexpr uint8_t G = 1, W = 2, R = 3, X = 4;
+
+using Q = Quarter;
+using P = EdgePart;
+
+struct Case {
+  const char* name;
+  uint8_t own;
+  std::array<uint8_t, 8> around;  // N NE E SE S SW W NW
+  std::vector<EdgePiece> pieces;
+};
+
+TEST(EdgeChoice, PiecesForEachNeighbourhood) {
+  const Case cases[] = {
+      {"no higher neighbour", G, {G, G, G, G, G, G, G, G}, {}},
+      {"straight edge above",
+       G,
+       {W, W, G, G, G, G, G, W},
+       {{W, Q::TopLeft, P::Horizontal, kNorth}, {W, Q::TopRight, P::Horizontal, kNorth}}},
+      {"outer corner: only the diagonal",
+       G,
+       {G, W, G, G, G, G, G, G},
+       {{W, Q::TopRight, P::OuterCorner, kNorthEast}}},
+      {"diagonal touch on two corners",
+       G,
+       {G, G, G, W, G, G, G, W},
+       {{W, Q::TopLeft, P::OuterCorner, kNorthWest}, {W, Q::BottomRight, P::OuterCorner, kSouthEast}}},
+      {"inner corner: above and left",
+       G,
+       {W, W, G, G, G, W, W, W},
+       {{W, Q::TopLeft, P::InnerCorner, kNorth},
+        {W, Q::TopRight, P::Horizontal, kNorth},
+        {W, Q::BottomLeft, P::Vertical, kWest}}},
+      {"between two higher kinds: water above, rock below, rock drawn last",
+       G,
+       {W, W, G, R, R, R, G, W},
+       {{W, Q::TopLeft, P::Horizontal, kNorth},
+        {W, Q::TopRight, P::Horizontal, kNorth},
+        {R, Q::BottomLeft, P::Horizontal, kSouth},
+        {R, Q::BottomRight, P::Horizontal, kSouth}}},
+      {"a one-cell island",
+       G,
+       {W, W, W, W, W, W, W, W},
+       {{W, Q::TopLeft, P::InnerCorner, kNorth},
+        {W, Q::TopRight, P::InnerCorner, kNorth},
+        {W, Q::BottomLeft, P::InnerCorner, kSouth},
+        {W, Q::BottomRight, P::InnerCorner, kSouth}}},
+      {"a lower neighbour draws nothing over rock", R, {W, W, W, W, G, G, G, G}, {}},
+      {"a wall and the fixed kind draw no edge", G, {X, X, 0, 0, X, 0, 0, 0}, {}},
+      {"nothing is drawn over a fixed cell", 0, {W, W, W, W, W, W, W, W}, {}},
+      {"water round the corner of a wall",
+       G,
+       {W, G, X, G, G, G, G, G},
+       {{W, Q::TopLeft, P::Horizontal, kNorth}, {W, Q::TopRight, P::Horizontal, kNorth}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EdgePieces out = ChooseEdges(kKinds, c.own, c.around);
+    ASSERT_EQ(out.count, static_cast<int>(c.pieces.size()));
+    for (int k = 0; k < out.count; ++k) EXPECT_EQ(out.pieces[k], c.pieces[k]) << "piece " << k;
+  }
+}
+
+}  // namespace
+}  // namespace tolvarin
