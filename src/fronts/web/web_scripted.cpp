@@ -83,10 +83,11 @@ double PageSeed() {
   });
 }
 
-// The page's ?look=shaped or ?look=classic; classic without one, as the headless
-// run draws unless --look says otherwise, so the page's shots match its shots.
+// The page's ?look=shaped, or classic: a script plays in the look the headless
+// run draws it in, which is classic unless --look says otherwise.
 Look PageLook() {
-  const int shaped = EM_ASM_INT({ return new URLSearchParams(location.search).get("look") == "shaped" ? 1 : 0; });
+  const int shaped =
+      EM_ASM_INT({ return new URLSearchParams(location.search).get("look") == "shaped" ? 1 : 0; });
   return shaped != 0 ? Look::Shaped : Look::Classic;
 }
 
