@@ -6,9 +6,10 @@
 #  2. headless Chromium plays the start of the walkthrough on the page, served
 #     from 127.0.0.1, driven by a headless script (?script=), and every canvas
 #     kept by the script's shot lines equals the native headless shot of that
-#     turn, pixel for pixel;
+#     turn, pixel for pixel, once in each look (classic and shaped);
 #  3. the start page's rules and messages, and save files brought in, kept in
-#     the browser across a reload, played from and downloaded;
+#     the browser across a reload, played from and downloaded; its look switch,
+#     on by default, and a new game drawn in the look it says;
 #  4. the walkthrough played on the page to its first SFlag, the save kept in
 #     IndexedDB, the page loaded anew and the game resumed from the start page:
 #     the browser's save and the resumed canvas are the native ones;
