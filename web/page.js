@@ -324,7 +324,8 @@ function watchPadOnSetup() {
   });
 }
 function padPressedOnSetup(button) {
-  const order = kPadOrder.map((id) => controls.get(id)).filter((e) => e && !e.disabled);
+  // The look switch below the dialog comes last.
+  const order = kPadOrder.map((id) => controls.get(id)).concat([document.getElementById("look-shaped")]).filter((e) => e && !e.disabled);
   const focused = order.findIndex((e) => e == document.activeElement || e.control_ == document.activeElement);
   if (button == 0) {
     if (focused >= 0) (order[focused].control_ || order[focused]).click();
