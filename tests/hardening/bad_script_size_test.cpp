@@ -66,6 +66,14 @@ struct Folder {
 };
 
 constexpr long kBoundKb = 100 * 1024;
+// What a script may add to the same run without one. Under the sanitizers a bare
+// start alone takes most of the 100 MB, so there only this part is measured.
+constexpr long kScriptShareKb = 64 * 1024;
+#ifdef TOLVARIN_SANITIZED
+constexpr bool kAbsoluteBound = false;
+#else
+constexpr bool kAbsoluteBound = true;
+#endif
 
 // The headless run of a script.
 std::string Headless(const fs::path& script) {
@@ -93,19 +101,24 @@ TEST(BadScriptSize, AScriptAtTheBoundsRunsUnder100MbAndOneEventMoreIsRefused) {
   WriteScript(full, "1 click\n", kMaxScriptEvents);
   WriteScript(over, "1 click\n", kMaxScriptEvents + 1);
   ASSERT_EQ(fs::file_size(full), kMaxScriptBytes);
+  const std::string refused = over.string() + ":" + std::to_string(kMaxScriptEvents + 2) +
+                              ": the script holds more than 500000 events, more than a run may play";
+  const fs::path bare = folder.dir / "bare.txt";
+  std::ofstream(bare, std::ios::binary) << "1 click\n";
+  const long bareHeadlessKb = RunMeasured(Headless(bare), output).peakKb;
+  const long bareReplayKb = RunMeasured(Replay(bare, folder.dir), output).peakKb;
   struct Case {
     const char* what;
     std::string command;
+    long bareKb;  // the same run with a one-line script
     int status;
     const char* message;  // empty: nothing said
   };
-  const std::string refused = over.string() + ":" + std::to_string(kMaxScriptEvents + 2) +
-                              ": the script holds more than 500000 events, more than a run may play";
   const Case cases[] = {
-      {"headless, at the bounds", Headless(full), 0, ""},
-      {"a replay in the window, at the bounds", Replay(full, folder.dir), 0, ""},
-      {"headless, one event more", Headless(over), 2, refused.c_str()},
-      {"a replay in the window, one event more", Replay(over, folder.dir), 2, refused.c_str()},
+      {"headless, at the bounds", Headless(full), bareHeadlessKb, 0, ""},
+      {"a replay in the window, at the bounds", Replay(full, folder.dir), bareReplayKb, 0, ""},
+      {"headless, one event more", Headless(over), bareHeadlessKb, 2, refused.c_str()},
+      {"a replay in the window, one event more", Replay(over, folder.dir), bareReplayKb, 2, refused.c_str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,7 +128,11 @@ TEST(BadScriptSize, AScriptAtTheBoundsRunsUnder100MbAndOneEventMoreIsRefused) {
       EXPECT_NE(m.output.find(c.message), std::string::npos) << m.output;
     else
       EXPECT_EQ(m.output, "");
-    EXPECT_LT(m.peakKb, kBoundKb) << "peak " << m.peakKb / 1024 << " MB";
+    if (kAbsoluteBound) {
+      EXPECT_LT(m.peakKb, kBoundKb) << "peak " << m.peakKb / 1024 << " MB";
+    }
+    EXPECT_LT(m.peakKb - c.bareKb, kScriptShareKb)
+        << "peak " << m.peakKb / 1024 << " MB, " << c.bareKb / 1024 << " MB without the script";
   }
 }
 
