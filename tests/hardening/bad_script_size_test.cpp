@@ -2,16 +2,17 @@
 // and the window's replay stay under 100 MB of memory, and one event more is
 // refused with the file and line, exit status 2.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "fronts/headless/script.h"
+#include "support/file_bytes.h"
 
 namespace tolvarin {
 namespace {
@@ -24,25 +25,21 @@ struct Measured {
   long peakKb = 0;     // the largest resident set of the run's processes
 };
 
-// The shell command in a child of its own, so that its peak memory is its own
-// and not that of the test's other runs.
+// The shell command's status, output and peak memory. GNU time measures it: the
+// peak of a child forked from this test would count the test's own pages, which
+// it holds when it forks (under the sanitizers over 100 MB).
 Measured RunMeasured(const std::string& command, const fs::path& outputFile) {
   Measured m;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const std::string redirected = command + " >" + outputFile.string() + " 2>&1";
-    ::execl("/bin/sh", "sh", "-c", redirected.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int raw = 0;
-  struct rusage usage {};
-  if (pid < 0 || ::wait4(pid, &raw, 0, &usage) != pid) return m;
+  const fs::path peakFile = outputFile.string() + ".peak";
+  const std::string timed =
+      "/usr/bin/time -f %M -o " + peakFile.string() + " " + command + " >" + outputFile.string() + " 2>&1";
+  const int raw = std::system(timed.c_str());
   m.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  m.peakKb = usage.ru_maxrss;
-  std::ifstream in(outputFile, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  m.output = text.str();
+  m.output = testing::ReadBytes(outputFile);
+  // The last line is the figure; one before it may say how the command exited.
+  std::istringstream peak(testing::ReadBytes(peakFile));
+  for (std::string line; std::getline(peak, line);)
+    if (!line.empty()) m.peakKb = std::atol(line.c_str());
   return m;
 }
 
