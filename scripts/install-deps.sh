@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libgtk-3-dev libfluidsynth-dev libvorbis-dev
-  timgm6mb-soundfont fonts-dejavu-core libfreetype-dev python3 xvfb xauth
+  timgm6mb-soundfont fonts-dejavu-core libfreetype-dev python3 xvfb xauth time
   reuse
 )
 missing=()

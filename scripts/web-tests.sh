@@ -54,7 +54,17 @@ cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   # TOLVARIN_WEB_TESTS_KEEP=1 keeps the shots, canvases and logs to look at.
-  if [ -n "${TOLVARIN_WEB_TESTS_KEEP:-}" ]; then echo "web-tests: kept $work"; else rm -rf "$work"; fi
+  if [ -n "${TOLVARIN_WEB_TESTS_KEEP:-}" ]; then
+    echo "web-tests: kept $work"
+    return 0
+  fi
+  # Chromium's helper processes outlive its main one for a moment and may still
+  # write to its profile: the folder goes once they are done.
+  for _ in $(seq 50); do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "web-tests: could not remove $work" >&2
 }
 trap cleanup EXIT
 

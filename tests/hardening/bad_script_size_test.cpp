@@ -2,16 +2,17 @@
 // and the window's replay stay under 100 MB of memory, and one event more is
 // refused with the file and line, exit status 2.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "fronts/headless/script.h"
+#include "support/file_bytes.h"
 
 namespace tolvarin {
 namespace {
@@ -24,25 +25,21 @@ struct Measured {
   long peakKb = 0;     // the largest resident set of the run's processes
 };
 
-// The shell command in a child of its own, so that its peak memory is its own
-// and not that of the test's other runs.
+// The shell command's status, output and peak memory. GNU time measures it: the
+// peak of a child forked from this test would count the test's own pages, which
+// it holds when it forks (under the sanitizers over 100 MB).
 Measured RunMeasured(const std::string& command, const fs::path& outputFile) {
   Measured m;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const std::string redirected = command + " >" + outputFile.string() + " 2>&1";
-    ::execl("/bin/sh", "sh", "-c", redirected.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int raw = 0;
-  struct rusage usage {};
-  if (pid < 0 || ::wait4(pid, &raw, 0, &usage) != pid) return m;
+  const fs::path peakFile = outputFile.string() + ".peak";
+  const std::string timed =
+      "/usr/bin/time -f %M -o " + peakFile.string() + " " + command + " >" + outputFile.string() + " 2>&1";
+  const int raw = std::system(timed.c_str());
   m.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  m.peakKb = usage.ru_maxrss;
-  std::ifstream in(outputFile, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  m.output = text.str();
+  m.output = testing::ReadBytes(outputFile);
+  // The last line is the figure; one before it may say how the command exited.
+  std::istringstream peak(testing::ReadBytes(peakFile));
+  for (std::string line; std::getline(peak, line);)
+    if (!line.empty()) m.peakKb = std::atol(line.c_str());
   return m;
 }
 
@@ -66,6 +63,14 @@ struct Folder {
 };
 
 constexpr long kBoundKb = 100 * 1024;
+// What a script may add to the same run without one. Under the sanitizers a bare
+// start alone takes most of the 100 MB, so there only this part is measured.
+constexpr long kScriptShareKb = 64 * 1024;
+#ifdef TOLVARIN_SANITIZED
+constexpr bool kAbsoluteBound = false;
+#else
+constexpr bool kAbsoluteBound = true;
+#endif
 
 // The headless run of a script.
 std::string Headless(const fs::path& script) {
@@ -93,19 +98,24 @@ TEST(BadScriptSize, AScriptAtTheBoundsRunsUnder100MbAndOneEventMoreIsRefused) {
   WriteScript(full, "1 click\n", kMaxScriptEvents);
   WriteScript(over, "1 click\n", kMaxScriptEvents + 1);
   ASSERT_EQ(fs::file_size(full), kMaxScriptBytes);
+  const std::string refused = over.string() + ":" + std::to_string(kMaxScriptEvents + 2) +
+                              ": the script holds more than 500000 events, more than a run may play";
+  const fs::path bare = folder.dir / "bare.txt";
+  std::ofstream(bare, std::ios::binary) << "1 click\n";
+  const long bareHeadlessKb = RunMeasured(Headless(bare), output).peakKb;
+  const long bareReplayKb = RunMeasured(Replay(bare, folder.dir), output).peakKb;
   struct Case {
     const char* what;
     std::string command;
+    long bareKb;  // the same run with a one-line script
     int status;
     const char* message;  // empty: nothing said
   };
-  const std::string refused = over.string() + ":" + std::to_string(kMaxScriptEvents + 2) +
-                              ": the script holds more than 500000 events, more than a run may play";
   const Case cases[] = {
-      {"headless, at the bounds", Headless(full), 0, ""},
-      {"a replay in the window, at the bounds", Replay(full, folder.dir), 0, ""},
-      {"headless, one event more", Headless(over), 2, refused.c_str()},
-      {"a replay in the window, one event more", Replay(over, folder.dir), 2, refused.c_str()},
+      {"headless, at the bounds", Headless(full), bareHeadlessKb, 0, ""},
+      {"a replay in the window, at the bounds", Replay(full, folder.dir), bareReplayKb, 0, ""},
+      {"headless, one event more", Headless(over), bareHeadlessKb, 2, refused.c_str()},
+      {"a replay in the window, one event more", Replay(over, folder.dir), bareReplayKb, 2, refused.c_str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,7 +125,11 @@ TEST(BadScriptSize, AScriptAtTheBoundsRunsUnder100MbAndOneEventMoreIsRefused) {
       EXPECT_NE(m.output.find(c.message), std::string::npos) << m.output;
     else
       EXPECT_EQ(m.output, "");
-    EXPECT_LT(m.peakKb, kBoundKb) << "peak " << m.peakKb / 1024 << " MB";
+    if (kAbsoluteBound) {
+      EXPECT_LT(m.peakKb, kBoundKb) << "peak " << m.peakKb / 1024 << " MB";
+    }
+    EXPECT_LT(m.peakKb - c.bareKb, kScriptShareKb)
+        << "peak " << m.peakKb / 1024 << " MB, " << c.bareKb / 1024 << " MB without the script";
   }
 }
 

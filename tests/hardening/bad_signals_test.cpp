@@ -138,8 +138,10 @@ TEST_F(EndSignals, TheFinalBoxClosesUnanswered) {
   const fs::path pidFile = dir_ / "pid";
   std::string command = "echo $$ > " + pidFile.string() + "; exec";
   for (const std::string& a : env("x11")) command += " " + a;
-  command += std::string(" NO_AT_BRIDGE=1 ") + TOLVARIN_EXE + " --data " + TOLVARIN_BUILD_DATA_DIR +
-             " --windowed --replay " + replay.string();
+  // GTK's font and D-Bus caches live to the end: under the sanitizers the leak
+  // checker would take them for the game's, as for the dialog's own tests.
+  command += std::string(" NO_AT_BRIDGE=1 ASAN_OPTIONS=detect_leaks=0 ") + TOLVARIN_EXE + " --data " +
+             TOLVARIN_BUILD_DATA_DIR + " --windowed --replay " + replay.string();
   const Ended e = SignalWhileRunning(
       {"xvfb-run", "-a", "sh", "-c", command}, dir_ / "err.txt", SIGTERM,
       [&](pid_t) {
