@@ -121,7 +121,7 @@ TEST(ShapedLook, FillVariantsAreStableAndMixed) {
 
 // The classic look needs none of the shaped look's files; the shaped look names
 // the one that is missing.
-TEST(ShapedLook, AMissingEdgePictureIsNamed) {
+TEST(ShapedLook, AMissingEdgePictureIsNamedAndTheClassicLookDrawn) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / "tolvarin-shaped-look-test";
   fs::remove_all(dir);
@@ -132,15 +132,13 @@ TEST(ShapedLook, AMissingEdgePictureIsNamed) {
   platform.setWantsPixels(true);
   Game game(platform);
   game.paths.dataDir = dir.string();
-  EXPECT_NO_THROW(InitSurfaces(game));
   game.Ground.look = Look::Shaped;
-  try {
-    InitSurfaces(game);
-    ADD_FAILURE() << "no error";
-  } catch (const DataError& e) {
-    EXPECT_EQ(e.file(), (dir / "edges.bmp").string());
-    EXPECT_NE(std::string(e.what()).find("does not exist"), std::string::npos) << e.what();
-  }
+  ASSERT_NO_THROW(InitSurfaces(game));
+  EXPECT_EQ(game.Ground.look, Look::Classic);
+  ASSERT_EQ(platform.problems().size(), 1u);
+  EXPECT_EQ(
+      platform.problems()[0],
+      (dir / "edges.bmp").string() + ": the picture does not exist; the game is drawn in the classic look");
   fs::remove_all(dir);
 }
 

@@ -83,7 +83,16 @@ void InitSurfaces(Game& game) {
     game.*picture.surface = LoadSheet(game, picture.name, picture.width, picture.height);
   // Only the shaped look needs its pictures, and they are read once: the credits
   // call this every frame and draw no ground.
-  if (shaped && (game.Ground.table.empty() || !game.Ground.EdgeSheet.valid())) LoadGroundLook(game);
+  if (shaped && (game.Ground.table.empty() || !game.Ground.EdgeSheet.valid())) {
+    try {
+      LoadGroundLook(game);
+    } catch (const DataError& e) {
+      // A data folder made before the shaped look, or with its files spoiled, still
+      // plays: in the classic look, which needs none of them.
+      game.Ground = GroundLook{};
+      game.dialogs().reportProblem(std::string(e.what()) + "; the game is drawn in the classic look");
+    }
+  }
 }
 
 }  // namespace tolvarin
