@@ -57,7 +57,7 @@ const GroundKindArt kKinds[] = {
     {"forest", 55, EdgeShape::Leaves, true},
     {"water", 60, EdgeShape::Shore, false},
     {"deep-water", 65, EdgeShape::Deep, false},
-    {"hole", 70, EdgeShape::Rim, true},
+    {"hole", 80, EdgeShape::Rim, true},  // above rock: a cliff into a hole is its wall
     {"boulders", 72, EdgeShape::Leaves, true},  // lumps, like the boulders themselves
     {"rock", 75, EdgeShape::Cliff, false},
 };
