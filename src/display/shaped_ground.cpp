@@ -129,7 +129,6 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   const uint8_t own = kindAt(cell.code);
   std::array<uint8_t, 8> around{};
   for (int k = 0; k < 8; ++k) around[k] = kindAt(cell.around[k]);
-  const EdgePieces over = ChooseEdges(g.table.kinds, own, around);
   // A cell the rules tell from a neighbour is set apart: others reach only its rim,
   // and where its own ground draws an edge it takes the seam's inner half.
   const CodeClasses& classes = Classes();
@@ -139,7 +138,6 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
     apart[k] = classes.apart(cell.code, cell.around[k]);
     setApart = setApart || apart[k];
   }
-  const EdgePieces seams = setApart ? ChooseSeams(g.table.kinds, own, around, apart) : EdgePieces{};
 
   int variant = 0;
   const int variants = g.table.variants[style][cell.code];
@@ -147,17 +145,8 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
       std::all_of(cell.around.begin(), cell.around.end(), [&](unsigned c) { return c == cell.code; }))
     variant = FillVariant(cell.map, cell.row, cell.col, variants);
 
-  if (over.count == 0 && seams.count == 0) {
-    const Rect picture =
-        variant ? Rect{static_cast<int>(cell.code) * kCell, kCell * (style * kMaxVariants + variant - 1),
-                       static_cast<int>(cell.code) * kCell + kCell, kCell * (style * kMaxVariants + variant)}
-                : Rect{static_cast<int>(cell.code) * kCell, game.TileStyle * kCell,
-                       static_cast<int>(cell.code) * kCell + kCell, game.TileStyle * kCell + kCell};
-    CopyOpaque(target, x, y, variant ? g.VariantSheet : tiles, picture);
-    return;
-  }
-
-  // Only the neighbours that draw over or into the cell decide its pixels.
+  // Only the neighbours that draw over or into the cell decide its pixels: they
+  // are exactly those the chosen pieces take their ground from.
   GroundCellKey key{0, cell.code | static_cast<uint32_t>(variant) << 7 |
                            static_cast<uint32_t>(game.TileStyle) << 9 |
                            static_cast<uint32_t>(setApart) << 12};
@@ -169,6 +158,17 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
     const bool reachesIn = setApart && ownEdge && apart[k] && n.rank < ownRank;
     if (drawsOver || reachesIn) key.around |= static_cast<uint64_t>(cell.around[k] + 1) << (8 * k);
   }
+  // No neighbour draws over or into the cell: its picture as it is.
+  if (key.around == 0) {
+    const Rect picture =
+        variant ? Rect{static_cast<int>(cell.code) * kCell, kCell * (style * kMaxVariants + variant - 1),
+                       static_cast<int>(cell.code) * kCell + kCell, kCell * (style * kMaxVariants + variant)}
+                : Rect{static_cast<int>(cell.code) * kCell, game.TileStyle * kCell,
+                       static_cast<int>(cell.code) * kCell + kCell, game.TileStyle * kCell + kCell};
+    CopyOpaque(target, x, y, variant ? g.VariantSheet : tiles, picture);
+    return;
+  }
+
   GroundCellCache& cache = g.cache;
   if (const auto hit = cache.index.find(key); hit != cache.index.end()) {
     PutCell(target, x, y, cache.pixels.data() + hit->second);
@@ -177,6 +177,8 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   if (cache.index.size() >= GroundCellCache::kMaxCells) cache.clear();
   const uint32_t at = static_cast<uint32_t>(cache.pixels.size());
   cache.pixels.resize(cache.pixels.size() + kCellPixels);
+  const EdgePieces over = ChooseEdges(g.table.kinds, own, around);
+  const EdgePieces seams = setApart ? ChooseSeams(g.table.kinds, own, around, apart) : EdgePieces{};
   ComposeCell(game, cell, style, over, seams, setApart, tiles, variant, cache.pixels.data() + at);
   cache.index.emplace(key, at);
   PutCell(target, x, y, cache.pixels.data() + at);
