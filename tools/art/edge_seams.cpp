@@ -111,7 +111,7 @@ Content ContentAt(EdgeShape shape, int style, Orient o, double s) {
           if (band(0, 1.5)) c.shadow = static_cast<int>(150 * (1 - s / 3));
           break;
         case kBelow:  // the rock's top lit
-          if (band(-1.2, 0)) c.light = 110;
+          if (band(-1.5, 0)) c.light = 140;
           if (band(0, 1.0)) c.shadow = 50;
           break;
         case kLeftOf:
@@ -184,10 +184,10 @@ Rgb SeamPixel(EdgeShape shape, int style, bool inner, int part, int x, int y) {
       break;
     default:
       if (either) {
-        s = SmoothMin(sAcross, sBeside, 2.5);
+        s = SmoothMin(sAcross, sBeside, 5.0);
         o = sAcross < sBeside ? across : beside;
       } else {
-        s = -SmoothMin(-sAcross, -sBeside, 2.5);
+        s = -SmoothMin(-sAcross, -sBeside, 5.0);
         o = sAcross > sBeside ? across : beside;
       }
       break;

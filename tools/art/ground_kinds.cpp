@@ -58,7 +58,7 @@ const GroundKindArt kKinds[] = {
     {"water", 60, EdgeShape::Shore, false},
     {"deep-water", 65, EdgeShape::Deep, false},
     {"hole", 80, EdgeShape::Rim, true},  // above rock: a cliff into a hole is its wall
-    {"boulders", 72, EdgeShape::Leaves, true},  // lumps, like the boulders themselves
+    {"boulders", 72, EdgeShape::Cliff, true},  // a hillside of boulders ends in a broken cliff
     {"rock", 75, EdgeShape::Cliff, false},
 };
 // clang-format on
