@@ -34,7 +34,7 @@ void ShapedGround(Game& game, std::mt19937& rng) {
   for (auto& style : g.table.kindOf)
     for (uint8_t& kind : style) kind = static_cast<uint8_t>(1 + rng() % (kEdgeShapeCount + 1));
   for (auto& style : g.table.variants) style.fill(3);
-  g.EdgeSheet = Surface(4 * 16 * kEdgeShapeCount, 80);
+  g.EdgeSheet = Surface(4 * 16 * kEdgeShapeCount, 16 * kGroundStyles * kEdgeRowSets);
   g.VariantSheet = Surface(2048, 240);
   FillSheet(g.EdgeSheet, rng);
   FillSheet(g.VariantSheet, rng);

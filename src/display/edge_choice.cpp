@@ -17,27 +17,17 @@ constexpr QuarterSides kQuarters[] = {
     {Quarter::BottomRight, kSouth, kEast, kSouthEast},
 };
 
-}  // namespace
-
-EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own,
-                       const std::array<uint8_t, 8>& around) {
+// The pieces of the grounds `chosen` (count of them, each once), lowest first.
+EdgePieces Pieces(const std::vector<GroundKind>& kinds, std::array<uint8_t, 8> chosen, int count,
+                  const std::array<uint8_t, 8>& around) {
   EdgePieces out;
-  if (own >= kinds.size()) return out;
-  const int ownRank = kinds[own].rank;
-  // The higher grounds around, each once, lowest first.
-  std::array<uint8_t, 8> higher{};
-  int count = 0;
-  for (const uint8_t k : around) {
-    if (k >= kinds.size() || kinds[k].edge == EdgeShape::None || kinds[k].rank <= ownRank) continue;
-    if (std::find(higher.begin(), higher.begin() + count, k) == higher.begin() + count) higher[count++] = k;
-  }
   auto below = [&](uint8_t a, uint8_t b) {
     return kinds[a].rank != kinds[b].rank ? kinds[a].rank < kinds[b].rank : a < b;
   };
   for (int n = 1; n < count; ++n)  // at most eight: an insertion sort
-    for (int m = n; m > 0 && below(higher[m], higher[m - 1]); --m) std::swap(higher[m], higher[m - 1]);
+    for (int m = n; m > 0 && below(chosen[m], chosen[m - 1]); --m) std::swap(chosen[m], chosen[m - 1]);
   for (int n = 0; n < count; ++n) {
-    const uint8_t k = higher[n];
+    const uint8_t k = chosen[n];
     for (const QuarterSides& q : kQuarters) {
       const bool across = around[q.straightAcross] == k, beside = around[q.straightBeside] == k;
       EdgePiece piece{k, q.quarter, EdgePart::InnerCorner, q.straightAcross};
@@ -56,6 +46,42 @@ EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own,
     }
   }
   return out;
+}
+
+void AddOnce(std::array<uint8_t, 8>& chosen, int& count, uint8_t k) {
+  if (std::find(chosen.begin(), chosen.begin() + count, k) == chosen.begin() + count) chosen[count++] = k;
+}
+
+// A kind no cell has: stands for a neighbour left out.
+constexpr uint8_t kNone = 255;
+
+}  // namespace
+
+EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own,
+                       const std::array<uint8_t, 8>& around) {
+  if (own >= kinds.size()) return {};
+  const int ownRank = kinds[own].rank;
+  std::array<uint8_t, 8> higher{};
+  int count = 0;
+  for (const uint8_t k : around)
+    if (k < kinds.size() && kinds[k].edge != EdgeShape::None && kinds[k].rank > ownRank)
+      AddOnce(higher, count, k);
+  return Pieces(kinds, higher, count, around);
+}
+
+EdgePieces ChooseSeams(const std::vector<GroundKind>& kinds, uint8_t own,
+                       const std::array<uint8_t, 8>& around, const std::array<bool, 8>& apart) {
+  if (own >= kinds.size() || kinds[own].edge == EdgeShape::None) return {};
+  const int ownRank = kinds[own].rank;
+  std::array<uint8_t, 8> lower{}, seen{};
+  int count = 0;
+  for (int n = 0; n < 8; ++n) {
+    const uint8_t k = around[n];
+    const bool takes = apart[n] && k != own && k < kinds.size() && kinds[k].rank < ownRank;
+    seen[n] = takes ? k : kNone;
+    if (takes) AddOnce(lower, count, k);
+  }
+  return Pieces(kinds, lower, count, seen);
 }
 
 }  // namespace tolvarin

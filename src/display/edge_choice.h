@@ -40,4 +40,12 @@ struct EdgePieces {
 EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own,
                        const std::array<uint8_t, 8>& around);
 
+// The inner halves of the seams a cell of kind `own` draws of the lower grounds
+// around it: only from the neighbours marked in `apart` (those the rules tell from
+// the cell), and only if its own ground draws an edge. A piece's part is seen from
+// the cell: OuterCorner where only the diagonal neighbour is lower, InnerCorner
+// where both straight ones are.
+EdgePieces ChooseSeams(const std::vector<GroundKind>& kinds, uint8_t own,
+                       const std::array<uint8_t, 8>& around, const std::array<bool, 8>& apart);
+
 }  // namespace tolvarin

@@ -6,6 +6,7 @@
 #include "display/draw.h"
 #include "display/edge_choice.h"
 #include "game/game.h"
+#include "rules/world/tile_roles.h"
 
 namespace tolvarin {
 namespace {
@@ -31,32 +32,70 @@ uint32_t ApplyMask(uint32_t own, uint32_t ground, uint32_t mask) {
   return c;
 }
 
-void ComposeCell(const Game& game, const ShapedCell& cell, int style, const EdgePieces& pieces,
-                 const Surface& tiles, int variant, uint32_t* out) {
+// Which rules' classes the codes fall in, looked up once.
+struct CodeClasses {
+  std::array<uint32_t, kGroundCodes + 1> rule{};  // the last: a cell with no picture
+  std::array<bool, kGroundCodes + 1> role{};
+  CodeClasses() {
+    for (unsigned c = 0; c < kGroundCodes; ++c) {
+      rule[c] = RuleClass(c);
+      role[c] = HasRole(c);
+    }
+    rule[kGroundCodes] = ~0u;
+  }
+  unsigned at(unsigned code) const { return code < kGroundCodes ? code : kGroundCodes; }
+  // Whether the rules tell the two cells apart.
+  bool apart(unsigned a, unsigned b) const {
+    return role[at(a)] || role[at(b)] || rule[at(a)] != rule[at(b)];
+  }
+};
+
+const CodeClasses& Classes() {
+  static const CodeClasses classes;
+  return classes;
+}
+
+// Draws one ground's pieces over the cell: `rows` picks the set of masks, and the
+// other ground's pixels come from the neighbour each piece names.
+void DrawPieces(const Game& game, const ShapedCell& cell, int style, const EdgePieces& pieces, EdgeRows rows,
+                bool setApart, const Surface& tiles, uint32_t* out) {
   const GroundLook& g = game.Ground;
   const int row = game.TileStyle * kCell;
-  const Surface& own = variant ? g.VariantSheet : tiles;
-  const int ownX = static_cast<int>(cell.code) * kCell;
-  const int ownY = variant ? kCell * (style * kMaxVariants + variant - 1) : row;
-  for (int y = 0; y < kCell; ++y)
-    for (int x = 0; x < kCell; ++x) out[y * kCell + x] = own.at(ownX + x, ownY + y);
   for (int n = 0; n < pieces.count; ++n) {
     const EdgePiece& p = pieces.pieces[n];
     const GroundKind& kind = g.table.kinds[p.kind];
+    // An inner piece draws the cell's own ground's seam, its pixels from the lower neighbour.
+    const GroundKind& shape =
+        rows == EdgeRows::SeamInner ? g.table.kinds[g.table.kindOf[style][cell.code]] : kind;
     const int qx = (p.quarter == Quarter::TopRight || p.quarter == Quarter::BottomRight) ? 8 : 0;
     const int qy = (p.quarter == Quarter::BottomLeft || p.quarter == Quarter::BottomRight) ? 8 : 0;
-    const int maskX = (static_cast<int>(kind.edge) - 1) * 4 * kCell + static_cast<int>(p.part) * kCell + qx;
-    const int maskY = style * kCell + qy;
+    const int maskX = (static_cast<int>(shape.edge) - 1) * 4 * kCell + static_cast<int>(p.part) * kCell;
+    const int maskY = (static_cast<int>(rows) * kGroundStyles + style) * kCell;
     const int groundX = static_cast<int>(cell.around[p.from]) * kCell;
     for (int y = qy; y < qy + 8; ++y)
       for (int x = qx; x < qx + 8; ++x) {
-        const uint32_t mask = g.EdgeSheet.at(maskX + x - qx, maskY + y - qy);
+        // A cell set apart keeps all but its rim, whatever the masks say.
+        if (setApart && std::min({x, y, kCell - 1 - x, kCell - 1 - y}) >= kSeamReach) continue;
+        const uint32_t mask = g.EdgeSheet.at(maskX + x, maskY + y);
         if (!mask) continue;
         const int gx = kind.fromMiddle ? 4 + (x & 7) : x, gy = kind.fromMiddle ? 4 + (y & 7) : y;
         uint32_t& px = out[y * kCell + x];
         px = ApplyMask(px, tiles.at(groundX + gx, row + gy), mask);
       }
   }
+}
+
+void ComposeCell(const Game& game, const ShapedCell& cell, int style, const EdgePieces& over,
+                 const EdgePieces& seams, bool setApart, const Surface& tiles, int variant, uint32_t* out) {
+  const GroundLook& g = game.Ground;
+  const Surface& own = variant ? g.VariantSheet : tiles;
+  const int ownX = static_cast<int>(cell.code) * kCell;
+  const int ownY = variant ? kCell * (style * kMaxVariants + variant - 1) : game.TileStyle * kCell;
+  for (int y = 0; y < kCell; ++y)
+    for (int x = 0; x < kCell; ++x) out[y * kCell + x] = own.at(ownX + x, ownY + y);
+  // The lower grounds reaching in first, the higher ones lying over the border on top.
+  DrawPieces(game, cell, style, seams, EdgeRows::SeamInner, setApart, tiles, out);
+  DrawPieces(game, cell, style, over, setApart ? EdgeRows::SeamOuter : EdgeRows::Edges, setApart, tiles, out);
 }
 
 void PutCell(Surface& target, int x, int y, const uint32_t* pixels) {
@@ -90,15 +129,37 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   const uint8_t own = kindAt(cell.code);
   std::array<uint8_t, 8> around{};
   for (int k = 0; k < 8; ++k) around[k] = kindAt(cell.around[k]);
-  const EdgePieces pieces = ChooseEdges(g.table.kinds, own, around);
+  // A cell the rules tell from a neighbour is set apart: others reach only its rim,
+  // and where its own ground draws an edge it takes the seam's inner half.
+  const CodeClasses& classes = Classes();
+  std::array<bool, 8> apart{};
+  bool setApart = classes.role[classes.at(cell.code)];
+  for (int k = 0; k < 8; ++k) {
+    apart[k] = classes.apart(cell.code, cell.around[k]);
+    setApart = setApart || apart[k];
+  }
 
   int variant = 0;
   const int variants = g.table.variants[style][cell.code];
-  if (variants > 0 &&
+  if (variants > 0 && !classes.role[classes.at(cell.code)] &&
       std::all_of(cell.around.begin(), cell.around.end(), [&](unsigned c) { return c == cell.code; }))
     variant = FillVariant(cell.map, cell.row, cell.col, variants);
 
-  if (pieces.count == 0) {
+  // Only the neighbours that draw over or into the cell decide its pixels: they
+  // are exactly those the chosen pieces take their ground from.
+  GroundCellKey key{0, cell.code | static_cast<uint32_t>(variant) << 7 |
+                           static_cast<uint32_t>(game.TileStyle) << 9 |
+                           static_cast<uint32_t>(setApart) << 12};
+  const int ownRank = g.table.kinds[own].rank;
+  const bool ownEdge = g.table.kinds[own].edge != EdgeShape::None;
+  for (int k = 0; k < 8; ++k) {
+    const GroundKind& n = g.table.kinds[around[k]];
+    const bool drawsOver = n.edge != EdgeShape::None && n.rank > ownRank;
+    const bool reachesIn = setApart && ownEdge && apart[k] && n.rank < ownRank;
+    if (drawsOver || reachesIn) key.around |= static_cast<uint64_t>(cell.around[k] + 1) << (8 * k);
+  }
+  // No neighbour draws over or into the cell: its picture as it is.
+  if (key.around == 0) {
     const Rect picture =
         variant ? Rect{static_cast<int>(cell.code) * kCell, kCell * (style * kMaxVariants + variant - 1),
                        static_cast<int>(cell.code) * kCell + kCell, kCell * (style * kMaxVariants + variant)}
@@ -108,15 +169,6 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
     return;
   }
 
-  // Only the neighbours that draw over the cell decide its pixels.
-  GroundCellKey key{
-      0, cell.code | static_cast<uint32_t>(variant) << 7 | static_cast<uint32_t>(game.TileStyle) << 9};
-  const int ownRank = g.table.kinds[own].rank;
-  for (int k = 0; k < 8; ++k) {
-    const GroundKind& n = g.table.kinds[around[k]];
-    if (n.edge != EdgeShape::None && n.rank > ownRank)
-      key.around |= static_cast<uint64_t>(cell.around[k] + 1) << (8 * k);
-  }
   GroundCellCache& cache = g.cache;
   if (const auto hit = cache.index.find(key); hit != cache.index.end()) {
     PutCell(target, x, y, cache.pixels.data() + hit->second);
@@ -125,7 +177,9 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   if (cache.index.size() >= GroundCellCache::kMaxCells) cache.clear();
   const uint32_t at = static_cast<uint32_t>(cache.pixels.size());
   cache.pixels.resize(cache.pixels.size() + kCellPixels);
-  ComposeCell(game, cell, style, pieces, tiles, variant, cache.pixels.data() + at);
+  const EdgePieces over = ChooseEdges(g.table.kinds, own, around);
+  const EdgePieces seams = setApart ? ChooseSeams(g.table.kinds, own, around, apart) : EdgePieces{};
+  ComposeCell(game, cell, style, over, seams, setApart, tiles, variant, cache.pixels.data() + at);
   cache.index.emplace(key, at);
   PutCell(target, x, y, cache.pixels.data() + at);
 }

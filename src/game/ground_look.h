@@ -22,6 +22,11 @@ inline constexpr int kEdgeShapeCount = 7;  // the shapes after None
 inline constexpr int kGroundStyles = 5;
 inline constexpr int kGroundCodes = 128;
 inline constexpr int kMaxVariants = 3;  // beside the tile sheet's own picture
+// edges.bmp holds three sets of rows: edges, and the outer and inner halves of seams.
+enum class EdgeRows : uint8_t { Edges, SeamOuter, SeamInner };
+inline constexpr int kEdgeRowSets = 3;
+// How far another ground may reach into a cell the rules tell apart from it.
+inline constexpr int kSeamReach = 3;
 
 struct GroundKind {
   std::string name;
@@ -45,8 +50,8 @@ struct GroundTable {
 // key is made afresh for every cell of every frame, so a cell that changes draws
 // itself and its neighbours anew in the same frame without being told.
 struct GroundCellKey {
-  uint64_t around = 0;  // the codes of the neighbours drawn over it, 7 bits each
-  uint32_t self = 0;    // its code, variant and style
+  uint64_t around = 0;  // the codes of the neighbours drawn over it or into it, 8 bits each
+  uint32_t self = 0;    // its code, variant, style and whether it is set apart
   bool operator==(const GroundCellKey&) const = default;
 };
 struct GroundCellKeyHash {

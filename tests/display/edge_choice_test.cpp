@@ -77,5 +77,53 @@ TEST(EdgeChoice, PiecesForEachNeighbourhood) {
   }
 }
 
+// The inner halves of seams, seen from the higher cell: water (W) among lower grounds.
+TEST(EdgeChoice, SeamsForEachNeighbourhood) {
+  constexpr bool Y = true, N = false;
+  struct SeamCase {
+    const char* name;
+    uint8_t own;
+    std::array<uint8_t, 8> around;  // N NE E SE S SW W NW
+    std::array<bool, 8> apart;
+    std::vector<EdgePiece> pieces;
+  };
+  const SeamCase cases[] = {
+      {"grass below: the bottom quarters",
+       W,
+       {W, W, W, G, G, G, W, W},
+       {N, N, N, Y, Y, Y, N, N},
+       {{G, Q::BottomLeft, P::Horizontal, kSouth}, {G, Q::BottomRight, P::Horizontal, kSouth}}},
+      {"only the diagonal: a corner poking in",
+       W,
+       {W, W, W, G, W, W, W, W},
+       {N, N, N, Y, N, N, N, N},
+       {{G, Q::BottomRight, P::OuterCorner, kSouthEast}}},
+      {"both straight neighbours: the cell's corner rounded off",
+       W,
+       {G, G, G, W, W, W, W, W},
+       {Y, Y, Y, N, N, N, N, N},
+       {{G, Q::TopLeft, P::Horizontal, kNorth},
+        {G, Q::TopRight, P::InnerCorner, kNorth},
+        {G, Q::BottomRight, P::Vertical, kEast}}},
+      {"a neighbour the rules do not tell apart reaches in nowhere",
+       W,
+       {G, G, G, G, G, G, G, G},
+       {N, N, N, N, N, N, N, N},
+       {}},
+      {"a higher neighbour is no seam of the cell's",
+       W,
+       {R, R, W, W, W, W, W, R},
+       {Y, Y, N, N, N, N, N, Y},
+       {}},
+      {"a ground without an edge draws no seam", G, {X, X, 0, 0, X, 0, 0, 0}, {Y, Y, Y, Y, Y, Y, Y, Y}, {}},
+  };
+  for (const SeamCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EdgePieces out = ChooseSeams(kKinds, c.own, c.around, c.apart);
+    ASSERT_EQ(out.count, static_cast<int>(c.pieces.size()));
+    for (int k = 0; k < out.count; ++k) EXPECT_EQ(out.pieces[k], c.pieces[k]) << "piece " << k;
+  }
+}
+
 }  // namespace
 }  // namespace tolvarin

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/edge_seams.h"
 #include "art/ground_kinds.h"
 #include "art/painters.h"
 
@@ -112,7 +113,7 @@ Rgb MaskPixel(const Look& look, double s, int jitter) {
 }  // namespace
 
 Image MakeEdgeSheet() {
-  Image sheet(kEdgeShapes * kEdgeParts * kTile, kStyles * kTile);
+  Image sheet(kEdgeShapes * kEdgeParts * kTile, kEdgeRowSets * kStyles * kTile);
   for (int style = 0; style < kStyles; ++style)
     for (int shape = 0; shape < kEdgeShapes; ++shape) {
       const Look look = LookOf(static_cast<EdgeShape>(shape + 1), style);
@@ -124,7 +125,11 @@ Image MakeEdgeSheet() {
                                                      static_cast<uint32_t>(500 + shape * 8 + style)) %
                                                 100);
             const double s = Field(look, shape, style, part, x, y);
-            sheet.Set((shape * kEdgeParts + part) * kTile + x, style * kTile + y, MaskPixel(look, s, jitter));
+            const int column = (shape * kEdgeParts + part) * kTile + x;
+            sheet.Set(column, style * kTile + y, MaskPixel(look, s, jitter));
+            for (int set = 1; set < kEdgeRowSets; ++set)
+              sheet.Set(column, (set * kStyles + style) * kTile + y,
+                        SeamPixel(static_cast<EdgeShape>(shape + 1), style, set == 2, part, x, y));
           }
     }
   return sheet;

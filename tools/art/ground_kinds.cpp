@@ -57,8 +57,8 @@ const GroundKindArt kKinds[] = {
     {"forest", 55, EdgeShape::Leaves, true},
     {"water", 60, EdgeShape::Shore, false},
     {"deep-water", 65, EdgeShape::Deep, false},
-    {"hole", 70, EdgeShape::Rim, true},
-    {"boulders", 72, EdgeShape::Leaves, true},  // lumps, like the boulders themselves
+    {"hole", 80, EdgeShape::Rim, true},  // above rock: a cliff into a hole is its wall
+    {"boulders", 72, EdgeShape::Cliff, true},  // a hillside of boulders ends in a broken cliff
     {"rock", 75, EdgeShape::Cliff, false},
 };
 // clang-format on

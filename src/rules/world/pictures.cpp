@@ -26,10 +26,10 @@ constexpr Picture kPictures[] = {
     {"explosion.bmp", 400, 64, &Game::ExplosionSheet},
 };
 
-// The shaped look's pictures: per style a row of edge masks, four per edge shape,
-// and three variants of every picture of the tile sheet.
+// The shaped look's pictures: per style three rows of edge masks, four per edge
+// shape, and three variants of every picture of the tile sheet.
 constexpr int kEdgeSheetWidth = 4 * 16 * kEdgeShapeCount;
-constexpr int kEdgeSheetHeight = 16 * kGroundStyles;
+constexpr int kEdgeSheetHeight = 16 * kGroundStyles * kEdgeRowSets;
 constexpr int kVariantSheetHeight = 16 * kGroundStyles * kMaxVariants;
 constexpr const char* kGroundsFile = "grounds.txt";
 constexpr std::size_t kMaxGroundsFileBytes = 1024 * 1024;
