@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 // How much further a wide seam's outline swings than a thin one's.
-constexpr double kWideSwing = 1.75;
+constexpr double kWideSwing = 2.2;
 
 // Where the higher ground lies, seen from the lower cell.
 enum Orient { kAbove, kBelow, kLeftOf, kRightOf };
