@@ -41,7 +41,7 @@ Look LookOf(EdgeShape shape, int style) {
     case EdgeShape::Rim:  // a hole: a lit lip round it and the shadow under it
       return {2.6, 0.6, 0.3, 0, 0.35, 1, 0, 200, 150, 60, 1.6, 1.0};
     case EdgeShape::Cliff:  // rock: a bright broken edge and a shadow at its foot
-      return {2.3, 0.7, 0.0, 0, 0.3, 2, 50, 0, 0, 150, 1.0, 1.4};
+      return {2.2, 1.3, 0.4, 0, 0.3, 2, 60, 0, 0, 150, 1.0, 1.3};
     case EdgeShape::Leaves:  // a wood: lobes of leaves, shaded at the rim, a shadow under them
       return {2.6, 0.4, 0.0, 3, 0.6, 1, 0, 90, 0, 130, 1.0, 1.2};
     case EdgeShape::Snow:  // snow: a soft bank with a bright crust and a blue shadow
