@@ -35,11 +35,12 @@ uint32_t ApplyMask(uint32_t own, uint32_t ground, uint32_t mask) {
 // Which codes act by themselves and which rules' classes they fall in, looked up once.
 struct CodeClasses {
   std::array<uint32_t, kGroundCodes + 1> rule{};  // the last: a cell with no picture
-  std::array<bool, kGroundCodes + 1> role{};
+  std::array<bool, kGroundCodes + 1> role{}, blocks{};
   CodeClasses() {
     for (unsigned c = 0; c < kGroundCodes; ++c) {
       rule[c] = RuleClass(c);
       role[c] = HasRole(c);
+      blocks[c] = Blocks(c);
     }
     rule[kGroundCodes] = ~0u;
   }
@@ -140,19 +141,22 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   for (int k = 0; k < 8; ++k) around[k] = kindAt(cell.around[k]);
   // A cell that acts by itself or shows a thing must stay plain to see: it meets
   // every neighbour, and a plain neighbour meets it, in a thin seam. Grounds the
-  // rules tell apart meet in a wide seam, the others in an edge.
+  // rules tell apart, and two grounds that both stand in the way (rock and a
+  // wood), meet in a wide seam; grounds one walks on fray into each other's edge.
   const CodeClasses& classes = Classes();
   auto mustShow = [&](unsigned code) {
     return code < kGroundCodes && (classes.role[code] || g.table.thing[style][code]);
   };
   const bool plain = mustShow(cell.code);
-  const uint32_t ownClass = classes.rule[classes.at(cell.code)];
+  const unsigned self = classes.at(cell.code);
   std::array<Meeting, 8> meetings{};
   for (int k = 0; k < 8; ++k) {
-    const unsigned n = cell.around[k];
-    meetings[k] = plain || mustShow(n)                      ? Meeting::Seam
-                  : classes.rule[classes.at(n)] != ownClass ? Meeting::WideSeam
-                                                            : Meeting::Edge;
+    const unsigned n = classes.at(cell.around[k]);
+    const bool apart =
+        classes.rule[n] != classes.rule[self] || (classes.blocks[n] && classes.blocks[self] && n != self);
+    meetings[k] = plain || mustShow(cell.around[k]) ? Meeting::Seam
+                  : apart                           ? Meeting::WideSeam
+                                                    : Meeting::Edge;
   }
 
   int variant = 0;
