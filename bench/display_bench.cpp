@@ -22,7 +22,7 @@ void FillSheet(Surface& s, std::mt19937& rng) {
 }
 
 // The shaped look at its worst: every code a ground of its own, seven grounds that
-// draw edges, every mask pixel set, so nearly every cell has edges of several
+// draw edges, some codes things, every mask pixel set, so nearly every cell has edges of several
 // grounds over it. With the cache kept (range 1) the figure is a frame of play;
 // cleared every frame (range 2) it is a frame that draws every cell anew.
 void ShapedGround(Game& game, std::mt19937& rng) {
@@ -34,6 +34,9 @@ void ShapedGround(Game& game, std::mt19937& rng) {
   for (auto& style : g.table.kindOf)
     for (uint8_t& kind : style) kind = static_cast<uint8_t>(1 + rng() % (kEdgeShapeCount + 1));
   for (auto& style : g.table.variants) style.fill(3);
+  // Every fifth code a thing, so thin seams, wide seams and edges all meet.
+  for (auto& style : g.table.thing)
+    for (std::size_t code = 0; code < style.size(); ++code) style[code] = code % 5 == 0;
   g.EdgeSheet = Surface(4 * 16 * kEdgeShapeCount, 16 * kGroundStyles * kEdgeRowSets);
   g.VariantSheet = Surface(2048, 240);
   FillSheet(g.EdgeSheet, rng);

@@ -22,11 +22,17 @@ enum class EdgePart : uint8_t {
   InnerCorner,  // both straight neighbours: the ground wraps round the corner
 };
 
+// How two neighbouring cells meet: the higher ground's edge over the lower cell,
+// or a seam across their border, thin where either must stay plain to see (a
+// sign, a boulder), wide where the rules tell the grounds apart (land and water).
+enum class Meeting : uint8_t { Edge, Seam, WideSeam };
+
 struct EdgePiece {
   uint8_t kind;  // the ground drawn
   Quarter quarter;
   EdgePart part;
   Around from;  // the neighbour whose picture the ground's pixels come from
+  Meeting meeting = Meeting::Edge;
   bool operator==(const EdgePiece&) const = default;
 };
 
@@ -36,16 +42,17 @@ struct EdgePieces {
 };
 
 // The pieces for a cell of kind `own` whose neighbours have the kinds `around`.
-// Only a ground that draws an edge and ranks above the cell's own draws over it.
+// Only a ground that draws an edge and ranks above the cell's own draws over it:
+// its edge, or the outer half of the seam the neighbour meets the cell in. The
+// pieces of one ground are shaped among the neighbours that meet the cell alike.
 EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own,
-                       const std::array<uint8_t, 8>& around);
+                       const std::array<uint8_t, 8>& around, const std::array<Meeting, 8>& meetings = {});
 
 // The inner halves of the seams a cell of kind `own` draws of the lower grounds
-// around it: only from the neighbours marked in `apart` (those the rules tell from
-// the cell), and only if its own ground draws an edge. A piece's part is seen from
-// the cell: OuterCorner where only the diagonal neighbour is lower, InnerCorner
-// where both straight ones are.
+// around it: only from the neighbours met in a seam, and only if its own ground
+// draws an edge. A piece's part is seen from the cell: OuterCorner where only the
+// diagonal neighbour is lower, InnerCorner where both straight ones are.
 EdgePieces ChooseSeams(const std::vector<GroundKind>& kinds, uint8_t own,
-                       const std::array<uint8_t, 8>& around, const std::array<bool, 8>& apart);
+                       const std::array<uint8_t, 8>& around, const std::array<Meeting, 8>& meetings);
 
 }  // namespace tolvarin

@@ -32,22 +32,19 @@ uint32_t ApplyMask(uint32_t own, uint32_t ground, uint32_t mask) {
   return c;
 }
 
-// Which rules' classes the codes fall in, looked up once.
+// Which codes act by themselves and which rules' classes they fall in, looked up once.
 struct CodeClasses {
   std::array<uint32_t, kGroundCodes + 1> rule{};  // the last: a cell with no picture
-  std::array<bool, kGroundCodes + 1> role{};
+  std::array<bool, kGroundCodes + 1> role{}, blocks{};
   CodeClasses() {
     for (unsigned c = 0; c < kGroundCodes; ++c) {
       rule[c] = RuleClass(c);
       role[c] = HasRole(c);
+      blocks[c] = Blocks(c);
     }
     rule[kGroundCodes] = ~0u;
   }
   unsigned at(unsigned code) const { return code < kGroundCodes ? code : kGroundCodes; }
-  // Whether the rules tell the two cells apart.
-  bool apart(unsigned a, unsigned b) const {
-    return role[at(a)] || role[at(b)] || rule[at(a)] != rule[at(b)];
-  }
 };
 
 const CodeClasses& Classes() {
@@ -55,18 +52,30 @@ const CodeClasses& Classes() {
   return classes;
 }
 
+EdgeRows RowsOf(Meeting m, bool inner) {
+  switch (m) {
+    case Meeting::Seam:
+      return inner ? EdgeRows::SeamInner : EdgeRows::SeamOuter;
+    case Meeting::WideSeam:
+      return inner ? EdgeRows::WideInner : EdgeRows::WideOuter;
+    case Meeting::Edge:
+      break;
+  }
+  return EdgeRows::Edges;
+}
+
 // Draws one ground's pieces over the cell: `rows` picks the set of masks, and the
 // other ground's pixels come from the neighbour each piece names.
-void DrawPieces(const Game& game, const ShapedCell& cell, int style, const EdgePieces& pieces, EdgeRows rows,
-                bool setApart, const Surface& tiles, uint32_t* out) {
+void DrawPieces(const Game& game, const ShapedCell& cell, int style, const EdgePieces& pieces, bool inner,
+                int reach, const Surface& tiles, uint32_t* out) {
   const GroundLook& g = game.Ground;
   const int row = game.TileStyle * kCell;
   for (int n = 0; n < pieces.count; ++n) {
     const EdgePiece& p = pieces.pieces[n];
     const GroundKind& kind = g.table.kinds[p.kind];
     // An inner piece draws the cell's own ground's seam, its pixels from the lower neighbour.
-    const GroundKind& shape =
-        rows == EdgeRows::SeamInner ? g.table.kinds[g.table.kindOf[style][cell.code]] : kind;
+    const GroundKind& shape = inner ? g.table.kinds[g.table.kindOf[style][cell.code]] : kind;
+    const EdgeRows rows = RowsOf(p.meeting, inner);
     const int qx = (p.quarter == Quarter::TopRight || p.quarter == Quarter::BottomRight) ? 8 : 0;
     const int qy = (p.quarter == Quarter::BottomLeft || p.quarter == Quarter::BottomRight) ? 8 : 0;
     const int maskX = (static_cast<int>(shape.edge) - 1) * 4 * kCell + static_cast<int>(p.part) * kCell;
@@ -74,8 +83,8 @@ void DrawPieces(const Game& game, const ShapedCell& cell, int style, const EdgeP
     const int groundX = static_cast<int>(cell.around[p.from]) * kCell;
     for (int y = qy; y < qy + 8; ++y)
       for (int x = qx; x < qx + 8; ++x) {
-        // A cell set apart keeps all but its rim, whatever the masks say.
-        if (setApart && std::min({x, y, kCell - 1 - x, kCell - 1 - y}) >= kSeamReach) continue;
+        // The middle of the cell keeps its own ground, whatever the masks say.
+        if (std::min({x, y, kCell - 1 - x, kCell - 1 - y}) >= reach) continue;
         const uint32_t mask = g.EdgeSheet.at(maskX + x, maskY + y);
         if (!mask) continue;
         const int gx = kind.fromMiddle ? 4 + (x & 7) : x, gy = kind.fromMiddle ? 4 + (y & 7) : y;
@@ -86,7 +95,7 @@ void DrawPieces(const Game& game, const ShapedCell& cell, int style, const EdgeP
 }
 
 void ComposeCell(const Game& game, const ShapedCell& cell, int style, const EdgePieces& over,
-                 const EdgePieces& seams, bool setApart, const Surface& tiles, int variant, uint32_t* out) {
+                 const EdgePieces& seams, bool plain, const Surface& tiles, int variant, uint32_t* out) {
   const GroundLook& g = game.Ground;
   const Surface& own = variant ? g.VariantSheet : tiles;
   const int ownX = static_cast<int>(cell.code) * kCell;
@@ -94,8 +103,9 @@ void ComposeCell(const Game& game, const ShapedCell& cell, int style, const Edge
   for (int y = 0; y < kCell; ++y)
     for (int x = 0; x < kCell; ++x) out[y * kCell + x] = own.at(ownX + x, ownY + y);
   // The lower grounds reaching in first, the higher ones lying over the border on top.
-  DrawPieces(game, cell, style, seams, EdgeRows::SeamInner, setApart, tiles, out);
-  DrawPieces(game, cell, style, over, setApart ? EdgeRows::SeamOuter : EdgeRows::Edges, setApart, tiles, out);
+  const int reach = plain ? kSeamReach : kEdgeReach;
+  DrawPieces(game, cell, style, seams, true, reach, tiles, out);
+  DrawPieces(game, cell, style, over, false, reach, tiles, out);
 }
 
 void PutCell(Surface& target, int x, int y, const uint32_t* pixels) {
@@ -129,33 +139,42 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   const uint8_t own = kindAt(cell.code);
   std::array<uint8_t, 8> around{};
   for (int k = 0; k < 8; ++k) around[k] = kindAt(cell.around[k]);
-  // A cell the rules tell from a neighbour is set apart: others reach only its rim,
-  // and where its own ground draws an edge it takes the seam's inner half.
+  // A cell that acts by itself or shows a thing must stay plain to see: it meets
+  // every neighbour, and a plain neighbour meets it, in a thin seam. Grounds the
+  // rules tell apart, and two grounds that both stand in the way (rock and a
+  // wood), meet in a wide seam; grounds one walks on fray into each other's edge.
   const CodeClasses& classes = Classes();
-  std::array<bool, 8> apart{};
-  bool setApart = classes.role[classes.at(cell.code)];
+  auto mustShow = [&](unsigned code) {
+    return code < kGroundCodes && (classes.role[code] || g.table.thing[style][code]);
+  };
+  const bool plain = mustShow(cell.code);
+  const unsigned self = classes.at(cell.code);
+  std::array<Meeting, 8> meetings{};
   for (int k = 0; k < 8; ++k) {
-    apart[k] = classes.apart(cell.code, cell.around[k]);
-    setApart = setApart || apart[k];
+    const unsigned n = classes.at(cell.around[k]);
+    const bool apart =
+        classes.rule[n] != classes.rule[self] || (classes.blocks[n] && classes.blocks[self] && n != self);
+    meetings[k] = plain || mustShow(cell.around[k]) ? Meeting::Seam
+                  : apart                           ? Meeting::WideSeam
+                                                    : Meeting::Edge;
   }
 
   int variant = 0;
   const int variants = g.table.variants[style][cell.code];
-  if (variants > 0 && !classes.role[classes.at(cell.code)] &&
+  if (variants > 0 && !classes.role[cell.code] &&
       std::all_of(cell.around.begin(), cell.around.end(), [&](unsigned c) { return c == cell.code; }))
     variant = FillVariant(cell.map, cell.row, cell.col, variants);
 
   // Only the neighbours that draw over or into the cell decide its pixels: they
   // are exactly those the chosen pieces take their ground from.
   GroundCellKey key{0, cell.code | static_cast<uint32_t>(variant) << 7 |
-                           static_cast<uint32_t>(game.TileStyle) << 9 |
-                           static_cast<uint32_t>(setApart) << 12};
+                           static_cast<uint32_t>(game.TileStyle) << 9 | static_cast<uint32_t>(plain) << 12};
   const int ownRank = g.table.kinds[own].rank;
   const bool ownEdge = g.table.kinds[own].edge != EdgeShape::None;
   for (int k = 0; k < 8; ++k) {
     const GroundKind& n = g.table.kinds[around[k]];
     const bool drawsOver = n.edge != EdgeShape::None && n.rank > ownRank;
-    const bool reachesIn = setApart && ownEdge && apart[k] && n.rank < ownRank;
+    const bool reachesIn = ownEdge && meetings[k] != Meeting::Edge && n.rank < ownRank;
     if (drawsOver || reachesIn) key.around |= static_cast<uint64_t>(cell.around[k] + 1) << (8 * k);
   }
   // No neighbour draws over or into the cell: its picture as it is.
@@ -177,9 +196,9 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   if (cache.index.size() >= GroundCellCache::kMaxCells) cache.clear();
   const uint32_t at = static_cast<uint32_t>(cache.pixels.size());
   cache.pixels.resize(cache.pixels.size() + kCellPixels);
-  const EdgePieces over = ChooseEdges(g.table.kinds, own, around);
-  const EdgePieces seams = setApart ? ChooseSeams(g.table.kinds, own, around, apart) : EdgePieces{};
-  ComposeCell(game, cell, style, over, seams, setApart, tiles, variant, cache.pixels.data() + at);
+  const EdgePieces over = ChooseEdges(g.table.kinds, own, around, meetings);
+  const EdgePieces inner = ChooseSeams(g.table.kinds, own, around, meetings);
+  ComposeCell(game, cell, style, over, inner, plain, tiles, variant, cache.pixels.data() + at);
   cache.index.emplace(key, at);
   PutCell(target, x, y, cache.pixels.data() + at);
 }

@@ -22,11 +22,15 @@ inline constexpr int kEdgeShapeCount = 7;  // the shapes after None
 inline constexpr int kGroundStyles = 5;
 inline constexpr int kGroundCodes = 128;
 inline constexpr int kMaxVariants = 3;  // beside the tile sheet's own picture
-// edges.bmp holds three sets of rows: edges, and the outer and inner halves of seams.
-enum class EdgeRows : uint8_t { Edges, SeamOuter, SeamInner };
-inline constexpr int kEdgeRowSets = 3;
-// How far another ground may reach into a cell the rules tell apart from it.
+// edges.bmp holds five sets of rows: edges, and the outer and inner halves of thin
+// and of wide seams.
+enum class EdgeRows : uint8_t { Edges, SeamOuter, SeamInner, WideOuter, WideInner };
+inline constexpr int kEdgeRowSets = 5;
+// How far another ground may reach into a cell that acts by itself or shows a
+// thing (a thin seam), and into any other cell (an edge or a wide seam): the
+// middle of every cell shows its own ground.
 inline constexpr int kSeamReach = 3;
+inline constexpr int kEdgeReach = 5;
 
 struct GroundKind {
   std::string name;
@@ -43,6 +47,9 @@ struct GroundTable {
   std::array<std::array<uint8_t, kGroundCodes>, kGroundStyles> kindOf{};
   std::array<std::array<uint8_t, kGroundCodes>, kGroundStyles> variants{};
   std::array<std::array<bool, kGroundCodes>, kGroundStyles> listed{};  // named by a line of the file
+  // The picture is a thing standing on the ground (a boulder, a door, a cart):
+  // other grounds reach only its rim, as with a cell that acts by itself.
+  std::array<std::array<bool, kGroundCodes>, kGroundStyles> thing{};
   bool empty() const { return kinds.empty(); }
 };
 

@@ -77,14 +77,71 @@ TEST(EdgeChoice, PiecesForEachNeighbourhood) {
   }
 }
 
+// Neighbours that must stay plain to see (a current in the water, a boulder) meet
+// the cell in a seam; the others draw their edge, each shaped only among its own.
+TEST(EdgeChoice, SeamsAndEdgesFromTheSameGround) {
+  constexpr Meeting Y = Meeting::Seam, N = Meeting::Edge, V = Meeting::WideSeam;
+  struct MixedCase {
+    const char* name;
+    std::array<uint8_t, 8> around;  // N NE E SE S SW W NW, round grass
+    std::array<Meeting, 8> meetings;
+    std::vector<EdgePiece> pieces;
+  };
+  const MixedCase cases[] = {
+      {"every neighbour a seam: the pieces of an edge, drawn as seams",
+       {W, W, G, G, G, G, G, W},
+       {Y, Y, Y, Y, Y, Y, Y, Y},
+       {{W, Q::TopLeft, P::Horizontal, kNorth, Y}, {W, Q::TopRight, P::Horizontal, kNorth, Y}}},
+      {"water above, a current on the corner: an edge and a seam's corner in one quarter",
+       {W, W, G, G, G, G, G, G},
+       {N, Y, N, N, N, N, N, N},
+       {{W, Q::TopLeft, P::Horizontal, kNorth},
+        {W, Q::TopRight, P::Horizontal, kNorth},
+        {W, Q::TopRight, P::OuterCorner, kNorthEast, Y}}},
+      {"a current above and water beside: no inner corner joins them",
+       {W, G, G, G, G, G, W, G},
+       {Y, N, N, N, N, N, N, N},
+       {{W, Q::TopLeft, P::Vertical, kWest},
+        {W, Q::BottomLeft, P::Vertical, kWest},
+        {W, Q::TopLeft, P::Horizontal, kNorth, Y},
+        {W, Q::TopRight, P::Horizontal, kNorth, Y}}},
+      {"a seam below rock, an edge of water above: lowest ground first",
+       {W, G, G, G, R, G, G, G},
+       {N, N, N, N, Y, N, N, N},
+       {{W, Q::TopLeft, P::Horizontal, kNorth},
+        {W, Q::TopRight, P::Horizontal, kNorth},
+        {R, Q::BottomLeft, P::Horizontal, kSouth, Y},
+        {R, Q::BottomRight, P::Horizontal, kSouth, Y}}},
+      {"a thin seam, a wide one and an edge of one ground: each shaped among its own",
+       {W, W, W, G, G, G, W, G},
+       {V, V, N, N, N, N, Y, N},
+       {{W, Q::TopRight, P::Vertical, kEast},
+        {W, Q::BottomRight, P::Vertical, kEast},
+        {W, Q::TopLeft, P::Vertical, kWest, Y},
+        {W, Q::BottomLeft, P::Vertical, kWest, Y},
+        {W, Q::TopLeft, P::Horizontal, kNorth, V},
+        {W, Q::TopRight, P::Horizontal, kNorth, V}}},
+      {"a seam from a lower or edgeless neighbour draws nothing",
+       {X, X, 0, 0, X, 0, 0, 0},
+       {Y, Y, Y, Y, Y, Y, Y, Y},
+       {}},
+  };
+  for (const MixedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EdgePieces out = ChooseEdges(kKinds, G, c.around, c.meetings);
+    ASSERT_EQ(out.count, static_cast<int>(c.pieces.size()));
+    for (int k = 0; k < out.count; ++k) EXPECT_EQ(out.pieces[k], c.pieces[k]) << "piece " << k;
+  }
+}
+
 // The inner halves of seams, seen from the higher cell: water (W) among lower grounds.
 TEST(EdgeChoice, SeamsForEachNeighbourhood) {
-  constexpr bool Y = true, N = false;
+  constexpr Meeting Y = Meeting::Seam, N = Meeting::Edge, V = Meeting::WideSeam;
   struct SeamCase {
     const char* name;
     uint8_t own;
     std::array<uint8_t, 8> around;  // N NE E SE S SW W NW
-    std::array<bool, 8> apart;
+    std::array<Meeting, 8> meetings;
     std::vector<EdgePiece> pieces;
   };
   const SeamCase cases[] = {
@@ -92,20 +149,27 @@ TEST(EdgeChoice, SeamsForEachNeighbourhood) {
        W,
        {W, W, W, G, G, G, W, W},
        {N, N, N, Y, Y, Y, N, N},
-       {{G, Q::BottomLeft, P::Horizontal, kSouth}, {G, Q::BottomRight, P::Horizontal, kSouth}}},
+       {{G, Q::BottomLeft, P::Horizontal, kSouth, Y}, {G, Q::BottomRight, P::Horizontal, kSouth, Y}}},
       {"only the diagonal: a corner poking in",
        W,
        {W, W, W, G, W, W, W, W},
        {N, N, N, Y, N, N, N, N},
-       {{G, Q::BottomRight, P::OuterCorner, kSouthEast}}},
+       {{G, Q::BottomRight, P::OuterCorner, kSouthEast, Y}}},
       {"both straight neighbours: the cell's corner rounded off",
        W,
        {G, G, G, W, W, W, W, W},
        {Y, Y, Y, N, N, N, N, N},
-       {{G, Q::TopLeft, P::Horizontal, kNorth},
-        {G, Q::TopRight, P::InnerCorner, kNorth},
-        {G, Q::BottomRight, P::Vertical, kEast}}},
-      {"a neighbour the rules do not tell apart reaches in nowhere",
+       {{G, Q::TopLeft, P::Horizontal, kNorth, Y},
+        {G, Q::TopRight, P::InnerCorner, kNorth, Y},
+        {G, Q::BottomRight, P::Vertical, kEast, Y}}},
+      {"a wide seam below and a thin one on the corner: each shaped among its own",
+       W,
+       {W, W, W, G, G, W, W, W},
+       {N, N, N, Y, V, N, N, N},
+       {{G, Q::BottomRight, P::OuterCorner, kSouthEast, Y},
+        {G, Q::BottomLeft, P::Horizontal, kSouth, V},
+        {G, Q::BottomRight, P::Horizontal, kSouth, V}}},
+      {"a neighbour met in an edge reaches in nowhere",
        W,
        {G, G, G, G, G, G, G, G},
        {N, N, N, N, N, N, N, N},
@@ -119,7 +183,7 @@ TEST(EdgeChoice, SeamsForEachNeighbourhood) {
   };
   for (const SeamCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const EdgePieces out = ChooseSeams(kKinds, c.own, c.around, c.apart);
+    const EdgePieces out = ChooseSeams(kKinds, c.own, c.around, c.meetings);
     ASSERT_EQ(out.count, static_cast<int>(c.pieces.size()));
     for (int k = 0; k < out.count; ++k) EXPECT_EQ(out.pieces[k], c.pieces[k]) << "piece " << k;
   }

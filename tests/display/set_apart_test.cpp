@@ -1,9 +1,10 @@
 // On every shipped map, what the player must see stays readable in the shaped look:
-// a cell that acts by itself, or that the rules tell apart from a neighbour (a
-// boulder in the water, a sign by the wood, the floor by a hole), shows its own
-// picture but for a thin rim.
+// a cell that acts by itself or shows a thing (a sign, a pickup, a boulder in the
+// water) keeps its own picture but for a thin rim, and every other cell (sand by
+// the water, the floor by a hole) keeps the middle of its own ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "display/shaped_ground.h"
@@ -24,14 +25,7 @@ unsigned CodeAt(const TileGrid& tiles, int map, int row, int col) {
   return first >= kNoPicture || (first == 0 && tiles.isEmpty(map, row, col)) ? kNoPicture : first;
 }
 
-bool SetApart(unsigned code, const std::array<unsigned, 8>& around) {
-  if (HasRole(code)) return true;
-  for (const unsigned n : around)
-    if (HasRole(n) || n == kNoPicture || RuleClass(n) != RuleClass(code)) return true;
-  return false;
-}
-
-TEST(ShapedLook, CellsTheRulesSetApartKeepThePictureButItsRimOnEveryMap) {
+TEST(ShapedLook, EveryCellKeepsItsMiddleAndThingsAllButTheirRimOnEveryMap) {
   static constexpr int kStep[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
   HeadlessPlatform platform;
   platform.setWantsPixels(true);
@@ -42,8 +36,10 @@ TEST(ShapedLook, CellsTheRulesSetApartKeepThePictureButItsRimOnEveryMap) {
   InitSurfaces(game);
   LoadWorld(game);
   const Surface& sheet = game.TileSheet;
+  const GroundTable& table = game.Ground.table;
+  ASSERT_FALSE(table.empty()) << "the shaped look's files did not load";
   Surface drawn(16, 16);
-  int checked = 0;
+  int things = 0, grounds = 0;
   for (int map = 0; map < kMapCount; ++map) {
     game.TileStyle = AreaFor(map)->tileStyle;
     for (int row = 0; row < kRows; ++row)
@@ -55,17 +51,27 @@ TEST(ShapedLook, CellsTheRulesSetApartKeepThePictureButItsRimOnEveryMap) {
           const int r = row + kStep[k][1], c = col + kStep[k][0];
           cell.around[k] = TileGrid::inside(c, r) ? CodeAt(game.Tiles, map, r, c) : cell.code;
         }
-        if (!SetApart(cell.code, cell.around)) continue;
+        const int style = game.TileStyle;
+        const bool thing = HasRole(cell.code) || table.thing[style][cell.code];
+        // Inside a fill the picture may be one of its variants.
+        int variant = 0;
+        if (!HasRole(cell.code) &&
+            std::all_of(cell.around.begin(), cell.around.end(), [&](unsigned c) { return c == cell.code; }))
+          variant = FillVariant(map, row, col, table.variants[style][cell.code]);
+        const Surface& own = variant ? game.Ground.VariantSheet : sheet;
+        const int ownY = variant ? 16 * (style * kMaxVariants + variant - 1) : 16 * style;
         DrawShapedCell(game, cell, sheet, drawn, 0, 0);
-        ++checked;
-        for (int y = 3; y < 13; ++y)
-          for (int x = 3; x < 13; ++x)
-            ASSERT_EQ(drawn.at(x, y), sheet.at(16 * static_cast<int>(cell.code) + x, 16 * game.TileStyle + y))
+        ++(thing ? things : grounds);
+        const int reach = thing ? kSeamReach : kEdgeReach;
+        for (int y = reach; y < 16 - reach; ++y)
+          for (int x = reach; x < 16 - reach; ++x)
+            ASSERT_EQ(drawn.at(x, y), own.at(16 * static_cast<int>(cell.code) + x, ownY + y))
                 << "map " << map << ", column " << col << ", row " << row << ": code " << cell.code
-                << ", pixel " << x << ", " << y;
+                << (thing ? " (a thing)" : " (a ground)") << ", pixel " << x << ", " << y;
       }
   }
-  EXPECT_GT(checked, 100000) << "too few cells set apart: is the world loaded?";
+  EXPECT_GT(things, 10000) << "too few things: is the world loaded?";
+  EXPECT_GT(grounds, 100000) << "too few grounds: is the world loaded?";
 }
 
 }  // namespace

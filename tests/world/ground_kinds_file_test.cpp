@@ -21,7 +21,9 @@ TEST(GroundKindsFile, ReadsKindsAndTiles) {
       "kind forest 55 leaves middle\n"
       "tile 0 34 forest 3\n"
       "tile 4 48 grass\n"
-      "tile 1 65 fixed\n",
+      "tile 1 65 fixed\n"
+      "tile 2 49 grass 2 thing\n"
+      "tile 3 49 grass thing\n",
       "grounds.txt");
   ASSERT_EQ(t.kinds.size(), 3u);
   EXPECT_EQ(t.kinds[0].name, "fixed");
@@ -33,6 +35,10 @@ TEST(GroundKindsFile, ReadsKindsAndTiles) {
   EXPECT_TRUE(t.listed[1]['A']);
   EXPECT_FALSE(t.listed[0]['0']);
   EXPECT_EQ(t.kindOf[0]['0'], 0);  // not named: fixed
+  EXPECT_TRUE(t.thing[2]['1']);
+  EXPECT_EQ(t.variants[2]['1'], 2);
+  EXPECT_TRUE(t.thing[3]['1']);
+  EXPECT_FALSE(t.thing[0]['"']);
 }
 
 TEST(GroundKindsFile, BadLinesNameTheFileAndLine) {
@@ -52,6 +58,7 @@ TEST(GroundKindsFile, BadLinesNameTheFileAndLine) {
       {"tile 0 128 fixed\n", 1, "the code must be"},
       {"tile 0 48 grass\n", 1, "no kind line names \"grass\""},
       {"kind grass 10 none\ntile 0 48 grass 4\n", 2, "the variants must be"},
+      {"kind grass 10 none\ntile 0 48 grass 1 thing 2\n", 2, "a tile line is"},
       {"kind grass 10 none\ntile 0 48 grass\n\ntile 0 48 fixed\n", 4, "has a kind already"},
   };
   for (const Case& c : cases) {

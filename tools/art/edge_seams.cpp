@@ -12,6 +12,8 @@ namespace tolvarin::art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// How much further a wide seam's outline swings than a thin one's.
+constexpr double kWideSwing = 2.2;
 
 // Where the higher ground lies, seen from the lower cell.
 enum Orient { kAbove, kBelow, kLeftOf, kRightOf };
@@ -47,8 +49,12 @@ Profile ProfileOf(EdgeShape shape, bool horizontal) {
 
 // The reach at position t (0..16) along a border, repeating every 16 pixels so a
 // seam runs on unbroken from cell to cell.
-double Reach(EdgeShape shape, int style, bool horizontal, double t) {
-  const Profile p = ProfileOf(shape, horizontal);
+double Reach(EdgeShape shape, int style, bool wide, bool horizontal, double t) {
+  Profile p = ProfileOf(shape, horizontal);
+  if (wide) {  // the same outline, swinging further, its bands still inside the reach
+    p.low *= kWideSwing;
+    p.high *= kWideSwing;
+  }
   const uint32_t salt = static_cast<uint32_t>(900 + static_cast<int>(shape) * 16 + style * 2 + horizontal);
   if (p.step > 1) t = std::floor(t / p.step) * p.step + p.step / 2.0;
   const double phase = static_cast<double>(Hash(salt, 3, 5) % 16), phase2 = Hash(salt, 4, 6) % 16;
@@ -153,14 +159,15 @@ double SmoothMin(double a, double b, double k) {
 
 }  // namespace
 
-Rgb SeamPixel(EdgeShape shape, int style, bool inner, int part, int x, int y) {
+Rgb SeamPixel(EdgeShape shape, int style, bool wide, bool inner, int part, int x, int y) {
   // Nothing beyond the reach: the middle of either cell is left alone.
-  if (std::min({x, y, 15 - x, 15 - y}) >= kSeamReach) return MakeRgb(0, 0, 0);
+  if (std::min({x, y, 15 - x, 15 - y}) >= (wide ? kWideReach : kSeamReach)) return MakeRgb(0, 0, 0);
   const double px = x + 0.5, py = y + 0.5;
   const bool top = y < 8, left = x < 8;
   // Distances from the quarter's two borders and the outline's reach over them.
   const double dAcross = top ? py : 16 - py, dBeside = left ? px : 16 - px;
-  const double reachAcross = Reach(shape, style, true, px), reachBeside = Reach(shape, style, false, py);
+  const double reachAcross = Reach(shape, style, wide, true, px),
+               reachBeside = Reach(shape, style, wide, false, py);
   // Signed distances from the outline, positive towards the lower ground.
   const double sAcross = inner ? -dAcross - reachAcross : dAcross - reachAcross;
   const double sBeside = inner ? -dBeside - reachBeside : dBeside - reachBeside;

@@ -1,7 +1,9 @@
 // The edges' outlines. Each side of a cell has a depth profile that repeats every
 // 16 pixels, so an edge runs on unbroken from cell to cell, and the corners are
 // made of the same two profiles, so a corner meets the edges beside it. The fields
-// below are signed distances in pixels, negative inside the higher ground.
+// below are signed distances in pixels, negative inside the higher ground. No
+// edge reaches more than kEdgeReach pixels into a cell, so the middle of every
+// cell shows its own ground.
 #include "art/edges.h"
 
 #include <algorithm>
@@ -33,19 +35,19 @@ struct Look {
 Look LookOf(EdgeShape shape, int style) {
   switch (shape) {
     case EdgeShape::Shore:  // water: a line of foam (ice on cold water), the bank wet beside it
-      return {4.2, 1.7, 0.5, 0, 0.25, 1, style == 1 ? 210 : 150, 0, 0, 110, 1.1, 1.2};
+      return {2.7, 0.9, 0.3, 0, 0.25, 1, style == 1 ? 210 : 150, 0, 0, 110, 1.1, 1.2};
     case EdgeShape::Deep:  // deep water: a dark shelf, no foam
-      return {4.5, 1.8, 0.6, 0, 0.6, 1, 0, 70, 0, 90, 1.0, 1.3};
+      return {2.8, 1.0, 0.3, 0, 0.5, 1, 0, 70, 0, 90, 1.0, 1.2};
     case EdgeShape::Rim:  // a hole: a lit lip round it and the shadow under it
-      return {3.6, 0.7, 0.4, 0, 0.35, 1, 0, 200, 150, 60, 1.6, 1.0};
+      return {2.6, 0.6, 0.3, 0, 0.35, 1, 0, 200, 150, 60, 1.6, 1.0};
     case EdgeShape::Cliff:  // rock: a bright broken edge and a shadow at its foot
-      return {4.5, 1.7, 0.0, 0, 0.3, 2, 50, 0, 0, 150, 1.0, 2.0};
+      return {2.2, 1.3, 0.4, 0, 0.3, 2, 60, 0, 0, 150, 1.0, 1.3};
     case EdgeShape::Leaves:  // a wood: lobes of leaves, shaded at the rim, a shadow under them
-      return {4.6, 0.6, 0.0, 3, 0.7, 1, 0, 90, 0, 130, 1.0, 1.6};
+      return {2.6, 0.4, 0.0, 3, 0.6, 1, 0, 90, 0, 130, 1.0, 1.2};
     case EdgeShape::Snow:  // snow: a soft bank with a bright crust and a blue shadow
-      return {3.8, 1.6, 0.4, 0, 0.2, 1, 190, 0, 0, 70, 1.2, 1.0};
+      return {2.7, 0.9, 0.3, 0, 0.2, 1, 190, 0, 0, 70, 1.2, 1.0};
     case EdgeShape::Worn:  // a path or a field: frayed, no line
-      return {3.6, 0.9, 0.5, 0, 1.3, 1, 0, 0, 0, 40, 0.0, 1.0};
+      return {2.6, 0.7, 0.4, 0, 1.0, 1, 0, 0, 0, 40, 0.0, 1.0};
     case EdgeShape::None:
       break;
   }
@@ -89,7 +91,7 @@ double Field(const Look& look, int shapeIndex, int style, int part, int x, int y
     case 2:
       return beside;
     default:  // inner corner: the two edges joined by a rounded fill
-      return SmoothMin(across, beside, 3.0);
+      return SmoothMin(across, beside, 2.0);
   }
 }
 
@@ -105,7 +107,7 @@ Rgb MaskPixel(const Look& look, double s, int jitter) {
   } else if (r < look.outerWidth) {
     light = look.outerLight;
     // The shadow fades away from the outline.
-    shadow = static_cast<int>(look.outerShadow * (1.0 - 0.5 * r / look.outerWidth));
+    shadow = static_cast<int>(look.outerShadow * (1.0 - 0.7 * r / look.outerWidth));
   }
   return MakeRgb(cover, light, shadow);
 }
@@ -126,10 +128,12 @@ Image MakeEdgeSheet() {
                                                 100);
             const double s = Field(look, shape, style, part, x, y);
             const int column = (shape * kEdgeParts + part) * kTile + x;
-            sheet.Set(column, style * kTile + y, MaskPixel(look, s, jitter));
-            for (int set = 1; set < kEdgeRowSets; ++set)
-              sheet.Set(column, (set * kStyles + style) * kTile + y,
-                        SeamPixel(static_cast<EdgeShape>(shape + 1), style, set == 2, part, x, y));
+            const bool reached = std::min({x, y, kTile - 1 - x, kTile - 1 - y}) < kEdgeReach;
+            sheet.Set(column, style * kTile + y, reached ? MaskPixel(look, s, jitter) : MakeRgb(0, 0, 0));
+            for (int set = 1; set < kEdgeRowSets; ++set)  // thin outer, thin inner, wide outer, wide inner
+              sheet.Set(
+                  column, (set * kStyles + style) * kTile + y,
+                  SeamPixel(static_cast<EdgeShape>(shape + 1), style, set >= 3, set % 2 == 0, part, x, y));
           }
     }
   return sheet;

@@ -43,7 +43,7 @@ enum Kind {
 // clang-format off
 const GroundKindArt kKinds[] = {
     {"floor", 10, EdgeShape::None, false},   // the style's own ground, under everything
-    {"stones", 11, EdgeShape::None, false},  // a boulder alone: water and woods close round it
+    {"stones", 11, EdgeShape::None, false},  // a boulder alone: a thing, the grounds round it only rim it
     {"earth", 12, EdgeShape::Worn, false},
     {"grass", 15, EdgeShape::Worn, false},
     {"field", 20, EdgeShape::Worn, false},
@@ -66,6 +66,7 @@ const GroundKindArt kKinds[] = {
 struct Entry {
   int kind;
   int variants;
+  bool thing = false;  // a thing standing on the ground, which must stay plain to see
 };
 
 // The style's own floor: snow in the highlands, where the ground itself is a drift.
@@ -126,7 +127,7 @@ bool AreaEntry(int style, int code, Entry& e) {
           e = {kWater, 0};
           return true;
         case kGrierFishRack: case kPeaksCairn:
-          e = {kSnow, 0};  // things standing in the snow
+          e = {kSnow, 0, true};  // things standing in the snow
           return true;
         default:
           return false;
@@ -136,9 +137,11 @@ bool AreaEntry(int style, int code, Entry& e) {
         case '%':
           e = {kFloor, 3};
           return true;
-        case kMineRailsEastWest: case kMineRailsNorthSouth: case kMineCart: case kMineLamp: case kMineOreVein:
-        case kMineTimberSet: case kGrierBarrel:
+        case kMineRailsEastWest: case kMineRailsNorthSouth:
           e = {kFloor, 0};
+          return true;
+        case kMineCart: case kMineLamp: case kMineOreVein: case kMineTimberSet: case kGrierBarrel:
+          e = {kFloor, 0, true};
           return true;
         case kMineShallows: case kCaveRunnel:
           e = {kMud, 0};
@@ -149,8 +152,11 @@ bool AreaEntry(int style, int code, Entry& e) {
         case kCaveFlowstone: case kCaveCrystalSand:
           e = {kSand, 2};
           return true;
-        case kCaveCrystals: case kCaveStalagmite: case kCaveBones: case kCavePearls: case kCaveGlowMoss:
+        case kCaveGlowMoss:
           e = {kFloor, 0};
+          return true;
+        case kCaveCrystals: case kCaveStalagmite: case kCaveBones: case kCavePearls:
+          e = {kFloor, 0, true};
           return true;
         case kCaveWetStone:
           e = {kMud, 0};
@@ -237,16 +243,19 @@ Entry EntryOf(int style, int code) {
     case '3':
       return {kRock, 3};
     case '1':
-      // Boulders fill whole hillsides in the highlands and underground; elsewhere they
-      // lie alone or in the water, and the grounds round them close in.
-      return style == 1 || style == 2 ? Entry{kBoulders, 3} : Entry{kStones, 0};
+      // Boulders fill whole hillsides in the highlands, underground and in the warm
+      // lands, a ground like rock; elsewhere they lie alone or in the water, things
+      // to make out.
+      return style == 1 || style == 2 || style == 4 ? Entry{kBoulders, 3} : Entry{kStones, 0, true};
+    case '+': case '-': case '&': case '\'':  // doors and markers
+      return {FloorKind(style), 0, true};
     case '"': case '#':
       return {kForest, 3};  // trees and bushes make one wood
     case ';': case '{': case '|': case '}':
       return {kHole, 0};
     // The plain cells and the things that stand on the floor take the floor's edges.
-    case '4': case '6': case '7': case '9': case '~': case 127: case '$': case '%': case '&': case '\'':
-    case '?': case '!': case '<': case '>': case '+': case '-': case '(': case ')': case '*': case '/':
+    case '4': case '6': case '7': case '9': case '~': case 127: case '$': case '%':
+    case '?': case '!': case '<': case '>': case '(': case ')': case '*': case '/':
     case ' ': case 'U': case 'V': case 'W': case 'o': case 'p': case 'q': case 18: case 19: case 20:
       return {FloorKind(style), 0};
     default:
@@ -294,15 +303,18 @@ std::string GroundKindsText() {
   }
   text +=
       "\n"
-      "# tile STYLE CODE KIND [VARIANTS]: the picture of CODE in STYLE shows KIND; a\n"
-      "# large fill of it shows VARIANTS more pictures from variants.bmp. The kind\n"
-      "# \"fixed\" is known without a line: nothing is drawn over it and it draws no edge.\n";
+      "# tile STYLE CODE KIND [VARIANTS] [thing]: the picture of CODE in STYLE shows\n"
+      "# KIND; a large fill of it shows VARIANTS more pictures from variants.bmp;\n"
+      "# \"thing\": it shows a thing standing on the ground, which other grounds only\n"
+      "# rim. The kind \"fixed\" is known without a line: nothing is drawn over it and\n"
+      "# it draws no edge.\n";
   for (int style = 0; style < 5; ++style)
     for (int code = 0; code < 128; ++code) {
       const Entry e = EntryOf(style, code);
       text.append("tile ").append(std::to_string(style)).append(" ").append(std::to_string(code)).append(" ");
       text.append(e.kind == kFixed ? "fixed" : kKinds[e.kind].name);
       if (e.kind != kFixed && e.variants > 0) text.append(" ").append(std::to_string(e.variants));
+      if (e.kind != kFixed && e.thing) text.append(" thing");
       text.append("\n");
     }
   return text;

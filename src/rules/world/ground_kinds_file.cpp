@@ -63,9 +63,11 @@ class Parser {
     table_.kinds.push_back(k);
   }
 
-  // tile STYLE CODE KIND [VARIANTS]
-  void tile(const std::vector<std::string>& w) {
-    if (w.size() != 4 && w.size() != 5) fail("a tile line is: tile STYLE CODE KIND [VARIANTS]");
+  // tile STYLE CODE KIND [VARIANTS] [thing]
+  void tile(std::vector<std::string> w) {
+    const bool thing = w.size() > 4 && w.back() == "thing";
+    if (thing) w.pop_back();
+    if (w.size() != 4 && w.size() != 5) fail("a tile line is: tile STYLE CODE KIND [VARIANTS] [thing]");
     int style = 0, code = 0, variants = 0;
     if (!Whole(w[1], 0, kGroundStyles - 1, style))
       fail("the style must be a whole number from 0 to " + std::to_string(kGroundStyles - 1) + ", not \"" +
@@ -82,6 +84,7 @@ class Parser {
     table_.kindOf[style][code] = static_cast<uint8_t>(k);
     table_.variants[style][code] = static_cast<uint8_t>(variants);
     table_.listed[style][code] = true;
+    table_.thing[style][code] = thing;
   }
 
   int find(const std::string& name) const {

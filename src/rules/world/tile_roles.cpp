@@ -51,4 +51,10 @@ uint32_t RuleClass(unsigned code) {
   return bits;
 }
 
+bool Blocks(unsigned code) {
+  if (code > 127) return false;
+  const char c = static_cast<char>(code);
+  return EntryLeft.contains(c) && EntryUp.contains(c) && EntryRight.contains(c) && EntryDown.contains(c);
+}
+
 }  // namespace tolvarin

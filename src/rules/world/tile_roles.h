@@ -16,4 +16,7 @@ bool HasRole(unsigned code);
 // with different classes are told apart by the rules.
 uint32_t RuleClass(unsigned code);
 
+// No step from any side enters a cell of this code (a wall, rock, a wood).
+bool Blocks(unsigned code);
+
 }  // namespace tolvarin
