@@ -6,9 +6,10 @@
 #  2. headless Chromium plays the start of the walkthrough on the page, served
 #     from 127.0.0.1, driven by a headless script (?script=), and every canvas
 #     kept by the script's shot lines equals the native headless shot of that
-#     turn, pixel for pixel;
+#     turn, pixel for pixel, once in each look (classic and shaped);
 #  3. the start page's rules and messages, and save files brought in, kept in
-#     the browser across a reload, played from and downloaded;
+#     the browser across a reload, played from and downloaded; its look switch,
+#     on by default, and a new game drawn in the look it says;
 #  4. the walkthrough played on the page to its first SFlag, the save kept in
 #     IndexedDB, the page loaded anew and the game resumed from the start page:
 #     the browser's save and the resumed canvas are the native ones;
@@ -95,7 +96,7 @@ echo "web-tests: the walkthrough under node: the same dump and saves ($(ls "$wor
 # 2. The page, driven by the start of the walkthrough: the player walks the
 # first screen, with the view following, and crosses to the next at turn 3842.
 page=$work/page
-mkdir -p "$page/native" "$page/kept"
+mkdir -p "$page"
 shot_turns=(1 300 1000 3841 3842 3850)
 {
   # The recording's header starts the page's game and the native one alike.
@@ -105,8 +106,21 @@ shot_turns=(1 300 1000 3841 3842 3850)
     for t in "${shot_turns[@]}"; do printf '%d shot t%04d.bmp\n' "$t" "$t"; done
   } | sort -n -s -k1,1
 } >"$page/walk.txt"
-(cd "$page/native" && "$native/tolvarin" --headless --data "$native/data" --script "$page/walk.txt") ||
-  fail "the native run of the page's script stopped with status $?"
+# The same frames in either look: the native shots of each (--look), and the
+# page's canvases played with ?look= the same.
+looks=(classic shaped)
+for look in "${looks[@]}"; do
+  mkdir -p "$page/native-$look"
+  (cd "$page/native-$look" && "$native/tolvarin" --headless --look "$look" --data "$native/data" \
+    --script "$page/walk.txt") || fail "the native run of the page's script ($look) stopped with status $?"
+done
+# Else the shaped half would show nothing the classic half does not.
+looks_differ=0
+for t in "${shot_turns[@]}"; do
+  name=$(printf 't%04d.bmp' "$t")
+  cmp -s "$page/native-classic/$name" "$page/native-shaped/$name" || looks_differ=$((looks_differ + 1))
+done
+[ "$looks_differ" -gt 0 ] || fail "the native shots are the same in both looks: the shaped look draws nothing there"
 for f in index.html page.js script_hooks.js tolvarin.js tolvarin.wasm tolvarin.data; do ln -s "$web/$f" "$page/$f"; done
 
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$page" >"$work/http.log" 2>&1 &
@@ -126,26 +140,41 @@ done
 [ -n "$http_port" ] || fail "the web server did not start: $(cat "$work/http.log")"
 [ -n "$devtools_port" ] || fail "headless Chromium did not start: $(tail -5 "$work/chromium.log")"
 
-start=$(now)
-node --experimental-websocket web/drive_script.mjs "$devtools_port" \
-  "http://127.0.0.1:$http_port/?script=walk.txt" "$page/kept" >"$work/drive.log" 2>&1 || {
-  cat "$work/drive.log" >&2
-  fail "the page did not play its script to the end without errors"
-}
-page_s=$(seconds_since "$start")
-for t in "${shot_turns[@]}"; do
-  name=$(printf 't%04d.bmp' "$t")
-  [ -f "$page/kept/$name.rgba" ] || fail "the page kept no canvas at turn $t"
-  result=$(web/compare_shot.py "$page/kept/$name.rgba" "$page/native/$name") ||
-    fail "the page's canvas at turn $t is not the native shot: $result"
+for look in "${looks[@]}"; do
+  start=$(now)
+  node --experimental-websocket web/drive_script.mjs "$devtools_port" \
+    "http://127.0.0.1:$http_port/?script=walk.txt&look=$look" "$page/kept-$look" >"$work/drive-$look.log" 2>&1 || {
+    cat "$work/drive-$look.log" >&2
+    fail "the page did not play its script to the end without errors ($look)"
+  }
+  page_s=$(seconds_since "$start")
+  for t in "${shot_turns[@]}"; do
+    name=$(printf 't%04d.bmp' "$t")
+    [ -f "$page/kept-$look/$name.rgba" ] || fail "the page kept no canvas at turn $t ($look)"
+    result=$(web/compare_shot.py "$page/kept-$look/$name.rgba" "$page/native-$look/$name") ||
+      fail "the page's canvas at turn $t is not the native shot ($look): $result"
+  done
+  echo "web-tests: the page's canvases at turns ${shot_turns[*]} equal the native shots in the $look look ($looks_differ of ${#shot_turns[@]} differ between the looks); the page played ${shot_turns[-1]} turns in ${page_s} s"
 done
-echo "web-tests: the page's canvases at turns ${shot_turns[*]} equal the native shots; the page played ${shot_turns[-1]} turns in ${page_s} s"
 
 # 3. The start page's rules and messages, and save files brought in, kept across
 # a reload, played from and downloaded (the walkthrough's own save from step 1).
-mkdir -p "$work/start-page"
-node --experimental-websocket web/start_page_test.mjs "$devtools_port" "http://127.0.0.1:$http_port/?seed=3" \
-  "$work/native-saves/walk.tvs" "$work/start-page" >"$work/start-page.log" 2>&1 || {
+# A new game started there draws the look of the page's switch: its frame K is
+# the native shot of that look after K turns (the start stands still without keys).
+mkdir -p "$work/start-page" "$work/look-shots"
+new_game_frame=120
+printf '%d shot %s\n' "$new_game_frame" "$work/look-shots/shot.bmp" >"$work/look-shots/script.txt"
+for look in "${looks[@]}"; do
+  "$native/tolvarin" --headless --look "$look" --data "$native/data" --no-save --no-music --seed 3 \
+    --turns "$new_game_frame" --script "$work/look-shots/script.txt" >/dev/null ||
+    fail "the native new game ($look) stopped with status $?"
+  mv "$work/look-shots/shot.bmp" "$work/look-shots/$look.bmp"
+done
+cmp -s "$work/look-shots/classic.bmp" "$work/look-shots/shaped.bmp" &&
+  fail "a new game's first screen is the same in both looks: the look switch could not be seen"
+node --experimental-websocket web/start_page_test.mjs "$devtools_port" \
+  "http://127.0.0.1:$http_port/?seed=3&shot=$new_game_frame" "$work/native-saves/walk.tvs" "$work/start-page" \
+  "$work/look-shots" >"$work/start-page.log" 2>&1 || {
   cat "$work/start-page.log" >&2
   fail "the start page test failed"
 }
@@ -167,7 +196,8 @@ mkdir -p "$work/flag-native" "$work/flag-resume" "$work/flag-page"
 cp "$work/flag-native/flag.tvs" "$work/flag-resume/"
 resume_frame=60
 printf '%d shot resumed.bmp\n' "$resume_frame" >"$work/resume.txt"
-(cd "$work/flag-page" && "$native/tolvarin" --headless --data "$native/data" --seed 1 --save-name flag \
+# The page resumes it from its start page, shaped by default.
+(cd "$work/flag-page" && "$native/tolvarin" --headless --look shaped --data "$native/data" --seed 1 --save-name flag \
   --save-dir "$work/flag-resume" --script "$work/resume.txt") ||
   fail "the native game resumed from the SFlag stopped with status $?"
 node --experimental-websocket web/saved_flag_test.mjs "$devtools_port" "http://127.0.0.1:$http_port/" flag.txt \

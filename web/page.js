@@ -324,7 +324,8 @@ function watchPadOnSetup() {
   });
 }
 function padPressedOnSetup(button) {
-  const order = kPadOrder.map((id) => controls.get(id)).filter((e) => e && !e.disabled);
+  // The look switch below the dialog comes last.
+  const order = kPadOrder.map((id) => controls.get(id)).concat([document.getElementById("look-shaped")]).filter((e) => e && !e.disabled);
   const focused = order.findIndex((e) => e == document.activeElement || e.control_ == document.activeElement);
   if (button == 0) {
     if (focused >= 0) (order[focused].control_ || order[focused]).click();
@@ -425,6 +426,7 @@ Module.page = {
     }
     document.getElementById("status").textContent = "";
     document.getElementById("setup").hidden = false;
+    document.getElementById("look-choice").hidden = false;
     document.getElementById("bring-in").hidden = false;
     document.getElementById("page-buttons").hidden = false;
     fitSetup();
@@ -464,6 +466,12 @@ Module.page = {
     const canvas = controls.get(kControl.Image1);
     if (canvas && canvas.timer_) clearInterval(canvas.timer_);
     document.getElementById("setup").hidden = true;
+    document.getElementById("look-choice").hidden = true;
+  },
+  // The start page's look switch: shaped unless the player took it off.
+  shapedLook() {
+    const box = document.getElementById("look-shaped");
+    return !box || box.checked ? 1 : 0;
   },
   cannotStart(message) {
     box("ok", "Tolvarin", message, 4).then(() => location.reload());

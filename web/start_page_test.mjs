@@ -1,15 +1,19 @@
 // The start page and the saves in a real browser: the start-up dialog's rules and
 // messages, a save file brought in, kept in IndexedDB across a reload of the
-// page, chosen, played from and downloaded again byte for byte.
-// Usage: node --experimental-websocket web/start_page_test.mjs DEVTOOLS_PORT PAGE_URL SAVE_FILE OUT_DIR
+// page, chosen, played from and downloaded again byte for byte; the look switch,
+// on by default, and a new game's frame in each look.
+// Usage: node --experimental-websocket web/start_page_test.mjs DEVTOOLS_PORT PAGE_URL SAVE_FILE OUT_DIR LOOK_SHOTS
+// PAGE_URL has ?shot=K; LOOK_SHOTS holds shaped.bmp and classic.bmp, the native
+// headless shots of a new game after K turns with the page's seed.
 // The browser must start with an empty profile (no saves kept yet).
-import { existsSync, readFileSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 
 import { check, failures } from "./checks.mjs";
 import { connect, sleep } from "./devtools.mjs";
 
-const [port, pageUrl, saveFile, outDir] = process.argv.slice(2);
+const [port, pageUrl, saveFile, outDir, lookShots] = process.argv.slice(2);
 const saveName = basename(saveFile).replace(/\.tvs$/, "");
 const page = await connect(port);
 
@@ -102,12 +106,40 @@ await click(control(kCommand1));
 check("its start is refused with the file named", await answerBox(), (s) => s.startsWith("Tolvarin | /saves/broken.tvs"));
 await page.until("!document.getElementById('setup').hidden");
 
-// --- Starting without a file, answered Yes.
+// --- Starting without a file, answered Yes: a new game, drawn in the look the
+// switch says. Its frame K (the page's ?shot=K) is the native headless shot of
+// that look after K turns.
+const shotFrame = Number(new URL(pageUrl).searchParams.get("shot"));
+const lookSwitch = "document.getElementById('look-shaped')";
+async function newGameFrame(look) {
+  await click(control(kCommand1));
+  check("the question again", await answerBox("Yes"), (s) => s.startsWith("No filename specified."));
+  await page.until("Module.framesPresented > 0");
+  check("Yes starts the game", await page.evaluate("document.getElementById('setup').hidden"), true);
+  check("the switch goes with the start page", await page.evaluate(`${lookSwitch}.offsetParent == null`), true);
+  await page.until(`Module.shots[${shotFrame}] != null`);
+  const kept = join(outDir, `new-game-${look}.rgba`);
+  writeFileSync(kept, Buffer.from(await page.evaluate(`Module.shots[${shotFrame}]`), "base64"));
+  const compared = spawnSync("python3", [new URL("compare_shot.py", import.meta.url).pathname, kept, join(lookShots, `${look}.bmp`)], { encoding: "utf8" });
+  check(`frame ${shotFrame} is the native ${look} shot`, (compared.stdout + compared.stderr).trim(), (said) => compared.status == 0 && said.startsWith("0 of"));
+}
 await openPage();
-await click(control(kCommand1));
-check("the question again", await answerBox("Yes"), (s) => s.startsWith("No filename specified."));
-await page.until("Module.framesPresented > 0");
-check("Yes starts the game", await page.evaluate("document.getElementById('setup').hidden"), true);
+check("the look switch is shown", await page.evaluate(`${lookSwitch}.offsetParent != null`), true);
+check("and on: the browser starts shaped", await page.evaluate(`${lookSwitch}.checked`), true);
+await newGameFrame("shaped");
+
+// The page keeps none of its choices across a reload (the music switch and the
+// save chosen start afresh): the look switch neither, also where the browser
+// would bring a form's state back.
+await openPage();
+await click("#look-shaped");
+check("the switch taken off", await page.evaluate(`${lookSwitch}.checked`), false);
+await page.evaluate("window.tolvarinLeft = true");
+await page.send("Page.reload");
+await page.until("typeof window.tolvarinLeft == 'undefined' && !document.getElementById('setup').hidden");
+check("on again after a reload", await page.evaluate(`${lookSwitch}.checked`), true);
+await click("#look-shaped");
+await newGameFrame("classic");
 
 check("no errors on the page", page.problems, (p) => p.length == 0);
 page.close();

@@ -26,6 +26,8 @@ const char* UsageText() {
          "                      would (empty, \"*name\" or \"name\")\n"
          "  --no-music          music off\n"
          "  --windowed          a window instead of full screen (Alt+Enter toggles at any time)\n"
+         "  --look LOOK         shaped: edges where the ground changes (the window's default),\n"
+         "                      classic: the tiles alone (the default headless)\n"
          "  --seed N            seed the random number generator with N instead of the clock\n"
          "  --headless          no window, no sound device, no dialog (needs --turns or --script)\n"
          "  --turns N           stop after N turns of the main loop (0: after the start-up)\n"
@@ -79,6 +81,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.noMusic = true;
     } else if (arg == "--windowed") {
       o.windowed = true;
+    } else if (arg == "--look") {
+      if (!value(v)) return result;
+      if (v != "shaped" && v != "classic") {
+        result.error = "--look needs shaped or classic, not \"" + v + "\"";
+        return result;
+      }
+      o.look = v == "shaped" ? Look::Shaped : Look::Classic;
     } else if (arg == "--seed") {
       uint32_t seed = 0;
       if (!value(v)) return result;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ground_look.h"
+
 namespace tolvarin {
 
 struct Options {
@@ -15,6 +17,7 @@ struct Options {
   std::string saveText;  // the NAME of --save or the TEXT of --save-name
   bool noMusic = false;
   bool windowed = false;
+  std::optional<Look> look;  // how the land is drawn; without it the front's own choice
   std::optional<uint32_t> seed;
   bool headless = false;
   std::optional<int> turns;

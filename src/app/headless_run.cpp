@@ -60,6 +60,8 @@ int RunHeadlessGame(const Options& o, const std::string& dataDir, const std::str
   game.paths = {dataDir, saveDir};
   game.SaveName = saveName;
   game.MusicOff = o.noMusic;
+  // Classic unless asked: the route tool, the frame tests and the saved shots draw as they always have.
+  game.Ground.look = o.look.value_or(Look::Classic);
   try {
     return RunScripted(o, game, platform, err);
   } catch (const DumpError& e) {

@@ -158,6 +158,7 @@ int RunWindow(const Options& o, const std::string& dataDir, const std::string& s
     }
   }
   game.MusicOff = game.MusicOff || o.noMusic || !s.music;
+  game.Ground.look = o.look.value_or(s.shapedLook ? Look::Shaped : Look::Classic);
   if (recorder) recording << RecordingHeaderText({sdl.seed, game.SaveName, game.MusicOff});
   int status = kExitOk;
   bool started = false;  // a recording of a game that never started keeps nothing

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "display/draw.h"
+#include "display/shaped_ground.h"
 #include "display/step_slide.h"
 #include "game/game.h"
 #include "platform/ports.h"
@@ -100,6 +101,21 @@ void DrawCell(const Game& game, const Cell& c, int cw, int ch, const Surface& ti
   for (int r = 0; r < ch; ++r) std::fill_n(&target.at(x, y + r), cw, kBlack);
 }
 
+// The shaped look draws a cell knowing its neighbours on the canvas, which during a
+// transition may lie in the other map.
+void DrawShaped(const Game& game, int i, int j, const Surface& tiles, Surface& target, int x, int y) {
+  static constexpr int kStep[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+  const Cell c = ChooseCell(game, i, j);
+  auto code = [&](const Cell& at) -> unsigned {
+    const unsigned first = game.Tiles.first(at.map, at.row, at.col);
+    return first == 0 && game.Tiles.isEmpty(at.map, at.row, at.col) ? kTileColumns : first;
+  };
+  ShapedCell cell{c.map, c.row, c.col, code(c), false, {}};
+  cell.blank = cell.code >= kTileColumns;
+  for (int k = 0; k < 8; ++k) cell.around[k] = code(ChooseCell(game, i + kStep[k][0], j + kStep[k][1]));
+  DrawShapedCell(game, cell, tiles, target, x, y);
+}
+
 void DrawPlayer(const Game& game, int sx, int sy, int cw, int ch, Surface& target) {
   int ox = 0, oy = 0;
   if (game.Moving) StepSlideOffset(game, ox, oy);
@@ -160,10 +176,14 @@ void DrawViewport(const Game& game, int cols, int rows, int cellWidth, int cellH
     TransitionShift(game, sx, sy);
     const int firstI = sx + game.ViewX - 1, firstJ = sy + game.ViewY - 1;
     // Row by row: the grid and the canvas are both stored that way.
+    const bool shaped = game.Ground.look == Look::Shaped && !game.Ground.table.empty();
     for (int j = firstJ; j <= firstJ + rows + 1; ++j)
       for (int i = firstI; i <= firstI + cols + 1; ++i)
-        DrawCell(game, ChooseCell(game, i, j), cellWidth, cellHeight, tiles, target, cellWidth * (i - firstI),
-                 cellHeight * (j - firstJ));
+        if (shaped)
+          DrawShaped(game, i, j, tiles, target, cellWidth * (i - firstI), cellHeight * (j - firstJ));
+        else
+          DrawCell(game, ChooseCell(game, i, j), cellWidth, cellHeight, tiles, target,
+                   cellWidth * (i - firstI), cellHeight * (j - firstJ));
     if (game.State == DisplayState::Play) DrawMovers(game, cellWidth, cellHeight, tiles, target);
     DrawPlayer(game, sx, sy, cellWidth, cellHeight, target);
     DrawExplosions(game, cellWidth, cellHeight, target);

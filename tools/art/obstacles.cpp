@@ -4,6 +4,7 @@
 
 #include "art/painters.h"
 #include "art/palette.h"
+#include "art/rock_faces.h"
 #include "art/shapes.h"
 
 namespace tolvarin::art {
@@ -35,6 +36,12 @@ void Shadow(Image& t, int cx, int cy, int r) {
 
 void PaintBoulder(Image& t, int style) {
   const Palette& p = StylePalette(style);
+  // Where boulders fill whole walls (the highlands, the mines and caves, the towers'
+  // rubble), one lump per cell read as a grid of balls.
+  if (p.ground == Ground::Snow || p.ground == Ground::Rock || p.ground == Ground::Sand) {
+    PaintPackedBoulders(t, style);
+    return;
+  }
   PaintFloor(t, style);
   Shadow(t, 8, 8, 6);
   Lump(t, 8, 8, 7, p.rock, p.rockLight, p.rockDark);
@@ -44,6 +51,11 @@ void PaintBoulder(Image& t, int style) {
 
 void PaintCliff(Image& t, int style) {
   const Palette& p = StylePalette(style);
+  // Rock that covers half a map: blocks that join up, not stripes ruled every cell.
+  if (p.ground == Ground::Grass || p.ground == Ground::Snow || p.ground == Ground::Rock) {
+    PaintRockFace(t, style);
+    return;
+  }
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       int layer = (y + static_cast<int>(Hash(x / 5, style, 40) % 2)) / 4;
@@ -60,13 +72,8 @@ void PaintTree(Image& t, int style) {
   const Palette& p = StylePalette(style);
   PaintFloor(t, style);
   switch (p.ground) {
-    case Ground::Snow:  // a snowy pine
-      t.FillRect(7, 12, 2, 4, p.woodDark);
-      for (int y = 1; y < 13; ++y) {
-        int half = (y % 4) + y / 3;
-        t.FillRect(8 - half, y, 2 * half, 1, y % 4 == 0 ? p.foliageDark : p.foliage);
-        t.Set(8 - half, y, MakeRgb(240, 246, 252));  // snow on the left of each tier
-      }
+    case Ground::Snow:  // pines of several sizes, so a wood is not a lattice of one tree
+      PaintPineWood(t, style);
       break;
     case Ground::Rock:  // a giant cave mushroom
       t.FillRect(6, 8, 4, 8, MakeRgb(220, 210, 190));
@@ -108,6 +115,10 @@ void PaintBush(Image& t, int style) {
     t.Line(3, 3, 12, 12, p.woodDark);
     t.Line(3, 12, 12, 3, p.woodDark);
     t.FillRect(2, 15, 14, 1, Mix(p.floor, MakeRgb(0, 0, 0), 100));
+    return;
+  }
+  if (p.ground == Ground::Snow) {
+    PaintJuniper(t, style);
     return;
   }
   Rgb base = p.ground == Ground::Sand ? MakeRgb(150, 140, 70) : p.foliage;

@@ -247,6 +247,19 @@ void DrawWave(Image& sheet, int left, int top, int kind) {
   }
 }
 
+// A dark rim round a wave's spray or crystal, inside its cell's transparent border, so the
+// pale picture still shows over ice, snow and water.
+void OutlineWave(Image& sheet, int left, int top, Rgb rim) {
+  Image wave = sheet.Crop(left, top, 16, 16);
+  for (int y = 1; y < 15; ++y)
+    for (int x = 1; x < 15; ++x) {
+      if (wave.At(x, y) != kTransparent) continue;
+      if (wave.At(x - 1, y) != kTransparent || wave.At(x + 1, y) != kTransparent ||
+          wave.At(x, y - 1) != kTransparent || wave.At(x, y + 1) != kTransparent)
+        sheet.Set(left + x, top + y, rim);
+    }
+}
+
 }  // namespace
 
 Image MakeSpriteSheet() {
@@ -266,6 +279,8 @@ Image MakeExplosionSheet() {
   Image sheet(400, 64, kTransparent);
   for (int phase = 0; phase < 8; ++phase) DrawExplosionPhase(sheet, 48 * phase, phase);
   for (int kind = 0; kind < 4; ++kind) DrawWave(sheet, 384, 16 * kind, kind);
+  OutlineWave(sheet, 384, 0, MakeRgb(16, 40, 96));    // the extinguisher's spray
+  OutlineWave(sheet, 384, 48, MakeRgb(20, 48, 104));  // the freeze beam
   return sheet;
 }
 

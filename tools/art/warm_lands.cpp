@@ -1,7 +1,8 @@
 // The warm lands' ground. The grassland is dry country: straw grass, tussocks,
 // cracked clay, a dry riverbed and the green rim of its oasis. The towers are built:
-// each storey has its own floor (flagstones, terracotta, mosaic, chequer), a dark
-// plinth along the walls, cracked slabs round the pits and sand blown in.
+// each storey has its own floor (flagstones, terracotta, mosaic, chequer) in quiet tones
+// that tell the rooms apart, a dark plinth along the walls, cracked slabs round the pits
+// and sand blown in.
 #include "art/warm_lands.h"
 
 #include "art/painters.h"
@@ -122,52 +123,55 @@ void PaintDampSand(Image& t) {
   t.Line(5, 5, 5, 7, MakeRgb(110, 70, 34));
 }
 
-// Sandstone slabs in courses, the joints staggered so rows of cells run on.
+// Sandstone slabs in courses, the joints staggered so rows of cells run on. The joints
+// are only a shade darker than the slabs: a whole storey is paved with them.
 void PaintFlagstones(Image& t) {
+  const Rgb joint = Mix(kSandstone, kMortar, 120);
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       const int slab = (y < 8 ? 0 : 1) * 2 + ((y < 8 ? x : (x + 8) % kTile) < 10 ? 0 : 1);
-      Rgb c = Shade(kSandstone, Jitter(x, y, 360, 9) - 4 + (slab * 7) % 13 - 6);
-      const bool joint = y == 7 || (y < 8 && (x == 9 || x == 15)) || (y >= 8 && (x == 1 || x == 7));
-      if (joint)
-        c = kMortar;
+      Rgb c = Shade(kSandstone, Jitter(x, y, 360, 7) - 3 + (slab * 5) % 9 - 4);
+      const bool seam = y == 7 || (y < 8 && (x == 9 || x == 15)) || (y >= 8 && (x == 1 || x == 7));
+      if (seam)
+        c = joint;
       else if (y == 0 || y == 8)
-        c = Shade(c, 18);  // the slabs' worn front edges catch the light
+        c = Shade(c, 8);  // the slabs' worn front edges catch the light
       t.Set(x, y, c);
     }
 }
 
-// Square terracotta tiles, four to the cell, in thin pale grout.
+// Square terracotta tiles, four to the cell, faded by the sun, in grout of nearly their
+// own colour: a warm floor, not a red grid.
 void PaintTerracotta(Image& t) {
   const Palette& p = StylePalette(kWarmLands);
+  const Rgb clay = Mix(p.second, kSandstone, 110), grout = Mix(clay, kSandstone, 150);
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       const int tile = (x / 8) + 2 * (y / 8);
-      Rgb c = Shade(p.second, Jitter(x, y, 370, 11) - 5 + (tile == 1 || tile == 2 ? -10 : 4));
+      Rgb c = Shade(clay, Jitter(x, y, 370, 7) - 3 + (tile == 1 || tile == 2 ? -5 : 3));
       if (x % 8 == 7 || y % 8 == 7)
-        c = MakeRgb(214, 190, 150);
+        c = grout;
       else if (x % 8 == 0 || y % 8 == 0)
-        c = Shade(c, 16);
+        c = Shade(c, 7);
       t.Set(x, y, c);
     }
 }
 
-// A mosaic: a blue lozenge on cream, ochre corners, so a hall of them makes a lattice.
+// A mosaic of small cream tesserae with a pale blue rosette in the middle of each cell:
+// a hall of it reads as a cool, finely worked floor rather than a lattice.
 void PaintMosaic(Image& t) {
-  const Rgb cream = MakeRgb(236, 222, 184), blue = MakeRgb(40, 96, 150), ochre = MakeRgb(196, 132, 52);
+  const Rgb cream = MakeRgb(226, 218, 194), blue = MakeRgb(160, 182, 192), ochre = MakeRgb(214, 190, 146);
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       const int d = (x < 8 ? 7 - x : x - 8) + (y < 8 ? 7 - y : y - 8);  // 0 in the middle, 14 in the corners
-      Rgb c = cream;
-      if (d <= 2)
+      Rgb c = Shade(cream, Jitter(x / 2, y / 2, 380, 9) - 4);           // tesserae two pixels across
+      if (d <= 1)
         c = ochre;
-      else if (d <= 5)
+      else if (d <= 3)
         c = blue;
-      else if (d == 6)
-        c = MakeRgb(120, 160, 190);
-      else if (d >= 12)
+      else if (d == 14)
         c = ochre;
-      if (((x + y) & 1) && Jitter(x, y, 380, 5) == 0) c = Shade(c, -14);  // the stones' little joints
+      if (x % 2 == 1 && y % 2 == 1) c = Shade(c, -8);  // the joints between the tesserae
       t.Set(x, y, c);
     }
 }
@@ -186,15 +190,19 @@ void PaintWallBase(Image& t) {
     }
 }
 
-// Flagstones with sand blown in along their joints and over one corner.
+// Flagstones with sand blown into their joints and a soft dusting over them; no hard
+// edge of drift, so a room of them reads as a sandy floor and not as broken slabs.
 void PaintDriftedFlags(Image& t) {
   PaintFlagstones(t);
   const Palette& p = StylePalette(kWarmLands);
+  const Rgb joint = Mix(kSandstone, kMortar, 120);
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
-      const bool drift = x + 2 * y > 24 + Jitter(x / 3, y, 400, 4);
-      if (drift || (t.At(x, y) == kMortar && Jitter(x, y, 401, 2) == 0))
-        t.Set(x, y, Shade(p.floor, Jitter(x, y, 402, 11) - 5));
+      const Rgb sand = Shade(p.floor, Jitter(x, y, 402, 9) - 4);
+      if (t.At(x, y) == joint)
+        t.Set(x, y, sand);
+      else
+        t.Set(x, y, Mix(t.At(x, y), sand, 70 + Jitter(x / 4, y / 3, 400, 4) * 20));
     }
 }
 
@@ -212,30 +220,29 @@ void PaintCrackedFlags(Image& t) {
   t.Set(8, 13, Shade(kSandstone, -50));
 }
 
-// Polished black and cream squares, eight pixels each.
+// Polished squares of two pale stones, only a few shades apart, eight pixels each.
 void PaintChequer(Image& t) {
-  const Rgb dark = MakeRgb(70, 58, 54), light = MakeRgb(226, 214, 190);
+  const Rgb dark = MakeRgb(188, 176, 160), light = MakeRgb(214, 204, 186);
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
-      const bool black = ((x / 8) + (y / 8)) % 2 == 0;
-      Rgb c = Shade(black ? dark : light, Jitter(x, y, 410, 7) - 3);
-      if (x - y == (black ? 2 : 3) && x % 8 > 1 && x % 8 < 6) c = Shade(c, 34);  // the polish's gleam
+      const bool darker = ((x / 8) + (y / 8)) % 2 == 0;
+      Rgb c = Shade(darker ? dark : light, Jitter(x, y, 410, 5) - 2);
+      if (x - y == (darker ? 2 : 3) && x % 8 > 1 && x % 8 < 5) c = Shade(c, 10);  // the polish's gleam
       t.Set(x, y, c);
     }
 }
 
-// Deep drifted sand with a slab's corner still showing.
+// Deep drifted sand over the floor: long soft ripples that run on from cell to cell.
 void PaintSandDrift(Image& t) {
   const Palette& p = StylePalette(kWarmLands);
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
-      Rgb c = Shade(p.floor, Jitter(x, y, 420, 11) - 5);
-      if ((x + 2 * y) % 11 == 0 && x % 5 != 0) c = Mix(c, p.floorDark, 140);  // wind ripples
+      Rgb c = Shade(p.floor, Jitter(x, y, 420, 7) - 3);
+      const int ripple = (y * 2 + (x < 8 ? x / 4 : (15 - x) / 4)) % 8;
+      if (ripple == 0) c = Mix(c, p.floorDark, 90);
+      if (ripple == 1) c = Mix(c, p.floorLight, 110);
       t.Set(x, y, c);
     }
-  for (int x = 0; x < 5; ++x) t.Set(x, 13, kMortar);
-  for (int y = 14; y < kTile; ++y)
-    for (int x = 0; x < 5; ++x) t.Set(x, y, Shade(kSandstone, -6));
 }
 
 }  // namespace

@@ -42,6 +42,16 @@ class Reader {
       report(*entry, std::string(key) + " must be yes or no, not \"" + entry->value + "\"");
   }
 
+  // One of two words: the first sets out true, the second false.
+  void readChoice(const char* section, const char* key, const char* yes, const char* no, bool& out) {
+    const auto entry = file_.get(section, key);
+    if (!entry) return;
+    if (entry->value == yes || entry->value == no)
+      out = entry->value == yes;
+    else
+      report(*entry, std::string(key) + " must be " + yes + " or " + no + ", not \"" + entry->value + "\"");
+  }
+
   void readNumber(const char* section, const char* key, int low, int high, int& out,
                   bool zeroAllowed = false) {
     const auto entry = file_.get(section, key);
@@ -82,6 +92,7 @@ Settings ReadSettings(const SettingsFile& file, const std::function<bool(std::st
   r.readNumber("display", "width", kMinWindowSide, kMaxWindowSide, s.windowWidth, true);
   r.readNumber("display", "height", kMinWindowSide, kMaxWindowSide, s.windowHeight, true);
   r.readSwitch("display", "pause_on_focus_loss", s.pauseOnFocusLoss);
+  r.readChoice("display", "look", "shaped", "classic", s.shapedLook);
   r.readSwitch("sound", "music", s.music);
   r.readNumber("sound", "volume", 0, kMaxVolume, s.volume);
   r.readSwitch("keys", kLatchTapsKey, s.latchTaps);
@@ -102,6 +113,9 @@ std::string DefaultSettingsText() {
       "height = 0\n"
       "# whether the game pauses while its window is not in front (full screen always does)\n"
       "pause_on_focus_loss = no\n"
+      "# shaped: the land drawn with edges and corners where the ground changes;\n"
+      "# classic: the tiles alone, as the game first drew them (--look wins)\n"
+      "look = shaped\n"
       "\n"
       "[sound]\n"
       "# off: no music (as --no-music)\n"

@@ -16,6 +16,8 @@ struct Settings {
   int windowHeight = 0;
   // Full screen always pauses while the game is away; a window only when asked.
   bool pauseOnFocusLoss = false;
+  // shaped: edges and corners where the ground changes; classic: the tiles alone.
+  bool shapedLook = true;
   bool music = true;
   int volume = 60;  // the scale of the volume keys: 0, 20 .. 90
   Bindings bindings = Bindings::Defaults();

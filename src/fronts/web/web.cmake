@@ -77,8 +77,17 @@ target_link_options(tolvarin_web PRIVATE
   # The music beside its MIDI files: the mixer looks for "x.ogg" where "x.mid" is.
   "SHELL:--preload-file ${TOLVARIN_WEB_MUSIC_DIR}@/data"
   "SHELL:--preload-file ${TOLVARIN_WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
-add_custom_command(TARGET tolvarin_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js
-    ${CMAKE_CURRENT_SOURCE_DIR}/web/script_hooks.js ${CMAKE_BINARY_DIR})
+# Copied whenever they change, also when the game itself is not linked anew.
+set(TOLVARIN_WEB_PAGE_FILES index.html page.js script_hooks.js)
+set(TOLVARIN_WEB_PAGE_SOURCES ${TOLVARIN_WEB_PAGE_FILES})
+list(TRANSFORM TOLVARIN_WEB_PAGE_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/)
+set(TOLVARIN_WEB_PAGE_OUTPUTS ${TOLVARIN_WEB_PAGE_FILES})
+list(TRANSFORM TOLVARIN_WEB_PAGE_OUTPUTS PREPEND ${CMAKE_BINARY_DIR}/)
+add_custom_command(OUTPUT ${TOLVARIN_WEB_PAGE_OUTPUTS}
+  COMMAND ${CMAKE_COMMAND} -E copy ${TOLVARIN_WEB_PAGE_SOURCES} ${CMAKE_BINARY_DIR}
+  DEPENDS ${TOLVARIN_WEB_PAGE_SOURCES}
+  VERBATIM)
+add_custom_target(tolvarin_web_page DEPENDS ${TOLVARIN_WEB_PAGE_OUTPUTS})
+add_dependencies(tolvarin_web tolvarin_web_page)
 
 include(src/fronts/web/node.cmake)

@@ -99,6 +99,7 @@ void StartPlaying() {
   Game& game = front->game;
   game.SaveName = front->choice.SaveName;
   game.MusicOff = front->choice.MusicOff;
+  game.Ground.look = EM_ASM_INT({ return Module.page.shapedLook(); }) ? Look::Shaped : Look::Classic;
   try {
     StartGame(game);
   } catch (const DataError& e) {

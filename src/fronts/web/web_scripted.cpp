@@ -83,6 +83,14 @@ double PageSeed() {
   });
 }
 
+// The page's ?look=shaped, or classic: a script plays in the look the headless
+// run draws it in, which is classic unless --look says otherwise.
+Look PageLook() {
+  const int shaped =
+      EM_ASM_INT({ return new URLSearchParams(location.search).get("look") == "shaped" ? 1 : 0; });
+  return shaped != 0 ? Look::Shaped : Look::Classic;
+}
+
 }  // namespace
 
 std::string PageScriptFile() {
@@ -113,6 +121,7 @@ bool StartScriptedGame(const std::string& scriptFile) {
     scripted->game.paths = {"/data", kWebSaveDir};
     scripted->game.SaveName = header.saveName.value_or("");
     scripted->game.MusicOff = header.musicOff.value_or(false);
+    scripted->game.Ground.look = PageLook();
     scripted->platform.setShotWriter([](const std::string& name, const Surface& frame) {
       if (!frame.valid()) throw DataError(name, 0, "no frame has been presented yet to keep");
       EM_ASM(

@@ -82,19 +82,19 @@ bool SpecialCell(Game& game, const std::string& Cell, std::string_view entered) 
     ShowBannerText(game, Cell.substr(1));
     return true;
   }
-  if (IsCell(Cell, 'o') || IsCell(Cell, 'p') || IsCell(Cell, 'q')) {
+  if (Cell.size() == 1 && kTeleporters.find(Cell[0]) != std::string_view::npos) {
     game.Player = FindCell(game.Tiles, Cell, game.CurMap, game.Player, 0, 0);
     return true;
   }
-  if (IsCell(Cell, 'U') && entered == "U") {
+  if (IsCell(Cell, kSwitches[0]) && entered == "U") {
     PressSwitch(game, true, false, false);
     return true;
   }
-  if (IsCell(Cell, 'V') && entered == "V") {
+  if (IsCell(Cell, kSwitches[1]) && entered == "V") {
     PressSwitch(game, false, false, true);
     return true;
   }
-  if (IsCell(Cell, 'W') && entered == "W") {
+  if (IsCell(Cell, kSwitches[2]) && entered == "W") {
     PressSwitch(game, false, true, false);
     return true;
   }
@@ -173,14 +173,14 @@ void Floor(Game& game, const std::string& Cell) {
   }
   if (Cell.size() != 1) return;
   switch (Cell[0]) {
-    case '^':
+    case kFire:
       EndIt(game, EndReason::Fire);
       break;
-    case '>':
-    case '<':
+    case kStairsDown:
+    case kStairsUp:
       TakeStairs(game, Cell[0]);
       break;
-    case ' ':
+    case kWarpDoor:
       WarpDoor(game);
       break;
     case kEventCell:
@@ -200,20 +200,9 @@ void Floor(Game& game, const std::string& Cell) {
 // Stepping onto crumbling ground wears it down one stage; standing still does not.
 void Crumble(Game& game, const std::string& Cell, std::string_view entered) {
   if (Cell.size() != 1 || entered != Cell) return;
-  char next;
-  switch (Cell[0]) {
-    case ']':
-      next = '\\';
-      break;
-    case '\\':
-      next = '[';
-      break;
-    case '[':
-      next = '2';
-      break;
-    default:
-      return;
-  }
+  const std::size_t stage = kCrumbleStages.find(Cell[0]);
+  if (stage == std::string_view::npos) return;
+  const char next = stage + 1 < kCrumbleStages.size() ? kCrumbleStages[stage + 1] : '2';
   if (InsideGrid(game.Player)) game.Tiles.setChar(game.CurMap, PlayerY(game), PlayerX(game), next);
 }
 

@@ -33,10 +33,10 @@ void FreezeCell(Game& game, const Wave& wave) {
   const int map = Whole(wave.Map), x = Whole(wave.X), y = Whole(wave.Y);
   if (FirstIn(FreezeProtected, game.Tiles, map, y, x)) return;
   switch (game.Tiles.first(map, y, x)) {
-    case 'Z':
+    case kFrozen:
       game.Tiles.set(map, y, x, "`");
       break;
-    case '^':
+    case kFire:
       game.Tiles.set(map, y, x, "2");
       break;
     case '2':

@@ -34,10 +34,10 @@ bool Advance(Game& game, Wave& w) {
   TileGrid& tiles = game.Tiles;
   if (WholeIn(WaveStopping, tiles, map, y, x)) w.Active = false;
   if (OnBorder(x, y)) w.Active = false;
-  if (IsCell(tiles.text(map, y, x), '_')) w.Dir = Opposite(w.Dir);
-  if (IsCell(tiles.text(map, y, x), '@')) w.Dir = TurnedClockwise(w.Dir);
-  if (IsCell(tiles.text(map, y, x), '`') && w.Kind == WaveKind::ShockWave) tiles.set(map, y, x, "7");
-  if (IsCell(tiles.text(map, y, x), '^') && w.Kind == WaveKind::Extinguisher) {
+  if (IsCell(tiles.text(map, y, x), kWaveReverser)) w.Dir = Opposite(w.Dir);
+  if (IsCell(tiles.text(map, y, x), kWaveTurner)) w.Dir = TurnedClockwise(w.Dir);
+  if (IsCell(tiles.text(map, y, x), kShockable) && w.Kind == WaveKind::ShockWave) tiles.set(map, y, x, "7");
+  if (IsCell(tiles.text(map, y, x), kFire) && w.Kind == WaveKind::Extinguisher) {
     tiles.set(map, y, x, "%");
     w.Active = false;
     PlayHiss(game, w);

@@ -8,6 +8,7 @@
 #include "platform/media/regular_file.h"
 #include "platform/ports.h"
 #include "rules/sound/music.h"
+#include "rules/world/ground_kinds_file.h"
 #include "state/data_error.h"
 
 namespace tolvarin {
@@ -25,20 +26,39 @@ constexpr Picture kPictures[] = {
     {"explosion.bmp", 400, 64, &Game::ExplosionSheet},
 };
 
-void LoadPicture(Game& game, const Picture& picture) {
-  const std::string path = DataFile(game, picture.name);
+// The shaped look's pictures: per style three rows of edge masks, four per edge
+// shape, and three variants of every picture of the tile sheet.
+constexpr int kEdgeSheetWidth = 4 * 16 * kEdgeShapeCount;
+constexpr int kEdgeSheetHeight = 16 * kGroundStyles * kEdgeRowSets;
+constexpr int kVariantSheetHeight = 16 * kGroundStyles * kMaxVariants;
+constexpr const char* kGroundsFile = "grounds.txt";
+constexpr std::size_t kMaxGroundsFileBytes = 1024 * 1024;
+
+Surface LoadSheet(const Game& game, const char* name, int width, int height) {
+  const std::string path = DataFile(game, name);
   Surface loaded;
   if (!LoadBmp(path, loaded) || !loaded.valid()) {
     const std::string problem = RegularFileProblem(path, kMaxBitmapFileBytes);
     throw DataError(path, 0,
                     problem.empty() ? "the picture is not a readable BMP file" : "the picture " + problem);
   }
-  if (loaded.width != picture.width || loaded.height != picture.height)
+  if (loaded.width != width || loaded.height != height)
     throw DataError(path, 0,
                     "the picture is " + std::to_string(loaded.width) + " x " + std::to_string(loaded.height) +
-                        " pixels; it must be " + std::to_string(picture.width) + " x " +
-                        std::to_string(picture.height));
-  game.*picture.surface = std::move(loaded);
+                        " pixels; it must be " + std::to_string(width) + " x " + std::to_string(height));
+  return loaded;
+}
+
+void LoadGroundLook(Game& game) {
+  GroundLook& g = game.Ground;
+  const std::string path = DataFile(game, kGroundsFile);
+  std::string text;
+  const std::string problem = ReadRegularFile(path, kMaxGroundsFileBytes, text);
+  if (!problem.empty()) throw DataError(path, 0, "the ground kinds file " + problem);
+  g.table = ParseGroundKinds(text, path);
+  g.EdgeSheet = LoadSheet(game, "edges.bmp", kEdgeSheetWidth, kEdgeSheetHeight);
+  g.VariantSheet = LoadSheet(game, "variants.bmp", 2048, kVariantSheetHeight);
+  g.cache.clear();
 }
 
 }  // namespace
@@ -57,8 +77,22 @@ void InitSurfaces(Game& game) {
   // so a bad picture stops every run alike.
   const bool loaded = std::all_of(std::begin(kPictures), std::end(kPictures),
                                   [&](const Picture& p) { return (game.*p.surface).valid(); });
-  if (loaded && !game.video().wantsPixels()) return;
-  for (const Picture& picture : kPictures) LoadPicture(game, picture);
+  const bool shaped = game.Ground.look == Look::Shaped;
+  if (loaded && (!shaped || !game.Ground.table.empty()) && !game.video().wantsPixels()) return;
+  for (const Picture& picture : kPictures)
+    game.*picture.surface = LoadSheet(game, picture.name, picture.width, picture.height);
+  // Only the shaped look needs its pictures, and they are read once: the credits
+  // call this every frame and draw no ground.
+  if (shaped && (game.Ground.table.empty() || !game.Ground.EdgeSheet.valid())) {
+    try {
+      LoadGroundLook(game);
+    } catch (const DataError& e) {
+      // A data folder made before the shaped look, or with its files spoiled, still
+      // plays: in the classic look, which needs none of them.
+      game.Ground = GroundLook{};
+      game.dialogs().reportProblem(std::string(e.what()) + "; the game is drawn in the classic look");
+    }
+  }
 }
 
 }  // namespace tolvarin

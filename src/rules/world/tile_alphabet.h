@@ -113,6 +113,21 @@ inline bool KeptOnReload(char c) {
   return IsMarkChar(c) || c == '?';
 }
 
+// Cells that act when the player arrives on them, tested by equality.
+inline constexpr char kFire = '^';
+inline constexpr char kWarpDoor = ' ';
+inline constexpr char kStairsUp = '<';
+inline constexpr char kStairsDown = '>';
+inline constexpr std::string_view kTeleporters = "opq";
+inline constexpr std::string_view kSwitches = "UVW";
+// Crumbling ground, one stage after another; the last stage falls into water.
+inline constexpr std::string_view kCrumbleStages = "]\\[";
+// Cells that turn, reverse or are changed by a passing wave.
+inline constexpr char kWaveReverser = '_';
+inline constexpr char kWaveTurner = '@';
+inline constexpr char kShockable = '`';
+inline constexpr char kFrozen = 'Z';
+
 // Control codes with a meaning.
 inline constexpr char kFireMark = '\x03';  // reserved: the fire spread's temporary mark
 inline constexpr char kGearTaker = '\x12';

@@ -1,0 +1,146 @@
+// The shaped look with the pictures the art tool draws: what it adds to a frame,
+// and that a changed cell takes its edges along in the next frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "display/viewport.h"
+#include "fronts/headless/headless_platform.h"
+#include "game/game.h"
+#include "rules/view/tint.h"
+#include "rules/world/pictures.h"
+#include "shell/game_loop.h"
+#include "shell/present.h"
+#include "state/data_error.h"
+#include "state/swap_text.h"
+
+namespace tolvarin {
+namespace {
+
+constexpr int kMap = 0;
+
+struct ShapedGame {
+  HeadlessPlatform platform;
+  Game game{platform};
+  explicit ShapedGame(Look look) {
+    platform.setWantsPixels(true);
+    game.paths.dataDir = TOLVARIN_BUILD_DATA_DIR;
+    game.Ground.look = look;
+    game.Primary = Surface(640, 480);
+    InitSurfaces(game);
+    game.GammaSupported = true;
+    SetupGamma(game);
+    game.Loaded = true;
+    game.CurMap = kMap;
+    game.Player = {-10, -10};  // off the screen, and no rides or hazards: only the ground is drawn
+    game.RideA = game.RideB = {-1, -1};
+    for (TilePos& h : game.Hazards) h = {-1, -1};
+    for (int y = 0; y < kRows; ++y)
+      for (int x = 0; x < kCols; ++x) game.Tiles.setChar(kMap, y, x, '0');
+  }
+  // A headless shot: the frame as presented.
+  Surface shot() {
+    DrawViewport(game, 40, 30, 16, 16, game.TileSheet, game.Canvas);
+    RunFrames(game, blt(game));
+    return platform.lastFrame();
+  }
+};
+
+// The 16 x 16 pixels of the screen cell (col, row).
+std::vector<uint32_t> ScreenCell(const Surface& frame, int col, int row) {
+  std::vector<uint32_t> out;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) out.push_back(frame.at(16 * col + x, 16 * row + y));
+  return out;
+}
+
+TEST(ShapedLook, ASwitchedCellTakesItsShoreAlongInTheNextFrame) {
+  ShapedGame plain(Look::Shaped);
+  const Surface grass = plain.shot();
+
+  ShapedGame g(Look::Shaped);
+  // A pond of three by three cells at screen cells 10..12, 8..10.
+  for (int y = 8; y <= 10; ++y)
+    for (int x = 10; x <= 12; ++x) g.game.Tiles.setChar(kMap, y, x, '2');
+  const Surface pond = g.shot();
+  // The grass round the pond wears its shore; grass further off does not.
+  EXPECT_NE(ScreenCell(pond, 11, 7), ScreenCell(grass, 11, 7)) << "no shore above the pond";
+  EXPECT_NE(ScreenCell(pond, 9, 7), ScreenCell(grass, 9, 7)) << "no shore on the pond's outer corner";
+  EXPECT_NE(ScreenCell(pond, 13, 9), ScreenCell(grass, 13, 9)) << "no shore right of the pond";
+  EXPECT_EQ(ScreenCell(pond, 11, 5), ScreenCell(grass, 11, 5));
+
+  // The cells change as a switch changes them, between two frames.
+  for (int y = 8; y <= 10; ++y)
+    for (int x = 10; x <= 12; ++x) SwapText(g.game.Tiles, kMap, y, x, "2", "0", true);
+  const Surface after = g.shot();
+  EXPECT_EQ(after.pixels, grass.pixels) << "a shore stayed behind";
+}
+
+TEST(ShapedLook, ChangesOnlyWhatIsDrawn) {
+  ShapedGame shaped(Look::Shaped), classic(Look::Classic);
+  for (ShapedGame* g : {&shaped, &classic}) {
+    for (int x = 5; x <= 30; ++x) g->game.Tiles.setChar(kMap, 12, x, '2');
+    for (int y = 3; y <= 20; ++y) g->game.Tiles.setChar(kMap, y, 20, '.');
+  }
+  const Surface a = shaped.shot(), b = classic.shot();
+  EXPECT_NE(a.pixels, b.pixels);
+  // Classic draws the tile sheet alone: every screen cell is its picture.
+  const Surface& sheet = classic.game.TileSheet;
+  for (int col = 0; col < 40; ++col)
+    for (int row = 0; row < 30; ++row) {
+      const unsigned code = classic.game.Tiles.first(kMap, row, col);
+      for (int y = 0; y < 16; y += 5)
+        for (int x = 0; x < 16; x += 5)
+          ASSERT_EQ(b.at(16 * col + x, 16 * row + y), sheet.at(16 * static_cast<int>(code) + x, y))
+              << "cell " << col << ", " << row;
+    }
+  // The rules see the same cells either way.
+  for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < kCols; ++x)
+      ASSERT_EQ(shaped.game.Tiles.text(kMap, y, x), classic.game.Tiles.text(kMap, y, x));
+}
+
+TEST(ShapedLook, FillVariantsAreStableAndMixed) {
+  ShapedGame g(Look::Shaped);
+  const Surface first = g.shot();
+  g.game.Ground.cache.clear();
+  EXPECT_EQ(g.shot().pixels, first.pixels) << "the same map draws the same every time";
+  // Inside the grass fill the cells are not all the tile sheet's picture.
+  int differ = 0;
+  for (int col = 2; col < 38; ++col)
+    for (int row = 2; row < 28; ++row) {
+      bool same = true;
+      for (int y = 0; y < 16 && same; ++y)
+        for (int x = 0; x < 16 && same; ++x)
+          same = first.at(16 * col + x, 16 * row + y) == g.game.TileSheet.at(16 * '0' + x, y);
+      differ += !same;
+    }
+  EXPECT_GT(differ, 100);
+  EXPECT_LT(differ, 36 * 26);
+}
+
+// The classic look needs none of the shaped look's files; the shaped look names
+// the one that is missing.
+TEST(ShapedLook, AMissingEdgePictureIsNamedAndTheClassicLookDrawn) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "tolvarin-shaped-look-test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* name : {"tileset.bmp", "picme.bmp", "explosion.bmp", "grounds.txt"})
+    fs::copy_file(fs::path(TOLVARIN_BUILD_DATA_DIR) / name, dir / name);
+  HeadlessPlatform platform;
+  platform.setWantsPixels(true);
+  Game game(platform);
+  game.paths.dataDir = dir.string();
+  game.Ground.look = Look::Shaped;
+  ASSERT_NO_THROW(InitSurfaces(game));
+  EXPECT_EQ(game.Ground.look, Look::Classic);
+  ASSERT_EQ(platform.problems().size(), 1u);
+  EXPECT_EQ(
+      platform.problems()[0],
+      (dir / "edges.bmp").string() + ": the picture does not exist; the game is drawn in the classic look");
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tolvarin

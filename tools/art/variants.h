@@ -1,0 +1,17 @@
+#pragma once
+// variants.bmp: more pictures of the grounds that fill large areas, so that a fill
+// does not repeat every 16 pixels. 2048 x 240: column = character code as in the
+// tile sheet; row 3 * style + v - 1 holds variant v (1..3) of that style's picture.
+// A code without variants repeats its own picture there.
+#include "art/image.h"
+
+namespace tolvarin::art {
+
+constexpr int kVariantRows = 3;
+
+// Variant v (1..3) of the picture of code in style.
+Image MakeVariant(int code, int style, int v);
+
+Image MakeVariantSheet();
+
+}  // namespace tolvarin::art
