@@ -211,11 +211,10 @@ bool AreaEntry(int style, int code, Entry& e) {
         case kWarmRiverSilt: case kWarmDampSand: case kWarmSandDrift:
           e = {kSand, 0};
           return true;
+        // The towers' floors, walls, pillars, carpets and raked gravel are built: square edges, no
+        // ground frays over them, and a pool laid in such a floor keeps its basin.
         case kWarmFlagstones: case kWarmTerracotta: case kWarmMosaic: case kWarmDriftedFlags:
-        case kWarmCrackedFlags: case kWarmChequer:
-          e = {kPaving, 0};
-          return true;
-        case kWarmWallBase:
+        case kWarmCrackedFlags: case kWarmChequer: case kWarmWallBase: case '3': case '&': case '~':
           e = {kFixed, 0};
           return true;
         default:
