@@ -249,7 +249,9 @@ Entry EntryOf(int style, int code) {
     case '+': case '-': case '&': case '\'':  // doors and markers
       return {FloorKind(style), 0, true};
     case '"': case '#':
-      return {kForest, 3};  // trees and bushes make one wood
+      // Trees and bushes make one wood. No variants: a tree moved round in its own
+      // cell comes apart against its unmoved neighbours.
+      return {kForest, 0};
     case ';': case '{': case '|': case '}':
       return {kHole, 0};
     // The plain cells and the things that stand on the floor take the floor's edges.
