@@ -147,7 +147,11 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   auto mustShow = [&](unsigned code) {
     return code < kGroundCodes && (classes.role[code] || g.table.thing[style][code]);
   };
-  const bool plain = mustShow(cell.code);
+  // A cell with none of its own ground on both sides across it (a lone tree, a
+  // strip one cell wide) would lose its shape to wide seams: it keeps the thin one.
+  const bool lone =
+      (around[kNorth] != own && around[kSouth] != own) || (around[kEast] != own && around[kWest] != own);
+  const bool plain = mustShow(cell.code) || lone;
   const unsigned self = classes.at(cell.code);
   std::array<Meeting, 8> meetings{};
   for (int k = 0; k < 8; ++k) {

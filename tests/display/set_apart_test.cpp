@@ -1,7 +1,8 @@
 // On every shipped map, what the player must see stays readable in the shaped look:
 // a cell that acts by itself or shows a thing (a sign, a pickup, a boulder in the
-// water) keeps its own picture but for a thin rim, and every other cell (sand by
-// the water, the floor by a hole) keeps the middle of its own ground.
+// water) keeps its own picture but for a thin rim, and so does a lone cell or a
+// strip one cell wide (a tree in the water, a path across a bridge); every other
+// cell (sand by the water, the floor by a hole) keeps the middle of its own ground.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ TEST(ShapedLook, EveryCellKeepsItsMiddleAndThingsAllButTheirRimOnEveryMap) {
   const GroundTable& table = game.Ground.table;
   ASSERT_FALSE(table.empty()) << "the shaped look's files did not load";
   Surface drawn(16, 16);
-  int things = 0, grounds = 0;
+  int things = 0, grounds = 0, lone = 0;
   for (int map = 0; map < kMapCount; ++map) {
     game.TileStyle = AreaFor(map)->tileStyle;
     for (int row = 0; row < kRows; ++row)
@@ -53,6 +54,11 @@ TEST(ShapedLook, EveryCellKeepsItsMiddleAndThingsAllButTheirRimOnEveryMap) {
         }
         const int style = game.TileStyle;
         const bool thing = HasRole(cell.code) || table.thing[style][cell.code];
+        auto kindAt = [&](unsigned code) { return code < kGroundCodes ? table.kindOf[style][code] : 0; };
+        const auto ownKind = kindAt(cell.code);
+        const bool alone = (kindAt(cell.around[0]) != ownKind && kindAt(cell.around[4]) != ownKind) ||
+                           (kindAt(cell.around[2]) != ownKind && kindAt(cell.around[6]) != ownKind);
+        if (alone && !thing) ++lone;
         // Inside a fill the picture may be one of its variants.
         int variant = 0;
         if (!HasRole(cell.code) &&
@@ -62,7 +68,7 @@ TEST(ShapedLook, EveryCellKeepsItsMiddleAndThingsAllButTheirRimOnEveryMap) {
         const int ownY = variant ? 16 * (style * kMaxVariants + variant - 1) : 16 * style;
         DrawShapedCell(game, cell, sheet, drawn, 0, 0);
         ++(thing ? things : grounds);
-        const int reach = thing ? kSeamReach : kEdgeReach;
+        const int reach = thing || alone ? kSeamReach : kEdgeReach;
         for (int y = reach; y < 16 - reach; ++y)
           for (int x = reach; x < 16 - reach; ++x)
             ASSERT_EQ(drawn.at(x, y), own.at(16 * static_cast<int>(cell.code) + x, ownY + y))
@@ -72,6 +78,7 @@ TEST(ShapedLook, EveryCellKeepsItsMiddleAndThingsAllButTheirRimOnEveryMap) {
   }
   EXPECT_GT(things, 10000) << "too few things: is the world loaded?";
   EXPECT_GT(grounds, 100000) << "too few grounds: is the world loaded?";
+  EXPECT_GT(lone, 1000) << "too few lone cells: is the world loaded?";
 }
 
 }  // namespace

@@ -211,11 +211,10 @@ bool AreaEntry(int style, int code, Entry& e) {
         case kWarmRiverSilt: case kWarmDampSand: case kWarmSandDrift:
           e = {kSand, 0};
           return true;
+        // The towers' floors, walls, pillars, carpets and raked gravel are built: square edges, no
+        // ground frays over them, and a pool laid in such a floor keeps its basin.
         case kWarmFlagstones: case kWarmTerracotta: case kWarmMosaic: case kWarmDriftedFlags:
-        case kWarmCrackedFlags: case kWarmChequer:
-          e = {kPaving, 0};
-          return true;
-        case kWarmWallBase:
+        case kWarmCrackedFlags: case kWarmChequer: case kWarmWallBase: case '3': case '&': case '~':
           e = {kFixed, 0};
           return true;
         default:
@@ -250,7 +249,9 @@ Entry EntryOf(int style, int code) {
     case '+': case '-': case '&': case '\'':  // doors and markers
       return {FloorKind(style), 0, true};
     case '"': case '#':
-      return {kForest, 3};  // trees and bushes make one wood
+      // Trees and bushes make one wood. No variants: a tree moved round in its own
+      // cell comes apart against its unmoved neighbours.
+      return {kForest, 0};
     case ';': case '{': case '|': case '}':
       return {kHole, 0};
     // The plain cells and the things that stand on the floor take the floor's edges.
