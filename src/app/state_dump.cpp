@@ -144,10 +144,7 @@ void WriteStateDump(const nlohmann::json& dump, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw DumpError(path, 0, std::string("cannot write the state dump: ") + std::strerror(errno));
   out << dump.dump(1) << '\n';
-  out.flush();
-  if (!out)
-    throw DumpError(path, 0, std::string("cannot write the state dump in full: ") + std::strerror(errno));
-  out.close();
+  out.close();  // flushes: a failed write shows here
   if (!out)
     throw DumpError(path, 0, std::string("cannot write the state dump in full: ") + std::strerror(errno));
 }

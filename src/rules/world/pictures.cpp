@@ -77,13 +77,12 @@ void InitSurfaces(Game& game) {
   // so a bad picture stops every run alike.
   const bool loaded = std::all_of(std::begin(kPictures), std::end(kPictures),
                                   [&](const Picture& p) { return (game.*p.surface).valid(); });
-  const bool shaped = game.Ground.look == Look::Shaped;
-  if (loaded && (!shaped || !game.Ground.table.empty()) && !game.video().wantsPixels()) return;
-  for (const Picture& picture : kPictures)
-    game.*picture.surface = LoadSheet(game, picture.name, picture.width, picture.height);
+  if (!loaded || game.video().wantsPixels())
+    for (const Picture& picture : kPictures)
+      game.*picture.surface = LoadSheet(game, picture.name, picture.width, picture.height);
   // Only the shaped look needs its pictures, and they are read once: the credits
   // call this every frame and draw no ground.
-  if (shaped && (game.Ground.table.empty() || !game.Ground.EdgeSheet.valid())) {
+  if (game.Ground.look == Look::Shaped && game.Ground.table.empty()) {
     try {
       LoadGroundLook(game);
     } catch (const DataError& e) {
