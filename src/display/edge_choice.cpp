@@ -67,26 +67,20 @@ void AddOnce(std::array<uint8_t, 8>& chosen, int& count, uint8_t k) {
 
 EdgePieces ChooseEdges(const std::vector<GroundKind>& kinds, uint8_t own,
                        const std::array<uint8_t, 8>& around, const std::array<Meeting, 8>& meetings) {
-  if (own >= kinds.size()) return {};
-  const int ownRank = kinds[own].rank;
   std::array<uint8_t, 8> higher{};
   int count = 0;
   for (const uint8_t k : around)
-    if (k < kinds.size() && kinds[k].edge != EdgeShape::None && kinds[k].rank > ownRank)
-      AddOnce(higher, count, k);
+    if (DrawsOver(kinds, own, k)) AddOnce(higher, count, k);
   return Pieces(kinds, higher, count, around, meetings);
 }
 
 EdgePieces ChooseSeams(const std::vector<GroundKind>& kinds, uint8_t own,
                        const std::array<uint8_t, 8>& around, const std::array<Meeting, 8>& meetings) {
-  if (own >= kinds.size() || kinds[own].edge == EdgeShape::None) return {};
-  const int ownRank = kinds[own].rank;
   std::array<uint8_t, 8> lower{}, seen{};
   int count = 0;
   for (int n = 0; n < 8; ++n) {
     const uint8_t k = around[n];
-    const bool takes =
-        meetings[n] != Meeting::Edge && k != own && k < kinds.size() && kinds[k].rank < ownRank;
+    const bool takes = ReachesInto(kinds, own, k, meetings[n]);
     seen[n] = takes ? k : kNone;
     if (takes) AddOnce(lower, count, k);
   }

@@ -41,6 +41,20 @@ struct EdgePieces {
   std::array<EdgePiece, 32> pieces{};  // lowest ground first, so higher ones lie on top
 };
 
+// Whether a neighbour of kind k draws its ground over a cell of kind own: it draws
+// an edge and ranks above. The drawing's cache keys on exactly these neighbours.
+inline bool DrawsOver(const std::vector<GroundKind>& kinds, uint8_t own, uint8_t k) {
+  return own < kinds.size() && k < kinds.size() && kinds[k].edge != EdgeShape::None &&
+         kinds[k].rank > kinds[own].rank;
+}
+
+// Whether a cell of kind own reaches into a lower neighbour of kind k: only across
+// a seam, and only if its own ground draws an edge.
+inline bool ReachesInto(const std::vector<GroundKind>& kinds, uint8_t own, uint8_t k, Meeting meeting) {
+  return meeting != Meeting::Edge && own < kinds.size() && k < kinds.size() &&
+         kinds[own].edge != EdgeShape::None && kinds[k].rank < kinds[own].rank;
+}
+
 // The pieces for a cell of kind `own` whose neighbours have the kinds `around`.
 // Only a ground that draws an edge and ranks above the cell's own draws over it:
 // its edge, or the outer half of the seam the neighbour meets the cell in. The

@@ -173,14 +173,9 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   // are exactly those the chosen pieces take their ground from.
   GroundCellKey key{0, cell.code | static_cast<uint32_t>(variant) << 7 |
                            static_cast<uint32_t>(game.TileStyle) << 9 | static_cast<uint32_t>(plain) << 12};
-  const int ownRank = g.table.kinds[own].rank;
-  const bool ownEdge = g.table.kinds[own].edge != EdgeShape::None;
-  for (int k = 0; k < 8; ++k) {
-    const GroundKind& n = g.table.kinds[around[k]];
-    const bool drawsOver = n.edge != EdgeShape::None && n.rank > ownRank;
-    const bool reachesIn = ownEdge && meetings[k] != Meeting::Edge && n.rank < ownRank;
-    if (drawsOver || reachesIn) key.around |= static_cast<uint64_t>(cell.around[k] + 1) << (8 * k);
-  }
+  for (int k = 0; k < 8; ++k)
+    if (DrawsOver(g.table.kinds, own, around[k]) || ReachesInto(g.table.kinds, own, around[k], meetings[k]))
+      key.around |= static_cast<uint64_t>(cell.around[k] + 1) << (8 * k);
   // No neighbour draws over or into the cell: its picture as it is.
   if (key.around == 0) {
     const Rect picture =
