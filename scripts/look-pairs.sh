@@ -8,7 +8,8 @@
 #   scripts/look-pairs.sh                 every pair, into docs/screenshots/areas/
 #   scripts/look-pairs.sh lake=80100 ...  only these, at these turns (to try screens)
 # BUILD=dir picks another build (default build/), OUT=dir another folder.
-# Needs python3 and ImageMagick's convert (installed as scripts/install-deps.sh does).
+# Needs python3 and ImageMagick's convert, installed here when missing (not by
+# scripts/install-deps.sh: only this script needs it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C

@@ -63,10 +63,9 @@ TEST(WindowSize, AHugeSizeInTheSettingsOpensAWindowThatFitsAndSaysSoOnce) {
   const fs::path dir = world.write();
   fs::create_directories(dir / "config/tolvarin");
   std::ofstream(dir / "config/tolvarin/settings.ini") << "[display]\nwidth = 16384\nheight = 16384\n";
-  const testing::RunResult r = testing::RunGame(
-      "--data " + dir.string() + " --windowed --no-save --no-music --turns 30",
-      "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + (dir / "config").string() +
-          " XDG_STATE_HOME=" + (dir / "state").string() + " timeout -s KILL 20 ");
+  const testing::RunResult r =
+      testing::RunGame("--data " + dir.string() + " --windowed --no-save --no-music --turns 30",
+                       testing::WindowEnv(dir.string()) + "timeout -s KILL 20 ");
   EXPECT_EQ(r.status, 0) << r.output;
   const std::string said = "the window size in the settings (16384 x 16384) is larger than the desktop";
   const std::size_t first = r.output.find(said);

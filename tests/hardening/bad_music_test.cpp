@@ -48,10 +48,9 @@ TEST(BadMusic, ABrokenPieceInTheWindowIsToldOnceAndTheGameEndsPromptly) {
     std::ofstream(piece, std::ios::binary) << c.bytes;
     const fs::path state = dir / "state";
     const auto started = std::chrono::steady_clock::now();
-    const testing::RunResult r = testing::RunGame(
-        "--data " + dir.string() + " --windowed --no-save --turns 60",
-        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + (dir / "config").string() +
-            " XDG_STATE_HOME=" + state.string() + " timeout -s KILL 20 ");
+    const testing::RunResult r =
+        testing::RunGame("--data " + dir.string() + " --windowed --no-save --turns 60",
+                         testing::WindowEnv(dir.string()) + "timeout -s KILL 20 ");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(r.status, 0) << c.what << "\n" << r.output;
     EXPECT_LT(seconds, 15) << c.what;

@@ -341,11 +341,9 @@ class WindowRecording : public ::testing::Test {
     WriteBytes(old_, kOld);
   }
   RunResult Window(const std::string& arguments) {
-    const std::string h = home_.string();
     return RunGame(
         "--windowed --data " + scene_.dir + " --save-dir " + scene_.saves.string() + " " + arguments,
-        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=" + h + " XDG_CONFIG_HOME=" + h +
-            "/config XDG_DATA_HOME=" + h + "/data XDG_STATE_HOME=" + h + "/state ");
+        testing::WindowEnv(home_.string()));
   }
   static constexpr const char* kOld =
       "# tolvarin recording\n# seed 7\n# save-name\n# music off\n12 hold Up\n";

@@ -13,6 +13,7 @@
 
 #include "fronts/headless/script.h"
 #include "support/file_bytes.h"
+#include "support/run_game.h"
 
 namespace tolvarin {
 namespace {
@@ -83,8 +84,7 @@ std::string Headless(const fs::path& script) {
 // A replay in the window on SDL's dummy drivers, its settings in a folder of the test's.
 std::string Replay(const fs::path& script, const fs::path& home) {
   std::ostringstream command;
-  command << "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" << (home / "config").string()
-          << " XDG_STATE_HOME=" << (home / "state").string() << " timeout 60 " << TOLVARIN_EXE
+  command << testing::WindowEnv(home.string()) << "timeout 60 " << TOLVARIN_EXE
           << " --windowed --no-save --no-music --turns 3 --data " << TOLVARIN_BUILD_DATA_DIR << " --replay "
           << script.string();
   return command.str();

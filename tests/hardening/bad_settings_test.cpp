@@ -78,9 +78,7 @@ struct Home {
 
   // The window for a few turns: no save, no music, the settings read and written back.
   RunResult play(const std::string& prefix = "") const {
-    const std::string env = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=" + dir.string() +
-                            " XDG_CONFIG_HOME=" + (dir / "config").string() +
-                            " XDG_STATE_HOME=" + (dir / "state").string() + " ";
+    const std::string env = testing::WindowEnv(dir.string());
     return testing::RunGame(
         std::string("--windowed --no-save --no-music --turns 5 --data ") + TOLVARIN_BUILD_DATA_DIR,
         prefix + env + "timeout 30 ");

@@ -32,4 +32,11 @@ inline RunResult RunGame(const std::string& arguments, const std::string& prefix
   return RunCommand(prefix + TOLVARIN_EXE + " " + arguments);
 }
 
+// A prefix for a window on SDL's dummy drivers whose settings, saves and problem
+// log stay in a home of the test's own.
+inline std::string WindowEnv(const std::string& home) {
+  return "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=" + home + " XDG_CONFIG_HOME=" + home +
+         "/config XDG_DATA_HOME=" + home + "/data XDG_STATE_HOME=" + home + "/state ";
+}
+
 }  // namespace tolvarin::testing
