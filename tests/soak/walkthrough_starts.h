@@ -37,11 +37,11 @@ struct WalkthroughStart {
   const SoakGame* game = nullptr;
 };
 
-// The walkthrough's script: its event lines (comments left out) and their turns.
+// The walkthrough's script: its events and the lines of its file.
 struct WalkthroughScript {
   std::string file;
   Script parsed;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines;  // every line of the file, the first at index 0
 
   explicit WalkthroughScript(const std::string& path) : file(path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,18 +50,15 @@ struct WalkthroughScript {
     text << in.rdbuf();
     parsed = ParseScript(text.str(), path);
     std::istringstream again(text.str());
-    for (std::string line; std::getline(again, line);)
-      if (!line.empty() && line[0] != '#') lines.push_back(line);
-    if (lines.size() != parsed.events.size())
-      throw DataError(path, 0, "the walkthrough has lines that are no events");
+    for (std::string line; std::getline(again, line);) lines.push_back(line);
   }
 
-  // Its lines up to and including the turn: with them a headless run of the
-  // walkthrough stands where a start does.
+  // The lines of its events up to and including the turn, in the order they play:
+  // with them a headless run of the walkthrough stands where a start does.
   std::vector<std::string> upTo(int turn) const {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < parsed.events.size() && parsed.events[i].turn <= turn; ++i)
-      out.push_back(lines[i]);
+    for (const ScriptEvent& ev : parsed.events)
+      if (ev.turn <= turn) out.push_back(lines[static_cast<std::size_t>(ev.line - 1)]);
     return out;
   }
 };
