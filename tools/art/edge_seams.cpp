@@ -7,11 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tolvarin::art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 // How much further a wide seam's outline swings than a thin one's.
 constexpr double kWideSwing = 2.2;
 
@@ -152,12 +153,12 @@ Content ContentAt(EdgeShape shape, int style, Orient o, double s) {
   return c;
 }
 
+}  // namespace
+
 double SmoothMin(double a, double b, double k) {
   const double h = std::max(k - std::abs(a - b), 0.0) / k;
   return std::min(a, b) - h * h * k / 4;
 }
-
-}  // namespace
 
 Rgb SeamPixel(EdgeShape shape, int style, bool wide, bool inner, int part, int x, int y) {
   // Nothing beyond the reach: the middle of either cell is left alone.

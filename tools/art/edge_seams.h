@@ -18,6 +18,10 @@ constexpr int kWideReach = 5;
 // a 16 x 16 cell. Outer: red is how much of the higher ground covers the lower
 // cell; inner: how much of the lower ground shows in the higher cell. Green and
 // blue light and darken as in every mask.
+// The smaller of a and b, rounded over a width of k where they are close: two
+// outlines meet in a curve, not a notch.
+double SmoothMin(double a, double b, double k);
+
 Rgb SeamPixel(EdgeShape shape, int style, bool wide, bool inner, int part, int x, int y);
 
 }  // namespace tolvarin::art

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "art/edge_seams.h"
 #include "art/ground_kinds.h"
@@ -16,7 +17,7 @@
 namespace tolvarin::art {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr int kStyles = 5;
 
 enum Side { kTop, kLeft, kBottom, kRight };
@@ -68,11 +69,6 @@ double Depth(const Look& look, int shapeIndex, int style, Side side, double t) {
   }
   if (look.step > 1) d += static_cast<double>(Hash(salt, static_cast<uint32_t>(t), 9) % 3) - 1.0;
   return d;
-}
-
-double SmoothMin(double a, double b, double k) {
-  const double h = std::max(k - std::abs(a - b), 0.0) / k;
-  return std::min(a, b) - h * h * k / 4;
 }
 
 // The signed distance of pixel (x, y) from the edge of part `part` in its quarter.

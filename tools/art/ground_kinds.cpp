@@ -137,9 +137,6 @@ bool AreaEntry(int style, int code, Entry& e) {
         case '%':
           e = {kFloor, 3};
           return true;
-        case kMineRailsEastWest: case kMineRailsNorthSouth:
-          e = {kFloor, 0};
-          return true;
         case kMineCart: case kMineLamp: case kMineOreVein: case kMineTimberSet: case kGrierBarrel:
           e = {kFloor, 0, true};
           return true;
@@ -151,9 +148,6 @@ bool AreaEntry(int style, int code, Entry& e) {
           return true;
         case kCaveFlowstone: case kCaveCrystalSand:
           e = {kSand, 2};
-          return true;
-        case kCaveGlowMoss:
-          e = {kFloor, 0};
           return true;
         case kCaveCrystals: case kCaveStalagmite: case kCaveBones: case kCavePearls:
           e = {kFloor, 0, true};
@@ -272,10 +266,6 @@ Entry EntryOf(int style, int code) {
 constexpr const char* kEdgeNames[] = {"none", "shore", "deep", "rim", "cliff", "leaves", "snow", "worn"};
 
 }  // namespace
-
-int GroundKindCount() {
-  return static_cast<int>(std::size(kKinds));
-}
 
 const GroundKindArt& GroundKindAt(int kind) {
   return kKinds[kind];

@@ -17,7 +17,6 @@ struct GroundKindArt {
 };
 
 // The kinds, in the order grounds.txt lists them.
-int GroundKindCount();
 const GroundKindArt& GroundKindAt(int kind);
 
 // The kind of the picture of this code in this style (0..4): an index into the
