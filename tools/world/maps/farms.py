@@ -459,8 +459,175 @@ def build_farm(number, stem):
     return grid
 
 
+def breathe(grid, number):
+    """Widens the ways through the thicket: the edge of every way swells and narrows,
+    and glades open beside it, so the approach reads as woodland with walks through
+    it rather than corridors cut through a block. Only thicket next to plain ground
+    opens; nothing within two cells of rock, water, the halls, a door or a sign, nor
+    near a map edge (the edges meet the neighbour map cell for cell)."""
+    keep = [[False] * COLS for _ in range(ROWS)]
+    for y in range(ROWS):
+        for x in range(COLS):
+            c = grid[y][x]
+            if x < 3 or y < 3 or x >= COLS - 3 or y >= ROWS - 3:
+                keep[y][x] = True
+            elif c not in THICKET and c not in ("0", "4"):
+                for ny in range(max(0, y - 2), min(ROWS, y + 3)):
+                    for nx in range(max(0, x - 2), min(COLS, x + 3)):
+                        keep[ny][nx] = True
+    for x, y in CREATURES.get(number, []):
+        for ny in range(y - 4, y + 5):
+            for nx in range(x - 4, x + 5):
+                if 0 <= nx < COLS and 0 <= ny < ROWS:
+                    keep[ny][nx] = True
+    # Side walks that wind off the main ways through the wood and come back to them.
+    for points in SIDE_WALKS.get(number, []):
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            steps = max(abs(bx - ax), abs(by - ay))
+            for i in range(steps + 1):
+                t = i / steps
+                # A gentle sideways wander, so no stretch runs ruler-straight.
+                wob = 3 * (noise(number * 13 + 7, ax + bx, i, 6) - 0.5)
+                cx = ax + (bx - ax) * t + (wob if ay != by else 0)
+                cy = ay + (by - ay) * t + (wob if ax != bx else 0)
+                r = 1.2 + 2.2 * noise(number * 13 + 8, int(cx), int(cy), 5)
+                for y in range(int(cy - r) - 1, int(cy + r) + 2):
+                    for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                        if not (0 <= x < COLS and 0 <= y < ROWS) or keep[y][x] or grid[y][x] not in THICKET:
+                            continue
+                        if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                            grid[y][x] = "0"
+    # How far along the way each open cell lies, counted from the door: the new
+    # ground may only join cells a few steps apart, so no glade makes a short cut
+    # past the watchers' halls.
+    far = 1 << 20
+    along = [[far] * COLS for _ in range(ROWS)]
+    start = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == " "]
+    for x, y in start:
+        along[y][x] = 0
+    while start:
+        nxt = []
+        for x, y in start:
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= nx < COLS and 0 <= ny < ROWS and along[ny][nx] == far and not solid(grid[ny][nx]):
+                    along[ny][nx] = along[y][x] + 1
+                    nxt.append((nx, ny))
+        start = nxt
+    # Steps from the nearest way through thicket, each cell with the mark of the way
+    # cell it grew from.
+    dist = [[far] * COLS for _ in range(ROWS)]
+    frontier = [(x, y) for y in range(ROWS) for x in range(COLS) if along[y][x] < far]
+    for x, y in frontier:
+        dist[y][x] = 0
+    d = 0
+    while frontier and d < 14:
+        d += 1
+        nxt = []
+        for x, y in frontier:
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= nx < COLS and 0 <= ny < ROWS and dist[ny][nx] == far and grid[ny][nx] in THICKET:
+                    dist[ny][nx] = d
+                    along[ny][nx] = along[y][x]
+                    nxt.append((nx, ny))
+        frontier = nxt
+    swell, gain = BREATH[number]
+    wanted = []
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in THICKET or keep[y][x] or dist[y][x] == far:
+                continue
+            # The verge: a few cells more on either side, in long slow swells.
+            verge = swell * noise(number * 13 + 5, x, y, 10) - 1.5
+            # Glades: round-ish openings where the second noise peaks, always beside a way.
+            glade = noise(number * 13 + 6, x, y, 8)
+            reach = verge + (gain * (glade - 0.5) if glade > 0.5 else 0)
+            if dist[y][x] <= reach:
+                wanted.append((dist[y][x], y, x))
+    is_open = [[along[y][x] < far and dist[y][x] == 0 for x in range(COLS)] for y in range(ROWS)]
+    for _, y, x in sorted(wanted):
+        mark = along[y][x]
+        # Only beside ground already open, so every glade hangs off the way.
+        if not any(is_open[ny][nx] for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))):
+            continue
+        if any(
+            is_open[ny][nx] and abs(along[ny][nx] - mark) > 12
+            for ny in range(max(0, y - 2), min(ROWS, y + 3))
+            for nx in range(max(0, x - 2), min(COLS, x + 3))
+        ):
+            continue
+        is_open[y][x] = True
+        grid[y][x] = "4" if mix(number, x, y, 9) % 7 == 0 else "0"
+
+# The side walks of each shrine map, as corner points from a way into the wood: on
+# the approach they lead from the west corridor, the door's glade and the north way
+# to glades of their own, and end there.
+SIDE_WALKS = {
+    103: [
+        [(38, 62), (27, 60), (20, 50), (18, 40)],
+        [(65, 79), (80, 80), (92, 72)],
+        [(56, 12), (44, 14), (34, 20)],
+    ],
+}
+
+# How far the ways of each shrine map swell, and how deep its glades reach. The
+# approach has the narrowest ways, so it opens most.
+BREATH = {103: (9, 30), 104: (5, 12)}
+
+
+def is_point(cell):
+    """Something a player meets: a sign, pickup, door or any cell with a rule of its own."""
+    c = cell[0]
+    return c in "?! <>;{|}UVWOPQRSTopq^XYZzvwxy[\\]()*/+-" or 18 <= ord(c) <= 31
+
+
+def add_finds(grid, number, value):
+    """Points in every open screen with nothing in it, where the ground is widest
+    (the middle of a glade or a meadow), away from the fixed cells and the edges."""
+    movers = CREATURES.get(number, []) + PATHS.get(number, [])
+    for by in range(3):
+        for bx in range(3):
+            cells = [(x, y) for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40)]
+            if sum(1 for x, y in cells if not solid(grid[y][x])) < 180:
+                continue
+            if any(is_point(grid[y][x]) for x, y in cells) or any((x, y) in cells for x, y in movers):
+                continue
+            best = None
+            for x, y in cells:
+                if grid[y][x] not in ("0", "4", "7", "9") or not (4 <= x < COLS - 4 and 4 <= y < ROWS - 4):
+                    continue
+                room = 0
+                while room < 8 and all(
+                    not solid(grid[ny][nx]) and not is_point(grid[ny][nx])
+                    for ny in range(y - room - 1, y + room + 2)
+                    for nx in range(x - room - 1, x + room + 2)
+                    if 0 <= nx < COLS and 0 <= ny < ROWS
+                ):
+                    room += 1
+                key = (room, -abs(x - bx * 40 - 20) - abs(y - by * 30 - 15))
+                if best is None or key > best[0]:
+                    best = (key, x, y)
+            if best:
+                grid[best[2]][best[1]] = "!" + str(value)
+
+
+def vary_floors(grid, number, rows):
+    """Flowers strewn on the plain floors of the given rows, so the halls' long
+    regular sides do not repeat block for block."""
+    for y in rows:
+        for x in range(COLS):
+            if grid[y][x] == "0" and mix(number, x, y, 21) % 4 == 0:
+                grid[y][x] = "4"
+
+
+# The rows of the halls' floors on the approach.
+HALL_FLOORS = {103: [52, 53, 70, 71]}
+
+
 def build_shrine(number, stem):
     grid = read_map(os.path.join(BASE, stem + ".base"))
+    breathe(grid, number)
+    vary_floors(grid, number, HALL_FLOORS.get(number, []))
+    add_finds(grid, number, 25)
     for y in range(ROWS):
         for x in range(COLS):
             if grid[y][x] not in THICKET:
