@@ -571,7 +571,6 @@ TEST(WorldCheck, AShapeStampedOverAStrictMapIsRefused) {
 TEST(WorldCheck, TheMapsADesignNeedsAreExceptedByName) {
   FixtureWorld world;
   MakeClean(world);
-  MakeFull(world, 3);
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 120; ++x) world.set(3, x, y, '1');
   for (int y = 82; y < 90; ++y)
@@ -579,6 +578,15 @@ TEST(WorldCheck, TheMapsADesignNeedsAreExceptedByName) {
   for (int x : {20, 40, 60, 80}) PutRock(world, x, 81, 0);
   const std::string rules[] = {"can be walked on", "hole cells", "shape stands"};
   for (const std::string& rule : rules) EXPECT_NE(ProblemsAbout(world, rule), "") << rule;
+  // The figures say as much, strict or not.
+  const CheckReport loose = CheckWorld(world.dir());
+  EXPECT_EQ(FormatDensity(loose.density[3]).back(), "map 3: stamp at (20, 81), (40, 81), (60, 81), (80, 81)");
+  const std::string summary = FormatDensitySummary(loose.density);
+  EXPECT_NE(
+      summary.find("; 1 map under 20 % walkable; 1 map with a hole field over 120; 1 map with stamps (1 "
+                   "stamp)"),
+      std::string::npos)
+      << summary;
 
   const std::vector<DesignException> thin = {{3, "a mine shaft"}}, holes = {{3, "a tower's great hole"}},
                                      rows = {{3, "a row of houses"}};
@@ -591,6 +599,46 @@ TEST(WorldCheck, TheMapsADesignNeedsAreExceptedByName) {
   const std::vector<DesignException> six = {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}};
   EXPECT_EQ(ProblemsAbout(world, "excepted", {six, {}, {}}),
             "world: 6 maps are excepted from the walkable share (at most 5)\n");
+}
+
+TEST(WorldCheck, SignsOfAStrictMapAreWrittenInOneHand) {
+  struct Case {
+    const char* text;
+    std::string expected;  // "" for a sign that keeps the rules
+  };
+  const std::string compass =
+      "; the compass words are spelt \"north-east\" (\"North-east\" first in a sentence), \"south-east\", "
+      "\"south-west\", \"north-west\"\n";
+  const std::vector<Case> cases = {
+      {"South-east: the harbour. The road bends north-west, then north-east.", ""},
+      {"The ferry leaves at dawn.  Be on time.",
+       "map 3 (10, 20): the sign has two spaces together (one is enough): \"The ferry leaves at dawn.  Be on "
+       "time.\"\n"},
+      {"The mill stands to the northeast.", "map 3 (10, 20): the sign spells \"northeast\"" + compass},
+      {"Southwest lies the marsh.", "map 3 (10, 20): the sign spells \"Southwest\"" + compass},
+      {"The road runs North-East.", "map 3 (10, 20): the sign spells \"North-East\"" + compass},
+      {"The road runs south-West.", "map 3 (10, 20): the sign spells \"south-West\"" + compass},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FixtureWorld world;
+    MakeClean(world);
+    MakeFull(world, 3);
+    world.setLine(3, 20, SignRow(c.text));
+    EXPECT_EQ(ProblemsAbout(world, "the sign"), c.expected);
+    // The hand is asked of the strict maps only.
+    EXPECT_EQ(Joined(CheckWorld(world.dir())), "");
+  }
+
+  FixtureWorld world;
+  MakeClean(world);
+  MakeFull(world, 3);
+  MakeFull(world, 2);
+  for (const int y : {20, 50, 70}) world.setLine(3, y, SignRow("The summit."));
+  world.setLine(2, 20, SignRow("The summit."));  // another map may say it again
+  EXPECT_EQ(Joined(CheckWorld(world.write(), {}, {MapRange{2, 3}})),
+            "map 3 (10, 50): the sign says word for word what the sign at (10, 20) says: \"The summit.\"\n"
+            "map 3 (10, 70): the sign says word for word what the sign at (10, 20) says: \"The summit.\"\n");
 }
 
 int RunTool(const std::string& arguments) {

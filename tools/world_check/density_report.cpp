@@ -52,6 +52,24 @@ std::vector<std::string> FormatDensity(const MapDensity& d) {
   return lines;
 }
 
+std::string FormatDensitySummary(const std::vector<MapDensity>& maps) {
+  int counted = 0, empty = 0, thin = 0, holed = 0, stamped = 0;
+  std::size_t stamps = 0;
+  for (const MapDensity& d : maps) {
+    counted += d.countedBlocks;
+    empty += static_cast<int>(d.emptyBlocks.size());
+    thin += d.walkableCells * 100 < kMinWalkablePercent * kMapCells ? 1 : 0;
+    holed += d.wideHoleFields.empty() ? 0 : 1;
+    stamped += d.stamps.empty() ? 0 : 1;
+    stamps += d.stamps.size();
+  }
+  auto mapsOf = [](int n) { return Say(n, n == 1 ? " map" : " maps"); };
+  return Say("all: ", empty, " of ", counted, " counted blocks empty (", Percent(empty, counted), "); ",
+             mapsOf(thin), " under ", kMinWalkablePercent, " % walkable; ", mapsOf(holed),
+             " with a hole field over ", kMaxHoleField, "; ", mapsOf(stamped), " with stamps (", stamps,
+             stamps == 1 ? " stamp)" : " stamps)");
+}
+
 void CheckDensity(const MapDensity& d, const DesignExceptions& exceptions, Problems& out) {
   if (static_cast<int>(d.emptyBlocks.size()) > kMaxEmptyBlocksPerMap) {
     std::string where;

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     counted += d.countedBlocks;
     empty += static_cast<int>(d.emptyBlocks.size());
   }
+  std::printf("density: %s\n", FormatDensitySummary(report.density).c_str());
   // The report first, then the summary, also when both go to one terminal.
   std::fflush(stdout);
   std::fprintf(stderr, "tolvarin-check-world: maps %d-%d: %zu problem%s; %d of %d counted blocks empty\n",

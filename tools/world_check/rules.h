@@ -35,6 +35,9 @@ void CheckCreatures(const WorldView& world, int map, Problems& out);
 void CheckShrine(const WorldView& world, int map, Problems& out);
 // Signs: fit the banner strip, no map numbers, coordinates, columns or rows.
 void CheckSigns(const WorldView& world, int map, Problems& out);
+// Signs in one hand: no double space, one spelling of the compass words, no text said
+// twice on the map.
+void CheckSignHand(const WorldView& world, int map, Problems& out);
 // The blocks of a map that count, the empty ones, the commonest tile kind, the
 // walkable share, the hole fields and the stamps.
 MapDensity MeasureDensity(const WorldView& world, int map);

@@ -127,6 +127,7 @@ CheckReport CheckWorld(const std::string& dataDir, MapRange range, const std::ve
     report.density.push_back(MeasureDensity(view, m));
     if (std::any_of(strict.begin(), strict.end(), [m](const MapRange& r) { return r.contains(m); })) {
       CheckDensity(report.density.back(), exceptions, report.problems);
+      CheckSignHand(view, m, report.problems);
       strictMaps.push_back(report.density.back());
     }
   }

@@ -94,6 +94,11 @@ struct MapDensity {
 // 0 stamps" and one line for each stamp with where its copies stand.
 std::vector<std::string> FormatDensity(const MapDensity& density);
 
+// All the maps of a report in one line: "all: 9 of 645 counted blocks empty (1.4 %);
+// 2 maps under 20 % walkable; 0 maps with a hole field over 120; 1 map with stamps
+// (3 stamps)".
+std::string FormatDensitySummary(const std::vector<MapDensity>& maps);
+
 struct CheckReport {
   // False when a map file could not be opened or read: the rules were not checked.
   bool readable = true;
