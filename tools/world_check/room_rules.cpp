@@ -13,11 +13,12 @@ bool IsHole(std::string_view text) {
   return text.size() == 1 && Holes.contains(text[0]);
 }
 
-}  // namespace
-
+// A cell a player can be on: walkable, or water the Raft crosses.
 bool IsRoomToWalk(std::string_view text) {
   return IsWalkable(text) || (!text.empty() && RaftWater.contains(text[0]));
 }
+
+}  // namespace
 
 void MeasureRoom(const WorldView& world, int map, MapDensity& density) {
   std::vector<bool> seen(static_cast<std::size_t>(kRows) * kCols, false);

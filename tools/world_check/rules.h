@@ -41,8 +41,6 @@ void CheckSignHand(const WorldView& world, int map, Problems& out);
 // The blocks of a map that count, the empty ones, the commonest tile kind, the
 // walkable share, the hole fields and the stamps.
 MapDensity MeasureDensity(const WorldView& world, int map);
-// A cell a player can be on: walkable, or water the Raft crosses.
-bool IsRoomToWalk(std::string_view text);
 // The walkable cells and the fields of joined holes.
 void MeasureRoom(const WorldView& world, int map, MapDensity& density);
 // The shapes that stand more than kMaxStampCopies times apart, one for each thing
