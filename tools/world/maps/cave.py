@@ -453,6 +453,7 @@ def map96(g):
     points(g, 106, 46, 25, 12)
     points(g, 54, 78, 25, 12)
     # In view of the landing cell (60, 45): the first thing to do here.
+    reword(g, 8, 44, "West: the spirit's gallery. East: the crystal pool. South-east: a sealed stone.")
     reword(g, 60, 42, "You fell into the Amazing Cavern. The sealed stone in the south-east opens the way up.")
     water_river(g, [(86, 2), (83, 18), (88, 36), (86, 52), (78, 64), (71, 74), (67, 88)], 4, 961)
     bridge(g, 78, 22, 90, 24)

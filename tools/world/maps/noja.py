@@ -110,6 +110,7 @@ LONE_SIGNS = {
 
 # Sign texts to say better than the layout does: map -> {(x, y): text}.
 SIGN_TEXTS = {
+    22: {(62, 39): "East: the ridge to the Randomize field. South-west: stairs up onto the same plateau."},
     25: {(40, 42): "Thin ice! It gives way to a cave below, where something blue glints."},
 }
 
