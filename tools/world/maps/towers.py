@@ -34,6 +34,7 @@ import sys
 from maplib import read_map, write_map
 from towers_build import (CARPET, CHEQUER, DRIFT, DRIFTED, FLAGS, GRAVEL, MOSAIC, PALM, PILLAR, SHRUB,
                           TERRACOTTA, WATER, Floor, FIXED, box)
+from towers_finds import place
 from towers_shafts import PIER, is_hole, joined, shape
 from towers_walk import check
 
@@ -54,6 +55,8 @@ KEEP_OPEN = {
     91: [((63, 63), (41, 62))],
     94: [((18, 26), (76, 80)), ((20, 24), (81, 89))],
 }
+# Of those, the ones that are openings, not paths of something that moves.
+OPENINGS = {83: [((1, 4), (69, 73))], 94: KEEP_OPEN[94]}
 
 # Per storey: its floor, the seed of its plan, the kinds of its rooms (in the order
 # they are drawn from), whether the shafts get a balustrade, how big a room may grow.
@@ -134,6 +137,7 @@ def build(m, base, above):
     f.lay_rooms(leaves, storey, kinds, seed, great="court" if m == 94 else "hall")
     f.face_outer_walls()
     f.weather(seed + 1, windy=0.02 if m == 94 else 0.0)
+    f.wear(seed + 2)
     return f.cells()
 
 
@@ -165,6 +169,16 @@ def shaped_storeys(bases):
     return out
 
 
+def with_finds(m, grid, above, attempt):
+    """The layout with a find on every screen that has none."""
+    grid = [row[:] for row in grid]
+    movers = {(x, y) for (x0, x1), (y0, y1) in KEEP_OPEN.get(m, []) if ((x0, x1), (y0, y1)) not in
+              OPENINGS.get(m, []) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
+    landings = {(x, y) for y in range(90) for x in range(120) if above is not None and is_hole(above[y][x])}
+    place(m, grid, movers, lanes(m), landings, attempt)
+    return grid
+
+
 def check_apart(m, base, built):
     """Stops when the built storey joins parts that its layout keeps apart: a gallery
     must not make a ride, a gate or a puzzle needless."""
@@ -188,7 +202,16 @@ def main():
         m = FIRST + i
         # Falls from the storey above land here; from the roof they go to the cavern.
         above = shaped[i + 1] if m < 93 else None
-        built = build(m, shaped[i], above)
+        # A find that the rooms round it would shut in is tried elsewhere.
+        for attempt in range(6):
+            layout = with_finds(m, shaped[i], bases[i + 1] if m < 93 else None, attempt)
+            built = build(m, layout, above)
+            try:
+                check(m, layout, built, FIXED, [])
+                break
+            except SystemExit:
+                if attempt == 5:
+                    raise
         check_apart(m, bases[i], built)
         points = []
         for (x0, x1), (y0, y1) in KEEP_OPEN.get(m, []):

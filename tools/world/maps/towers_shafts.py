@@ -229,7 +229,6 @@ def shape(m, grid, keep, no_pier, seed):
             if all(len(f) <= LIMIT for f in fields(trial) if f[0] in here):
                 break
             k += max(1, k // 4)
-            print(f"map {m}: field of {len(field)}, attempt {attempt}, {k} wells")
         else:
             raise SystemExit(f"map {m}: the field of {len(field)} holes at {field[0]} cannot be broken into wells")
         grid = trial
