@@ -481,6 +481,52 @@ class Town:
                 if noise(s + 3, x, y, 7) > 0.5 and mix(s, x, y, 9) % 3 == 0:
                     self.grid[y][x] = TREE
 
+    def stamps(self):
+        """Shapes of 9 x 9 cells (three kinds or more) that stand more than three
+        times apart on the map, in any of four turns: each a list of its places."""
+        kind = [["0" if c == "6" else c for c in row] for row in self.grid]
+        groups = {}
+        for y in range(ROWS - 8):
+            for x in range(COLS - 8):
+                block = tuple(tuple(kind[y + j][x:x + 9]) for j in range(9))
+                if len({c for row in block for c in row}) < 3:
+                    continue
+                turns = [block]
+                for _ in range(3):
+                    b = turns[-1]
+                    turns.append(tuple(tuple(b[8 - i][j] for i in range(9)) for j in range(9)))
+                groups.setdefault(min(turns), []).append((x, y))
+        found = []
+        for places in groups.values():
+            apart = []
+            for p in places:
+                if all(abs(p[0] - q[0]) >= 9 or abs(p[1] - q[1]) >= 9 for q in apart):
+                    apart.append(p)
+            if len(apart) > 3:
+                found.append(apart)
+        return found
+
+    def break_stamps(self):
+        """Where a garden corner comes out the same too often, a tree or a bed in all
+        but three of them makes each its own."""
+        for _ in range(6):
+            found = self.stamps()
+            if not found:
+                return
+            for places in found:
+                for k, (x0, y0) in enumerate(places[3:]):
+                    spots = [(x, y) for y in range(y0 + 1, y0 + 8) for x in range(x0 + 1, x0 + 8)
+                             if self.grid[y][x] == LAWN and (x, y) not in self.keep and (x, y) not in self.used]
+                    if not spots:
+                        continue
+                    x, y = spots[mix(self.seed, x0, y0, k) % len(spots)]
+                    ring = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+                    lone = not any(self.grid[y + dy][x + dx] == TREE for dy in (-2, -1, 0, 1, 2) for dx in (-2, -1, 0, 1, 2)
+                                   if 0 <= y + dy < ROWS and 0 <= x + dx < COLS)
+                    ok_tree = all(c in (LAWN, FLOWERS) for c in ring) and lone and self.d_fixed[y][x] >= 3
+                    self.grid[y][x] = TREE if ok_tree else FLOWERS
+        sys.exit("map %d: shapes still repeat: %s" % (self.number, self.stamps()[:1]))
+
     def name_board(self, cx, cy, text):
         """A board beside the door of the house nearest (cx, cy), read from the street."""
         for dx, dy in sorted(self.doors, key=lambda d: (abs(d[0] - cx) + abs(d[1] - cy), d)):
@@ -519,6 +565,7 @@ def build(number):
     town.line_streets()
     town.dress_ground()
     town.plant_trees()
+    town.break_stamps()
     town.name_board(*NAME_BOARDS[number])
     town.check()
     town.write()
