@@ -273,7 +273,8 @@ def build_map0():
     m.sign(44, 83, "The ferry crosses the river from the jetty. Step on when it lies beside you.")
 
     # The way north along the west: past the well and the sheepfold to the tower.
-    m.path([(14, 74), (14, 60), (12, 50), (12, 40), (16, 30), (18, 19)])
+    # The way north leaves the yard by the alley between the house and the barn.
+    m.path([(13, 74), (13, 66), (14, 60), (12, 50), (12, 40), (16, 30), (18, 19)])
     m.path([(14, 60), (24, 60), (39, 62), (44, 70), (47, 80), (48, 86)])
     # The well at the crossroads.
     m.rect(9, 38, 15, 42, PAVING, fix=True)
@@ -445,7 +446,8 @@ def build_map1():
     m.rect(104, 14, 108, 17, "0")
     m.put(106, 14, TREE, fix=True)
     m.pickup(106, 16, "Autumn Flag")
-    m.house(96, 45, 104, 50, door=[(100, 45), (101, 45)])
+    # The track to the orchard runs through the hut, in at the south door, out at the north.
+    m.house(96, 45, 104, 50, door=[(100, 45), (101, 45), (100, 50), (101, 50)])
     m.pickup(98, 48, "50")
     m.sign(102, 52, "The old orchard. Its keeper left the Autumn Flag under the last tree, far north.")
     m.path([(89, 82), (89, 60), (94, 54), (100, 53), (100, 44), (94, 40), (94, 8)])
