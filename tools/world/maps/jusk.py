@@ -142,6 +142,7 @@ def circle_stamp():
 
 
 STAMPS = {"hut": HUT, "pens": PENS, "cairn": CAIRN, "circle": circle_stamp()}
+FINDS = {"hut": (3, 2), "pens": (2, 2), "cairn": (1, 2), "circle": (5, 5)}  # (column, row) in the stamp
 
 
 # Walls and standing stones could narrow a way: those landmarks keep two rings of open
@@ -206,8 +207,10 @@ def place(grid, kind, bx, by):
                         for dx, c in enumerate(row):
                             if c != " ":
                                 grid[y0 + dy][x0 + dx] = c
-                    if choice == "cairn":
-                        grid[y0 + 2][x0 + 1] = CAIRN_POINTS  # a reward for the climb
+                    # Every landmark keeps a find: the climber's reward on a cairn, what
+                    # the shepherd left in the hut or the pen, an offering at the stones.
+                    fx, fy = FINDS[choice]
+                    grid[y0 + fy][x0 + fx] = CAIRN_POINTS
                     return "%s at (%d, %d)" % (choice, x0, y0)
     return paved_patch(grid, bx, by)
 

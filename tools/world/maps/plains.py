@@ -234,6 +234,11 @@ def build_map0():
         for x in range(W):
             if abs(x + 0.5 - c - 0.5) < w + 0.6 * (noise(x, y, 4, 14) - 0.5):
                 m.put(x, y, WATER)
+    # Stones stand in the river here and there, well clear of the thrower's row and
+    # the ferry, so that no stretch of it is the same as another.
+    for (x, y) in [(58, 5), (60, 6), (56, 24), (57, 31), (60, 45), (59, 46), (57, 58), (62, 68)]:
+        if all(m.get(x + dx, y + dy) == WATER for dx in (-2, 0, 2) for dy in (-2, 0, 2)):
+            m.put(x, y, BOULDER, fix=True)
     # The ferry pool: wide water round the two jetties, the ride's lane on row 87.
     m.blob(60.5, 86.5, 12.5, 3.2, WATER, 15, rough=0.15)
     m.rect(55, 85, 66, 88, WATER, fix=True)
