@@ -23,7 +23,9 @@ that became a harbour floor, a clearing of snow opens deep inside a grove, where
 no way leads (these maps have no holes, falls or creatures), and the stream that
 later areas' puzzles draw from stays the same.
 Screens left without anything to find get a plank landing ('=') on their snow or
-road, a floor as good as either to walk on. The pictures of 14-17 (style 1) and 14-15 (style 2) are drawn by
+road, a floor as good as either to walk on. Before that, the stone houses (blocks of
+rock with a closed door) become walls round a plank floor, and maps 15 and 16 get
+their new places (upper_town, cellars), each with a sign and points to find. The pictures of 14-17 (style 1) and 14-15 (style 2) are drawn by
 tools/art/grier_tiles.cpp. Python 3 standard library only.
 """
 import os
@@ -268,19 +270,19 @@ def upper_town(grid):
     grid[64][7] = "!25"
     blob(grid, 56, 76, 9, 6, "0", 152, woods)
     lane(grid, [(55, 65), (55, 71)], ".", woods, width=2)
-    grid[76][56] = WATER
     grid[73][52] = "?The old well of the upper town. Its water froze long ago."
     grid[80][61] = "!25"
     blob(grid, 104, 44, 9, 7, "0", 153, woods)
     lane(grid, [(90, 57), (97, 50)], ".", woods, width=2)
-    grid[40][104] = "?The lookout. The stairs in the square lead down to the cellars."
+    grid[40][104] = "?The lookout. The stairs in the walled yard lead down to the cellars."
     grid[38][110] = "!50"
 
 
 def upper_town_finds(grid):
-    """The kerb of the old well, set after the woods are dressed (it is of their rock)."""
+    """The old well, set after the ground is dressed: its kerb is of the woods' rock."""
     for dx, dy in [(-1, -1), (0, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (0, 1), (1, 1)]:
         grid[76 + dy][56 + dx] = "1"
+    grid[76][56] = ICE
 
 
 def cellars(grid):
