@@ -127,8 +127,8 @@ TEST(BadMaps, TheGameIgnoresOrRefusesAndTheCheckerNamesFileAndLine) {
     else
       EXPECT_EQ(game.output.find("juskC.tvm"), std::string::npos) << game.output;
 
-    const RunResult checker = RunCommand("timeout 20 " + std::string(TOLVARIN_CHECK_WORLD_EXE) + " " +
-                                         world.dir.string() + " --strict 0-104");
+    const RunResult checker =
+        RunCommand("timeout 20 " + std::string(TOLVARIN_CHECK_WORLD_EXE) + " " + world.dir.string());
     EXPECT_EQ(checker.status, 1) << checker.output;
     EXPECT_NE(checker.output.find("map 4: " + map.string() + ":" + c.checkerSays), std::string::npos)
         << checker.output;

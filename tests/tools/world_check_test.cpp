@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -307,12 +309,13 @@ TEST(WorldCheck, SignsFitTheBannerAndSpeakInTheWorldsWords) {
 }
 
 // Map 3 has no creature, ride or hazard: two floors in stripes (half the map
-// each) and a teleporter cell in the middle of every block.
+// each) and a teleporter cell in the middle of every block, of three kinds, so
+// that no shape stands more than three times.
 void MakeFull(FixtureWorld& world, int map) {
   for (int y = 0; y < 90; ++y)
     for (int x = 0; x < 120; ++x) world.set(map, x, y, y % 2 ? '0' : '4');
   for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) world.set(map, column * 40 + 20, row * 30 + 15, 'o');
+    for (int column = 0; column < 3; ++column) world.set(map, column * 40 + 20, row * 30 + 15, "opq"[column]);
 }
 
 void FillBlock(FixtureWorld& world, int map, int column, int row, char c) {
@@ -322,6 +325,7 @@ void FillBlock(FixtureWorld& world, int map, int column, int row, char c) {
 
 TEST(WorldCheck, EveryScreenOfAStrictMapHoldsSomething) {
   const std::string overall = "of the 9 counted blocks of the strict maps hold nothing";
+  const std::string perMap = "map 3: 2 of its 9 counted blocks hold nothing (at most 1)";
   struct Case {
     const char* name;
     std::function<void(FixtureWorld&)> change;
@@ -330,28 +334,22 @@ TEST(WorldCheck, EveryScreenOfAStrictMapHoldsSomething) {
   const std::vector<Case> cases = {
       {"a point in every block", [](FixtureWorld&) {}, 0},
       {"one block bare", [](FixtureWorld& w) { w.set(3, 20, 15, '4'); }, 1},
+      {"two blocks bare",
+       [](FixtureWorld& w) {
+         w.set(3, 20, 15, '4');
+         w.set(3, 60, 15, '4');
+       },
+       2},
       {"a bare block of rock does not count",
        [](FixtureWorld& w) {
          FillBlock(w, 3, 0, 0, '1');
          for (int x = 0; x < 179; ++x) w.set(3, x % 40, x / 40, '4');  // 179 of 1200: under 15 %
        },
        0},
-      {"eight joined wall cells are a landmark",
+      {"a wall, a fence or a jetty alone is scenery",
        [](FixtureWorld& w) {
          w.set(3, 20, 15, '4');
-         for (int x = 10; x < 18; ++x) w.set(3, x, 5, x % 2 ? 'G' : 'a');
-       },
-       0},
-      {"seven are not",
-       [](FixtureWorld& w) {
-         w.set(3, 20, 15, '4');
-         for (int x = 10; x < 17; ++x) w.set(3, x, 5, 'G');
-       },
-       1},
-      {"nor are scattered ones",
-       [](FixtureWorld& w) {
-         w.set(3, 20, 15, '4');
-         for (int x = 10; x < 26; x += 2) w.set(3, x, 5, 'G');
+         for (int x = 10; x < 30; ++x) w.set(3, x, 5, x % 2 ? 'G' : '=');
        },
        1},
   };
@@ -365,7 +363,9 @@ TEST(WorldCheck, EveryScreenOfAStrictMapHoldsSomething) {
     ASSERT_EQ(report.density.size(), 105u);
     EXPECT_EQ(report.density[3].emptyBlocks.size(), static_cast<std::size_t>(c.empty));
     // One empty block of nine is within a map's limit but over 5 % of all.
-    EXPECT_EQ(Joined(report).find(overall) != std::string::npos, c.empty > 0) << Joined(report);
+    const std::string all = Joined(report);
+    EXPECT_EQ(all.find(overall) != std::string::npos, c.empty > 0) << all;
+    EXPECT_EQ(all.find(perMap) != std::string::npos, c.empty == 2) << all;
   }
 }
 
@@ -402,14 +402,15 @@ TEST(WorldCheck, StrictMapsKeepTheDensityAndFillerLimitsTheOthersReportThem) {
             (std::vector<std::string>{"map 3: 9 counted blocks, 3 empty; commonest \"4\" 50.0 %",
                                       "map 3: empty block (0, 0), cells (0-39, 0-29)",
                                       "map 3: empty block (1, 0), cells (40-79, 0-29)",
-                                      "map 3: empty block (2, 0), cells (80-119, 0-29)"}));
+                                      "map 3: empty block (2, 0), cells (80-119, 0-29)",
+                                      "map 3: walkable 100.0 %, largest hole field 0, 0 stamps"}));
 
   const std::string strict = Joined(CheckWorld(dir, {}, {MapRange{2, 3}}));
   // The loader turns about one "0" in twenty into "6": the share is of the map as loaded.
   EXPECT_EQ(strict.rfind("map 2: 7", 0), 0u) << strict;
   EXPECT_NE(strict.find(
                 " % of the map is \"0\" (at most 70 % of one tile)\n"
-                "map 3: 3 of its 9 counted blocks hold nothing (at most 2): block (0, 0), cells (0-39, "
+                "map 3: 3 of its 9 counted blocks hold nothing (at most 1): block (0, 0), cells (0-39, "
                 "0-29); block (1, 0), cells (40-79, 0-29); block (2, 0), cells (80-119, 0-29)\n"
                 "world: 3 of the 18 counted blocks of the strict maps hold nothing (16.7 %; at most 5 %)\n"),
             std::string::npos)
@@ -417,6 +418,227 @@ TEST(WorldCheck, StrictMapsKeepTheDensityAndFillerLimitsTheOthersReportThem) {
   // The strict maps outside the checked range are not checked.
   EXPECT_EQ(Joined(CheckWorld(dir, MapRange{3, 3}, {MapRange{0, 104}})).rfind("map 3: 3 of its 9", 0), 0u);
   EXPECT_EQ(Joined(CheckWorld(dir, MapRange{5, 9}, {MapRange{2, 3}})), "");
+}
+
+// The problems of map 3, checked strict, whose text holds `about`.
+std::string ProblemsAbout(FixtureWorld& world, const std::string& about,
+                          const DesignExceptions& exceptions = {}) {
+  std::string found;
+  for (const std::string& line : Lines(CheckWorld(world.write(), {}, {MapRange{3, 3}}, exceptions)))
+    if (line.find(about) != std::string::npos) found += line + "\n";
+  return found;
+}
+
+TEST(WorldCheck, AStrictMapLeavesRoomToWalkRaftWaterIncluded) {
+  const std::string about = "can be walked on";
+  struct Case {
+    const char* name;
+    int solidRows;   // rows of rock from the top, of 90
+    char water;      // the kind of the rows below them, down to row 71
+    int solidExtra;  // rock cells more, in row 72
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"a fifth left to walk", 72, '1', 0, ""},
+      {"one cell short of it", 72, '1', 1,
+       "map 3: only 19.9 % of the map can be walked on, water the Raft crosses included (at least 20 %)\n"},
+      {"raft water is room to walk", 40, '2', 1, ""},
+      {"a current too", 40, 'v', 1, ""},
+      {"deep water is not", 40, '3', 1,
+       "map 3: only 19.9 % of the map can be walked on, water the Raft crosses included (at least 20 %)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world;
+    MakeClean(world);
+    MakeFull(world, 3);
+    for (int y = 0; y < 72; ++y)
+      for (int x = 0; x < 120; ++x) world.set(3, x, y, y < c.solidRows ? '1' : c.water);
+    for (int x = 0; x < c.solidExtra; ++x) world.set(3, x, 72, '1');
+    EXPECT_EQ(ProblemsAbout(world, about), c.expected);
+  }
+}
+
+TEST(WorldCheck, HoleFieldsOfAStrictMapStayWithinTheirSize) {
+  const std::string about = "hole cells";
+  struct Case {
+    const char* name;
+    std::function<void(FixtureWorld&)> dig;
+    std::string expected;
+  };
+  // A shaft of 10 x 12 cells from (50, 40), of all four hole kinds.
+  auto shaft = [](FixtureWorld& w) {
+    for (int y = 40; y < 52; ++y)
+      for (int x = 50; x < 60; ++x) w.set(3, x, y, ";{|}"[(x + y) % 4]);
+  };
+  const std::vector<Case> cases = {
+      {"120 joined holes", shaft, ""},
+      {"121", [&](FixtureWorld& w) { shaft(w), w.set(3, 49, 45, ';'); },
+       "map 3 (50, 40): a field of 121 joined hole cells starts here (at most 120): give it a shape, with "
+       "bridges and ledges\n"},
+      {"touching at a corner only",
+       [&](FixtureWorld& w) {
+         shaft(w);
+         for (int y = 52; y < 54; ++y)
+           for (int x = 60; x < 70; ++x) w.set(3, x, y, ';');
+       },
+       ""},
+      {"joined by a bridge's end no more",
+       [&](FixtureWorld& w) {
+         shaft(w);
+         for (int x = 50; x < 60; ++x) w.set(3, x, 52, '=');
+         for (int x = 50; x < 60; ++x) w.set(3, x, 53, ';');
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world;
+    MakeClean(world);
+    MakeFull(world, 3);
+    c.dig(world);
+    EXPECT_EQ(ProblemsAbout(world, about), c.expected);
+  }
+}
+
+// A rock of 9 x 9 cells with a patch of floor at its top left and a cell of `corner`
+// at its bottom right, turned `turns` quarter turns, from (x0, y0).
+void PutRock(FixtureWorld& world, int x0, int y0, int turns, char corner = '0') {
+  for (int i = 0; i < 9; ++i)
+    for (int j = 0; j < 9; ++j) {
+      const char c = i == 8 && j == 8 ? corner : (i < 2 && j < 3 ? '4' : '1');
+      int ti = i, tj = j;
+      for (int t = 0; t < turns; ++t) std::tie(ti, tj) = std::pair{tj, 8 - ti};
+      world.set(3, x0 + tj, y0 + ti, c);
+    }
+}
+
+// A hedge, a track and a ditch side by side, `length` cells from (10, 40).
+void PutBand(FixtureWorld& world, int length) {
+  for (int x = 10; x < 10 + length; ++x)
+    for (int y = 40; y < 46; ++y) world.set(3, x, y, y < 42 ? '5' : y < 44 ? '0' : '2');
+}
+
+TEST(WorldCheck, AShapeStampedOverAStrictMapIsRefused) {
+  const std::string about = "shape stands";
+  struct Case {
+    const char* name;
+    std::function<void(FixtureWorld&)> stamp;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"three copies",
+       [](FixtureWorld& w) { PutRock(w, 5, 5, 0), PutRock(w, 30, 5, 0), PutRock(w, 60, 50, 0); }, ""},
+      {"four, two of them turned",
+       [](FixtureWorld& w) {
+         PutRock(w, 5, 5, 0), PutRock(w, 30, 5, 1), PutRock(w, 60, 50, 2), PutRock(w, 100, 70, 3);
+       },
+       "map 3 (5, 5): the same 9 x 9 shape stands 4 times (at most 3), its first cells at (5, 5), (30, 5), "
+       "(60, "
+       "50), (100, 70)\n"},
+      {"\"6\" is \"0\"",
+       [](FixtureWorld& w) {
+         PutRock(w, 5, 5, 0), PutRock(w, 30, 5, 0), PutRock(w, 60, 50, 0, '6'), PutRock(w, 100, 70, 0, '6');
+       },
+       "map 3 (5, 5): the same 9 x 9 shape stands 4 times (at most 3), its first cells at (5, 5), (30, 5), "
+       "(60, "
+       "50), (100, 70)\n"},
+      {"a fourth of another kind",
+       [](FixtureWorld& w) {
+         PutRock(w, 5, 5, 0), PutRock(w, 30, 5, 0), PutRock(w, 60, 50, 0), PutRock(w, 100, 70, 0, '2');
+       },
+       ""},
+      // A straight band holds the same window all along: copies that overlap count once.
+      {"a straight band of 35 cells", [](FixtureWorld& w) { PutBand(w, 35); }, ""},
+      {"of 36", [](FixtureWorld& w) { PutBand(w, 36); },
+       "map 3 (10, 34): the same 9 x 9 shape stands 4 times (at most 3), its first cells at (10, 34), (19, "
+       "34), (28, 34), (37, 34)\n"},
+      {"two kinds are no shape",
+       [](FixtureWorld& w) {
+         for (int x : {5, 20, 35, 50, 65}) PutRock(w, x, 5, 0, '1');
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureWorld world;
+    MakeClean(world);
+    c.stamp(world);
+    EXPECT_EQ(ProblemsAbout(world, about), c.expected);
+  }
+}
+
+TEST(WorldCheck, TheMapsADesignNeedsAreExceptedByName) {
+  FixtureWorld world;
+  MakeClean(world);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x) world.set(3, x, y, '1');
+  for (int y = 82; y < 90; ++y)
+    for (int x = 0; x < 16; ++x) world.set(3, x, y, ';');
+  for (int x : {20, 40, 60, 80}) PutRock(world, x, 81, 0);
+  const std::string rules[] = {"can be walked on", "hole cells", "shape stands"};
+  for (const std::string& rule : rules) EXPECT_NE(ProblemsAbout(world, rule), "") << rule;
+  // The figures say as much, strict or not.
+  const CheckReport loose = CheckWorld(world.dir());
+  EXPECT_EQ(FormatDensity(loose.density[3]).back(), "map 3: stamp at (20, 81), (40, 81), (60, 81), (80, 81)");
+  const std::string summary = FormatDensitySummary(loose.density);
+  EXPECT_NE(
+      summary.find("; 1 map under 20 % walkable; 1 map with a hole field over 120; 1 map with stamps (1 "
+                   "stamp)"),
+      std::string::npos)
+      << summary;
+
+  const std::vector<DesignException> thin = {{3, "a mine shaft"}}, holes = {{3, "a tower's great hole"}},
+                                     rows = {{3, "a row of houses"}};
+  const DesignExceptions excepted{thin, holes, rows};
+  for (const std::string& rule : rules) EXPECT_EQ(ProblemsAbout(world, rule, excepted), "") << rule;
+  // Another map's entry excepts nothing here.
+  const std::vector<DesignException> other = {{4, "a mine shaft"}};
+  EXPECT_NE(ProblemsAbout(world, rules[0], {other, {}, {}}), "");
+
+  const std::vector<DesignException> six = {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}};
+  EXPECT_EQ(ProblemsAbout(world, "excepted", {six, {}, {}}),
+            "world: 6 maps are excepted from the walkable share (at most 5)\n");
+}
+
+TEST(WorldCheck, SignsOfAStrictMapAreWrittenInOneHand) {
+  struct Case {
+    const char* text;
+    std::string expected;  // "" for a sign that keeps the rules
+  };
+  const std::string compass =
+      "; the compass words are spelt \"north-east\" (\"North-east\" first in a sentence), \"south-east\", "
+      "\"south-west\", \"north-west\"\n";
+  const std::vector<Case> cases = {
+      {"South-east: the harbour. The road bends north-west, then north-east.", ""},
+      {"The ferry leaves at dawn.  Be on time.",
+       "map 3 (10, 20): the sign has two spaces together (one is enough): \"The ferry leaves at dawn.  Be on "
+       "time.\"\n"},
+      {"The mill stands to the northeast.", "map 3 (10, 20): the sign spells \"northeast\"" + compass},
+      {"Southwest lies the marsh.", "map 3 (10, 20): the sign spells \"Southwest\"" + compass},
+      {"The road runs North-East.", "map 3 (10, 20): the sign spells \"North-East\"" + compass},
+      {"The road runs south-West.", "map 3 (10, 20): the sign spells \"south-West\"" + compass},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FixtureWorld world;
+    MakeClean(world);
+    MakeFull(world, 3);
+    world.setLine(3, 20, SignRow(c.text));
+    EXPECT_EQ(ProblemsAbout(world, "the sign"), c.expected);
+    // The hand is asked of the strict maps only.
+    EXPECT_EQ(Joined(CheckWorld(world.dir())), "");
+  }
+
+  FixtureWorld world;
+  MakeClean(world);
+  MakeFull(world, 3);
+  MakeFull(world, 2);
+  for (const int y : {20, 50, 70}) world.setLine(3, y, SignRow("The summit."));
+  world.setLine(2, 20, SignRow("The summit."));  // another map may say it again
+  EXPECT_EQ(Joined(CheckWorld(world.write(), {}, {MapRange{2, 3}})),
+            "map 3 (10, 50): the sign says word for word what the sign at (10, 20) says: \"The summit.\"\n"
+            "map 3 (10, 70): the sign says word for word what the sign at (10, 20) says: \"The summit.\"\n");
 }
 
 int RunTool(const std::string& arguments) {

@@ -1,6 +1,6 @@
 // Something on every screen, and no map of one tile: the player sees a block of
 // 40 x 30 cells at a time, and a block they can walk through with nothing in it
-// reads as filler.
+// to touch or meet reads as filler (a wall or a fence alone is scenery).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -27,16 +27,6 @@ bool IsPointOfInterest(std::string_view text) {
   if ((c >= 23 && c <= 25) || (c >= 27 && c <= 31)) return true;  // stepping tiles, pushers
   static constexpr std::string_view kCells = "?! <>;{|}UVWOPQRSTopq^XYZzvwxy[\\]()*/+-";
   return kCells.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-// What the art tool draws as built: walls, doors and gates, switch cells, planks
-// (bridges, jetties), logs and rubble.
-bool IsBuilt(std::string_view text) {
-  if (text.size() != 1) return false;
-  const char c = text[0];
-  if ((c >= 'A' && c <= 'N') || (c >= 'a' && c <= 'n')) return true;
-  static constexpr std::string_view kBuilt = "=,8+-()*/OPQRST";
-  return kBuilt.find(c) != std::string_view::npos;
 }
 
 using CellMarks = std::vector<bool>;  // kRows * kCols, row by row
@@ -78,48 +68,6 @@ void MarkMovers(Game& game, int map, CellMarks& marks) {
   }
 }
 
-// Each cell's cluster of joined built cells (-1 when the cell is not built).
-std::vector<int> BuiltClusters(const WorldView& world, int map) {
-  std::vector<int> cluster(static_cast<std::size_t>(kRows) * kCols, -1);
-  int next = 0;
-  std::vector<std::pair<int, int>> stack;
-  for (int y = 0; y < kRows; ++y) {
-    for (int x = 0; x < kCols; ++x) {
-      if (cluster[At(x, y)] >= 0 || !IsBuilt(world.tiles.text(map, y, x))) continue;
-      cluster[At(x, y)] = next;
-      stack.push_back({x, y});
-      while (!stack.empty()) {
-        const auto [cx, cy] = stack.back();
-        stack.pop_back();
-        static constexpr int kDx[] = {-1, 0, 1, 0}, kDy[] = {0, -1, 0, 1};
-        for (int d = 0; d < 4; ++d) {
-          const int nx = cx + kDx[d], ny = cy + kDy[d];
-          if (!TileGrid::inside(nx, ny) || cluster[At(nx, ny)] >= 0 ||
-              !IsBuilt(world.tiles.text(map, ny, nx)))
-            continue;
-          cluster[At(nx, ny)] = next;
-          stack.push_back({nx, ny});
-        }
-      }
-      ++next;
-    }
-  }
-  return cluster;
-}
-
-bool HoldsLandmark(const std::vector<int>& cluster, int x0, int y0) {
-  std::vector<int> cellsOf;  // cells of each cluster inside the block
-  for (int y = y0; y < y0 + kBlockRows; ++y) {
-    for (int x = x0; x < x0 + kBlockCols; ++x) {
-      const int c = cluster[At(x, y)];
-      if (c < 0) continue;
-      if (static_cast<std::size_t>(c) >= cellsOf.size()) cellsOf.resize(static_cast<std::size_t>(c) + 1, 0);
-      if (++cellsOf[static_cast<std::size_t>(c)] >= kLandmarkCells) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 MapDensity MeasureDensity(const WorldView& world, int map) {
@@ -132,7 +80,6 @@ MapDensity MeasureDensity(const WorldView& world, int map) {
   for (const CreatureStart& c : CreatureTable())
     if (c.map == map) MarkCell(interest, c.x, c.y);
   MarkMovers(world.game, map, interest);
-  const std::vector<int> cluster = BuiltClusters(world, map);
 
   std::array<int, 256> kinds{};
   for (int y = 0; y < kRows; ++y)
@@ -156,9 +103,11 @@ MapDensity MeasureDensity(const WorldView& world, int map) {
         }
       if (walkable * 100 < kCountedWalkablePercent * kBlockCols * kBlockRows) continue;
       ++density.countedBlocks;
-      if (!interesting && !HoldsLandmark(cluster, x0, y0)) density.emptyBlocks.push_back({column, row});
+      if (!interesting) density.emptyBlocks.push_back({column, row});
     }
   }
+  MeasureRoom(world, map, density);
+  density.stamps = FindStamps(world, map);
   return density;
 }
 

@@ -1,8 +1,9 @@
 // tolvarin-check-world DATA_DIR [--maps FIRST-LAST] [--strict FIRST-LAST[,FIRST-LAST...]]:
-// one line for every broken rule, then the density report (counted and empty blocks
-// and the commonest tile of every map). The density and filler rules fail only the
-// maps named by --strict (default: none). Exit status 0 when nothing is wrong, 1 when
-// something is, 2 for a bad command line, 3 when the data cannot be read.
+// one line for every broken rule, then the density report (counted and empty blocks,
+// the commonest tile, the walkable share, the largest hole field and the stamps of
+// every map). The density, filler and shape rules fail only the maps named by --strict
+// (default: none). Exit status 0 when nothing is wrong, 1 when something is, 2 for a
+// bad command line, 3 when the data cannot be read.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     counted += d.countedBlocks;
     empty += static_cast<int>(d.emptyBlocks.size());
   }
+  std::printf("density: %s\n", FormatDensitySummary(report.density).c_str());
   // The report first, then the summary, also when both go to one terminal.
   std::fflush(stdout);
   std::fprintf(stderr, "tolvarin-check-world: maps %d-%d: %zu problem%s; %d of %d counted blocks empty\n",

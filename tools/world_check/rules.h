@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "state/tile_grid.h"
 #include "tools/world_check/banner_width.h"
+#include "tools/world_check/design_exceptions.h"
 #include "tools/world_check/world_checker.h"
 
 namespace tolvarin::worldcheck {
@@ -18,6 +19,7 @@ struct WorldView {
   MapRange range;
   Game& game;  // the ride and hazard paths are asked of a game
   const BannerFont& font;
+  const DesignExceptions& exceptions;
 };
 
 using Problems = std::vector<Problem>;
@@ -33,11 +35,23 @@ void CheckCreatures(const WorldView& world, int map, Problems& out);
 void CheckShrine(const WorldView& world, int map, Problems& out);
 // Signs: fit the banner strip, no map numbers, coordinates, columns or rows.
 void CheckSigns(const WorldView& world, int map, Problems& out);
-// The blocks of a map that count, the empty ones, and the commonest tile kind.
+// Signs in one hand: no double space, one spelling of the compass words, no text said
+// twice on the map.
+void CheckSignHand(const WorldView& world, int map, Problems& out);
+// The blocks of a map that count, the empty ones, the commonest tile kind, the
+// walkable share, the hole fields and the stamps.
 MapDensity MeasureDensity(const WorldView& world, int map);
-// A strict map: at most two empty blocks, no tile kind over 70 % of the map.
-void CheckDensity(const MapDensity& density, Problems& out);
-// All strict maps together: at most 5 % of their counted blocks empty.
-void CheckOverallDensity(const std::vector<MapDensity>& maps, Problems& out);
+// The walkable cells and the fields of joined holes.
+void MeasureRoom(const WorldView& world, int map, MapDensity& density);
+// The shapes that stand more than kMaxStampCopies times apart, one for each thing
+// repeated.
+std::vector<Stamp> FindStamps(const WorldView& world, int map);
+// A strict map: at most one empty block, no tile kind over 70 % of the map, the
+// walkable share, no hole field past the limit, no stamp (but for the exceptions).
+void CheckDensity(const MapDensity& density, const DesignExceptions& exceptions, Problems& out);
+// All strict maps together: at most 5 % of their counted blocks empty, and no more
+// thin maps excepted than the limit.
+void CheckOverallDensity(const std::vector<MapDensity>& maps, const DesignExceptions& exceptions,
+                         Problems& out);
 
 }  // namespace tolvarin::worldcheck

@@ -85,7 +85,8 @@ std::optional<MapRange> ParseMapRange(std::string_view text) {
   return MapRange{*first, *last};
 }
 
-CheckReport CheckWorld(const std::string& dataDir, MapRange range, const std::vector<MapRange>& strict) {
+CheckReport CheckWorld(const std::string& dataDir, MapRange range, const std::vector<MapRange>& strict,
+                       const DesignExceptions& exceptions) {
   CheckReport report;
   std::error_code error;
   if (!std::filesystem::is_directory(dataDir, error)) {
@@ -113,7 +114,7 @@ CheckReport CheckWorld(const std::string& dataDir, MapRange range, const std::ve
   const BannerFont font;
   if (font.fault())
     report.problems.push_back({-1, -1, -1, Say(*font.fault(), "; the signs cannot be measured")});
-  const WorldView view{tiles, loaded, range, loader->game, font};
+  const WorldView view{tiles, loaded, range, loader->game, font, exceptions};
   std::vector<MapDensity> strictMaps;
   for (int m = range.first; m <= range.last; ++m) {
     if (!loaded[m]) continue;
@@ -125,11 +126,12 @@ CheckReport CheckWorld(const std::string& dataDir, MapRange range, const std::ve
     if (!font.fault()) CheckSigns(view, m, report.problems);
     report.density.push_back(MeasureDensity(view, m));
     if (std::any_of(strict.begin(), strict.end(), [m](const MapRange& r) { return r.contains(m); })) {
-      CheckDensity(report.density.back(), report.problems);
+      CheckDensity(report.density.back(), exceptions, report.problems);
+      CheckSignHand(view, m, report.problems);
       strictMaps.push_back(report.density.back());
     }
   }
-  CheckOverallDensity(strictMaps, report.problems);
+  CheckOverallDensity(strictMaps, exceptions, report.problems);
   return report;
 }
 

@@ -240,7 +240,8 @@ def place_barn(x0, y0, w, h):
     # A plank floor with hay heaped along the walls.
     for y in range(y0 + 1, y0 + bh - 1):
         for x in range(x0 + 1, x0 + w - 1):
-            heap = x in (x0 + 1, x0 + w - 2) or y == y0 + bh - 2 and (x - x0) % 5 == 1
+            # Hay heaped along the walls, as much as each barn happens to hold.
+            heap = (x in (x0 + 1, x0 + w - 2) or y == y0 + bh - 2) and mix(x0, y0, x, y, 39) % 3 != 0
             cells[(x, y)] = "9" if heap else "="
     # Stalls along the back wall, each open to the south.
     for x in range(x0 + 2, x0 + w - 2, 2):
@@ -262,16 +263,21 @@ def place_field(x0, y0, w, h, across):
     cells = {}
     for y in range(y0, y0 + h):
         for x in range(x0, x0 + w):
-            if across:  # lanes run east and west; the headland columns stay open
-                cells[(x, y)] = "G" if x0 < x < x0 + w - 1 else "0"
-            else:
-                cells[(x, y)] = "H" if y0 < y < y0 + h - 1 else "0"
+            # The rows start a little ragged, as a plough turns on the headland, so
+            # no two fields are the same block for block.
+            lane = y if across else x
+            first = (x0 if across else y0) + 1 + mix(x0, y0, lane, 37) % 3
+            last = (x0 + w if across else y0 + h) - 2 - mix(x0, y0, lane, 38) % 3
+            at = x if across else y
+            cells[(x, y)] = ("G" if across else "H") if first <= at <= last else "0"
     # The row ends: a closed end on every second lane, so the field reads as rows.
     for k in range(1, (h if across else w) - 1, 2):
         if across:
-            cells[(x0 + w - 2, y0 + k)] = "N"  # open to the west only
+            last = x0 + w - 2 - mix(x0, y0, y0 + k, 38) % 3
+            cells[(last, y0 + k)] = "N"  # open to the west only
         else:
-            cells[(x0 + k, y0 + 1)] = "K"  # open to the south only
+            first = y0 + 1 + mix(x0, y0, x0 + k, 37) % 3
+            cells[(x0 + k, first)] = "K"  # open to the south only
     sign = (x0, y0 + h - 1) if across else (x0 + w - 1, y0)
     return cells, sign
 
@@ -450,17 +456,299 @@ def near_fixed(grid, x, y):
     return False
 
 
+def crater(grid, number):
+    """The shepherd's sinkhole as a crater: a moat of holes round the island, as wide
+    as the raft's crossing on the west and narrower elsewhere, cut into short reaches
+    by spurs of fallen rock (which still keep walkers off the island), and the old
+    square of holes outside it turned back into rough meadow with boulders on the rim."""
+    if number not in CRATER:
+        return
+    x0, y0, x1, y1 = CRATER[number]["holes"]
+    ix0, iy0, ix1, iy1 = CRATER[number]["island"]
+    cross_y, cross_x0 = CRATER[number]["crossing"]
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if grid[y][x] != ";":
+                continue
+            # Steps out from the island's edge, and how wide the moat is just here.
+            dx, dy = max(ix0 - x, x - ix1, 0), max(iy0 - y, y - iy1, 0)
+            out = int((dx * dx + dy * dy) ** 0.5 + 0.5)
+            width = 2 + int(3 * noise(number * 7 + 40, x, y, 4))
+            if x < ix0 and iy0 <= y <= iy1:
+                width = max(width, ix0 - cross_x0)  # the raft's crossing stays a gap
+            if 0 < out <= width:
+                continue
+            rim = out == width + 1 or out == width + 2 and mix(number, x, y, 41) % 3 == 0
+            grid[y][x] = "1" if rim and mix(number, x, y, 42) % 2 == 0 else ("7" if rim else "0")
+    # Rock spurs across the moat: each reach of holes stays short.
+    for sx, sy in CRATER[number]["spurs"]:
+        for y in range(sy - 1, sy + 2):
+            for x in range(sx - 1, sx + 2):
+                if grid[y][x] in (";", "0", "7"):
+                    grid[y][x] = "1"
+    for x in range(cross_x0, cross_x0 + 5):  # the raft's five cells
+        grid[cross_y][x] = ";"
+
+
+# The shepherd's sinkhole: the old square of holes, the island, the raft's row and
+# where its crossing starts, and the spurs that break the moat into reaches.
+CRATER = {
+    78: {
+        "holes": (82, 61, 110, 79),
+        "island": (99, 66, 104, 74),
+        "crossing": (70, 93),
+        "spurs": [(101, 63), (107, 70), (101, 77), (96, 64), (96, 76)],
+    }
+}
+
+
+def hedgerows(grid, number, near):
+    """Cuts the open field into fields that follow the land: a warped patchwork of
+    parcels, each sown with one crop, with hedges of bushes along the boundaries and
+    gaps where the field paths go through. Gaps are widened wherever a hedge would
+    cut ground that was joined before."""
+    seeds = []
+    for gy in range(-1, ROWS // 18 + 2):
+        for gx in range(-1, COLS // 24 + 2):
+            h = mix(number, gx, gy, 31)
+            seeds.append((gx * 24 + h % 17, gy * 18 + (h >> 8) % 13))
+
+    def parcel(x, y):
+        wx = x + 10 * (noise(number * 5 + 50, x, y, 14) - 0.5)
+        wy = y + 8 * (noise(number * 5 + 51, x, y, 14) - 0.5)
+        return min(range(len(seeds)), key=lambda i: (seeds[i][0] - wx) ** 2 + ((seeds[i][1] - wy) * 1.3) ** 2)
+
+    ids = [[parcel(x, y) for x in range(COLS)] for y in range(ROWS)]
+    before = components(grid)
+    hedge = []
+    for y in range(ROWS - 1):
+        for x in range(COLS - 1):
+            if (grid[y][x] not in FIELD and grid[y][x] != TILLED) or near[y][x]:
+                continue
+            if ids[y][x] != ids[y][x + 1] or ids[y][x] != ids[y + 1][x]:
+                # A gap of two or three cells every so often: the field paths.
+                along = (x + y) // 3
+                if mix(number, ids[y][x], along, 33) % 5 == 0:
+                    continue
+                hedge.append((x, y))
+    crops = ["9", TILLED, "0", "4", "9", "0", WHEAT]
+    for y in range(ROWS):
+        for x in range(COLS):
+            if (grid[y][x] in FIELD or grid[y][x] == TILLED) and not near_fixed(grid, x, y):
+                crop = crops[mix(number, ids[y][x], 35) % len(crops)]
+                if crop == "4" and mix(number, x, y, 36) % 3:
+                    crop = "0"  # a meadow flowers in patches
+                elif crop == "9" and mix(number, x, y, 36) % 13 == 0:
+                    crop = "4"  # poppies in the hay
+                grid[y][x] = crop
+    for x, y in hedge:
+        grid[y][x] = "#" if mix(number, x, y, 34) % 4 else '"'
+    # Where a hedge has shut something off, open it beside the cut-off ground.
+    for _ in range(40):
+        after = components(grid)
+        main = {}
+        for y in range(ROWS):
+            for x in range(COLS):
+                if before[y][x] >= 0 and after[y][x] >= 0:
+                    main.setdefault(before[y][x], {}).setdefault(after[y][x], 0)
+                    main[before[y][x]][after[y][x]] += 1
+        biggest = {b: max(parts, key=parts.get) for b, parts in main.items()}
+        opened = False
+        for x, y in hedge:
+            if grid[y][x] not in THICKET:
+                continue
+            around = [(nx, ny) for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+                      if 0 <= nx < COLS and 0 <= ny < ROWS and after[ny][nx] >= 0 and before[ny][nx] >= 0]
+            if any(after[ny][nx] != biggest[before[ny][nx]] for nx, ny in around) and \
+                    len({after[ny][nx] for nx, ny in around}) > 1:
+                grid[y][x] = "0"
+                opened = True
+        if not opened:
+            break
+
+
 def build_farm(number, stem):
     grid = read_map(os.path.join(BASE, stem + ".base"))
+    crater(grid, number)
     near = protected_mask(grid, number)
     clear_lone_clumps(grid, near)
     texture(grid, number)
+    if number != 82:  # the tower yard stays open ground: whoever falls there must get out
+        hedgerows(grid, number, near)
     add_places(grid, number, near, walk_only=(number == 82))
+    add_finds(grid, number, 25)
     return grid
+
+
+def breathe(grid, number):
+    """Widens the ways through the thicket: the edge of every way swells and narrows,
+    and glades open beside it, so the approach reads as woodland with walks through
+    it rather than corridors cut through a block. Only thicket next to plain ground
+    opens; nothing within two cells of rock, water, the halls, a door or a sign, nor
+    near a map edge (the edges meet the neighbour map cell for cell)."""
+    keep = [[False] * COLS for _ in range(ROWS)]
+    for y in range(ROWS):
+        for x in range(COLS):
+            c = grid[y][x]
+            if x < 3 or y < 3 or x >= COLS - 3 or y >= ROWS - 3:
+                keep[y][x] = True
+            elif c not in THICKET and c not in ("0", "4"):
+                for ny in range(max(0, y - 2), min(ROWS, y + 3)):
+                    for nx in range(max(0, x - 2), min(COLS, x + 3)):
+                        keep[ny][nx] = True
+    for x, y in CREATURES.get(number, []):
+        for ny in range(y - 4, y + 5):
+            for nx in range(x - 4, x + 5):
+                if 0 <= nx < COLS and 0 <= ny < ROWS:
+                    keep[ny][nx] = True
+    # Side walks that wind off the main ways through the wood and come back to them.
+    for points in SIDE_WALKS.get(number, []):
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            steps = max(abs(bx - ax), abs(by - ay))
+            for i in range(steps + 1):
+                t = i / steps
+                # A gentle sideways wander, so no stretch runs ruler-straight.
+                wob = 3 * (noise(number * 13 + 7, ax + bx, i, 6) - 0.5)
+                cx = ax + (bx - ax) * t + (wob if ay != by else 0)
+                cy = ay + (by - ay) * t + (wob if ax != bx else 0)
+                r = 1.2 + 2.2 * noise(number * 13 + 8, int(cx), int(cy), 5)
+                for y in range(int(cy - r) - 1, int(cy + r) + 2):
+                    for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                        if not (0 <= x < COLS and 0 <= y < ROWS) or keep[y][x] or grid[y][x] not in THICKET:
+                            continue
+                        if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                            grid[y][x] = "0"
+    # How far along the way each open cell lies, counted from the door: the new
+    # ground may only join cells a few steps apart, so no glade makes a short cut
+    # past the watchers' halls.
+    far = 1 << 20
+    along = [[far] * COLS for _ in range(ROWS)]
+    start = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == " "]
+    for x, y in start:
+        along[y][x] = 0
+    while start:
+        nxt = []
+        for x, y in start:
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= nx < COLS and 0 <= ny < ROWS and along[ny][nx] == far and not solid(grid[ny][nx]):
+                    along[ny][nx] = along[y][x] + 1
+                    nxt.append((nx, ny))
+        start = nxt
+    # Steps from the nearest way through thicket, each cell with the mark of the way
+    # cell it grew from.
+    dist = [[far] * COLS for _ in range(ROWS)]
+    frontier = [(x, y) for y in range(ROWS) for x in range(COLS) if along[y][x] < far]
+    for x, y in frontier:
+        dist[y][x] = 0
+    d = 0
+    while frontier and d < 14:
+        d += 1
+        nxt = []
+        for x, y in frontier:
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= nx < COLS and 0 <= ny < ROWS and dist[ny][nx] == far and grid[ny][nx] in THICKET:
+                    dist[ny][nx] = d
+                    along[ny][nx] = along[y][x]
+                    nxt.append((nx, ny))
+        frontier = nxt
+    swell, gain = BREATH[number]
+    wanted = []
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in THICKET or keep[y][x] or dist[y][x] == far:
+                continue
+            # The verge: a few cells more on either side, in long slow swells.
+            verge = swell * noise(number * 13 + 5, x, y, 10) - 1.5
+            # Glades: round-ish openings where the second noise peaks, always beside a way.
+            glade = noise(number * 13 + 6, x, y, 8)
+            reach = verge + (gain * (glade - 0.5) if glade > 0.5 else 0)
+            if dist[y][x] <= reach:
+                wanted.append((dist[y][x], y, x))
+    is_open = [[along[y][x] < far and dist[y][x] == 0 for x in range(COLS)] for y in range(ROWS)]
+    for _, y, x in sorted(wanted):
+        mark = along[y][x]
+        # Only beside ground already open, so every glade hangs off the way.
+        if not any(is_open[ny][nx] for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))):
+            continue
+        if any(
+            is_open[ny][nx] and abs(along[ny][nx] - mark) > 12
+            for ny in range(max(0, y - 2), min(ROWS, y + 3))
+            for nx in range(max(0, x - 2), min(COLS, x + 3))
+        ):
+            continue
+        is_open[y][x] = True
+        grid[y][x] = "4" if mix(number, x, y, 9) % 7 == 0 else "0"
+
+# The side walks of each shrine map, as corner points from a way into the wood: on
+# the approach they lead from the west corridor, the door's glade and the north way
+# to glades of their own, and end there.
+SIDE_WALKS = {
+    103: [
+        [(38, 62), (27, 60), (20, 50), (18, 40)],
+        [(65, 79), (80, 80), (92, 72)],
+        [(56, 12), (44, 14), (34, 20)],
+    ],
+}
+
+# How far the ways of each shrine map swell, and how deep its glades reach. The
+# approach has the narrowest ways, so it opens most.
+BREATH = {103: (9, 30), 104: (5, 12)}
+
+
+def is_point(cell):
+    """Something a player meets: a sign, pickup, door or any cell with a rule of its own."""
+    c = cell[0]
+    return c in "?! <>;{|}UVWOPQRSTopq^XYZzvwxy[\\]()*/+-" or 18 <= ord(c) <= 31
+
+
+def add_finds(grid, number, value):
+    """Points in every open screen with nothing in it, where the ground is widest
+    (the middle of a glade or a meadow), away from the fixed cells and the edges."""
+    movers = CREATURES.get(number, []) + PATHS.get(number, [])
+    for by in range(3):
+        for bx in range(3):
+            cells = [(x, y) for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40)]
+            if sum(1 for x, y in cells if not solid(grid[y][x])) < 180:
+                continue
+            if any(is_point(grid[y][x]) for x, y in cells) or any((x, y) in cells for x, y in movers):
+                continue
+            best = None
+            for x, y in cells:
+                if grid[y][x] not in ("0", "4", "7", "9") or not (4 <= x < COLS - 4 and 4 <= y < ROWS - 4):
+                    continue
+                room = 0
+                while room < 8 and all(
+                    not solid(grid[ny][nx]) and not is_point(grid[ny][nx])
+                    for ny in range(y - room - 1, y + room + 2)
+                    for nx in range(x - room - 1, x + room + 2)
+                    if 0 <= nx < COLS and 0 <= ny < ROWS
+                ):
+                    room += 1
+                key = (room, -abs(x - bx * 40 - 20) - abs(y - by * 30 - 15))
+                if best is None or key > best[0]:
+                    best = (key, x, y)
+            if best:
+                grid[best[2]][best[1]] = "!" + str(value)
+
+
+def vary_floors(grid, number, rows):
+    """Flowers strewn on the plain floors of the given rows, so the halls' long
+    regular sides do not repeat block for block."""
+    for y in rows:
+        for x in range(COLS):
+            if grid[y][x] == "0" and mix(number, x, y, 21) % 4 == 0:
+                grid[y][x] = "4"
+
+
+# The rows of the halls' floors on the approach.
+HALL_FLOORS = {103: [52, 53, 70, 71]}
 
 
 def build_shrine(number, stem):
     grid = read_map(os.path.join(BASE, stem + ".base"))
+    breathe(grid, number)
+    vary_floors(grid, number, HALL_FLOORS.get(number, []))
+    add_finds(grid, number, 25)
     for y in range(ROWS):
         for x in range(COLS):
             if grid[y][x] not in THICKET:

@@ -12,14 +12,17 @@ What it does, and why the ways stay open:
   places) are cleared; clusters that make something (the maze, the pens, the
   thrower's post) stay, and so do the boulders near a thrower, which stop his
   stones.
+- The ferry's pit on map 69 is given a shape: deepest on the ferry's row, ragged
+  and narrower elsewhere, split by spurs of rock, its east side always a hole so
+  the yard behind it is still reached only by the ferry.
 - The open ground is repainted: one dry river winds through all seven maps (its
   course runs on across the edges), a bed of pebbles between silt banks with
   green sprouts along them, pans of cracked clay, tussock meadows and straw grass;
   the ground near water is damp sand and oasis grass, and the pond's square
   corners become shore.
-- Every screen that has nothing to find gets a place of the herders: a well, a
-  goat pen, a ruined watchtower, a hut or a broken cart, each of at least eight
-  joined built cells, most with a sign. Then groves of cactus and bush and rock
+- Every screen that has nothing to find (a wall or fence alone is not a find)
+  gets a place of the herders: a well, a goat pen, a ruined watchtower, a hut or a
+  broken cart, each with a sign or points to pick up. Then groves of cactus and bush and rock
   outcrops are set on the open ground.
 - Nothing is kept that cuts the way: after each place or grove the cells the
   player could reach before are walked again (walls of the wall letters counted
@@ -123,7 +126,7 @@ PLACES = {
               "  g  b  "],
     "cart": ["$$$$$$",
              "$,=,8$",
-             "$====$",
+             "$=!==$",
              "$,=,$$",
              "$$$$$$"],
 }
@@ -360,9 +363,6 @@ def undo(grid, old):
         grid[y][x] = c
 
 
-BUILT = set(",=8+-()*/") | set("ABCDEFGHIJKLMNabcdefghijklmnOPQRST")
-
-
 def block_has_point(grid, m, bx, by):
     x0, y0 = bx * 40, by * 30
     cells = [(x, y) for y in range(y0, y0 + 30) for x in range(x0, x0 + 40)]
@@ -371,26 +371,8 @@ def block_has_point(grid, m, bx, by):
         if c in "?! <>;{}|UVWOPQRSTXYZz+-()*/[]\\opq^vwxy" or (c and ord(c) in (18, 19, 20, 23, 24, 25, 27, 28, 29,
                                                                                      30, 31)):
             return True
-    if any(x0 <= x < x0 + 40 and y0 <= y < y0 + 30 for x, y in CREATURES.get(m, []) + RIDES.get(m, [])):
-        return True
-    seen = set()
-    for x, y in cells:
-        if (x, y) in seen or first(grid[y][x]) not in BUILT:
-            continue
-        size, todo = 0, [(x, y)]
-        seen.add((x, y))
-        while todo:
-            cx, cy = todo.pop()
-            size += 1
-            for dx, dy, _, _ in STEPS:
-                nx, ny = cx + dx, cy + dy
-                if x0 <= nx < x0 + 40 and y0 <= ny < y0 + 30 and (nx, ny) not in seen \
-                        and first(grid[ny][nx]) in BUILT:
-                    seen.add((nx, ny))
-                    todo.append((nx, ny))
-        if size >= 8:
-            return True
-    return False
+    # A wall or a fence alone is no find: the player meets only what they can touch.
+    return any(x0 <= x < x0 + 40 and y0 <= y < y0 + 30 for x, y in CREATURES.get(m, []) + RIDES.get(m, []))
 
 
 def block_counts(grid, bx, by):
@@ -504,8 +486,33 @@ def round_ponds(grid):
                     grid[y][x] = DAMP
 
 
+# The ferry's pit (map: columns, rows, the ferry's row, the rows of rock spurs):
+# a gap as deep as the ferry's crossing on its row, narrower elsewhere, its east
+# side always a hole so the yard behind stays closed, split by spurs of rock.
+PITS = {69: {"cols": (98, 107), "rows": (26, 42), "ferry": 34, "spurs": (29, 39)}}
+
+
+def shape_pit(grid, m):
+    if m not in PITS:
+        return
+    pit = PITS[m]
+    x0, x1 = pit["cols"]
+    for y in range(pit["rows"][0], pit["rows"][1] + 1):
+        if abs(y - pit["ferry"]) <= 1:
+            continue
+        # Wider towards the ferry's row, ragged from row to row.
+        width = 3 + int(5 * noise(m * 3 + 90, 0, y, 3.0)) + max(0, 3 - abs(y - pit["ferry"]))
+        for x in range(x0, x1 + 1):
+            if y in pit["spurs"]:
+                grid[y][x] = BOULDER if x > x1 - width - 1 else DRY_GRASS
+            elif x <= x1 - width:
+                # The rim: a boulder or two at the lip, grass beyond.
+                grid[y][x] = BOULDER if x == x1 - width and scramble(m, x, y, 91) % 3 == 0 else DRY_GRASS
+
+
 def build(m, grid):
     clear_speckle(grid, m)
+    shape_pit(grid, m)
     round_ponds(grid)
     ground = [[c in GROUND for c in row] for row in grid]
     paint_ground(grid, m, ground)
