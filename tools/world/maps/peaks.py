@@ -48,7 +48,7 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, noise, read_map, write_map
-from peaks_valleys import break_repeats, side_valleys
+from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
 LETTERS = "ABCDEFGH"
 FIRST_MAP = 49
@@ -621,7 +621,8 @@ def shape(base, m):
         frozen_pools(grid, m, carved)
     dress_slopes(grid, m)
     for x, y in clearings:
-        grid[y][x] = "!10"  # what a climber left at the clearing's cairn
+        if not screen_holds_something(grid, x, y):
+            grid[y][x] = "!10"  # what a climber left at the clearing's cairn
         grid[y - 1][x] = CAIRN
     raise_buildings(base, grid, m)
     place_landmarks(grid, m, fixed, bare)

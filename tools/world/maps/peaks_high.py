@@ -40,7 +40,7 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, read_map, write_map
-from peaks_valleys import break_repeats, side_valleys
+from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -633,7 +633,8 @@ def shape(m):
     placed = place_landmarks(grid, m, kept, owner, bare)
     dress_floors(grid, m, still)
     for x, y in clearings:
-        grid[y][x] = "!10"  # what a climber left in the clearing
+        if not screen_holds_something(grid, x, y):
+            grid[y][x] = "!10"  # what a climber left in the clearing
     break_repeats(grid, m, lambda x, y: (x, y) not in lines and deep_in_rock(grid, x, y), ROCK, BOULDER)
     return grid, placed
 

@@ -227,3 +227,16 @@ def break_repeats(grid, m, may_change, rock, boulder):
             if spots:
                 x, y = spots[mix(m, x0, y0, round_) % len(spots)]
                 grid[y][x] = boulder
+
+
+# First characters of what a player can touch or meet (tools/world_check: the
+# points of interest), for the finds that only a bare screen needs.
+MEET_FIRST = set("?! <>;{|}UVWOPQRSTopq^XYZzvwxy[\\]()*/+-") | {chr(c) for c in (18, 19, 20, 23, 24, 25, 27, 28, 29, 30, 31)}
+
+
+def screen_holds_something(grid, x, y):
+    """Whether the 40 x 30 screen around (x, y) already holds something to meet:
+    a clearing there then keeps its cairn alone, and the world's few pickup
+    places go to the screens that need them."""
+    bx, by = x // 40 * 40, y // 30 * 30
+    return any(grid[r][c][0] in MEET_FIRST for r in range(by, by + 30) for c in range(bx, bx + 40))
