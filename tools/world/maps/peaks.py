@@ -48,6 +48,7 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, noise, read_map, write_map
+from peaks_slopes import dress_mountains
 from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
 LETTERS = "ABCDEFGH"
@@ -619,7 +620,19 @@ def shape(base, m):
     switchbacks(grid, m)
     if m != 56:  # the ash valley's floor is ice already
         frozen_pools(grid, m, carved)
-    dress_slopes(grid, m)
+    lines = throw_lines(m)
+
+    def boulder_ok(x, y):
+        return x not in lines[0] and y not in lines[1]
+
+    dress_mountains(
+        grid,
+        m,
+        lambda x, y: boulder_ok(x, y) or grid[y][x] != BOULDER,
+        lambda c: c in FLOORS or c == RUBBLE or c[0] == "!",
+        (lambda x, y, d: d >= 3) if m in FIRE_MAPS else (lambda x, y, d: True),
+        boulder_ok,
+    )
     for x, y in clearings:
         if not screen_holds_something(grid, x, y):
             grid[y][x] = "!10"  # what a climber left at the clearing's cairn
