@@ -91,7 +91,7 @@ PLATFORMS = {60: [(78, 13, 84, 17), (98, 12, 104, 17)], 63: [(55, 43, 65, 47)]}
 # How wide the valleys may swell, per map (cells of rock given way on each side).
 REACH = {57: 16, 58: 16, 59: 15, 60: 15, 61: 14, 62: 13, 63: 16}
 # Frozen tarns: how often the wide hollows hold one (higher: fewer).
-TARN_LEVEL = {57: 0.66, 58: 0.64, 59: 0.62, 60: 0.66, 61: 0.7, 63: 0.64}
+TARN_LEVEL = {57: 0.72, 58: 0.7, 59: 0.7, 60: 0.72, 61: 0.74, 63: 0.7}
 
 # Side valleys with a clearing at their end, at most, where the rock is deepest.
 CLEARINGS = {63: 10}
