@@ -618,6 +618,16 @@ def breathe(grid, number):
                             continue
                         if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
                             grid[y][x] = "0"
+        # Each walk ends in a glade of its own, with something left there to find.
+        ex, ey = points[-1]
+        for y in range(ey - 5, ey + 6):
+            for x in range(ex - 6, ex + 7):
+                reach_here = 3.2 + 1.6 * noise(number * 13 + 9, x, y, 3)
+                if 0 <= x < COLS and 0 <= y < ROWS and not keep[y][x] and grid[y][x] in THICKET \
+                        and ((x - ex) / 1.3) ** 2 + (y - ey) ** 2 <= reach_here ** 2:
+                    grid[y][x] = "0"
+        if grid[ey][ex] == "0":
+            grid[ey][ex] = "!25"
     # How far along the way each open cell lies, counted from the door: the new
     # ground may only join cells a few steps apart, so no glade makes a short cut
     # past the watchers' halls.
@@ -688,6 +698,13 @@ SIDE_WALKS = {
         [(65, 79), (80, 80), (92, 72)],
         [(56, 12), (44, 14), (34, 20)],
     ],
+    # On the shrine itself: from the meadow north into the wood, and from the
+    # altars' meadow down into the south-east wood.
+    104: [
+        [(40, 33), (36, 22), (44, 13)],
+        [(100, 62), (96, 72), (104, 80)],
+        [(9, 47), (12, 36), (20, 26), (28, 22)],
+    ],
 }
 
 # How far the ways of each shrine map swell, and how deep its glades reach. The
@@ -744,37 +761,119 @@ def vary_floors(grid, number, rows):
 HALL_FLOORS = {103: [52, 53, 70, 71]}
 
 
+def swirl(seed, x, y, scale):
+    """Noise on turned axes, two octaves: patches with no straight sides along the rows."""
+    u, v = 0.8 * x + 0.6 * y + 1000, -0.6 * x + 0.8 * y + 1000
+    return 0.65 * noise(seed, u, v, scale) + 0.35 * noise(seed + 1, v, u, scale * 0.45)
+
+
+def shrine_wood(grid, number):
+    """The shrine's wood: a dark yew wood ("#") behind a ragged fringe of round trees
+    ('"') along every walk and glade, and a few copses of them deeper in, so the
+    walks are lined with trees and the mass behind reads as one deep wood."""
+    far = 99
+    dist = [[far] * COLS for _ in range(ROWS)]
+    frontier = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] not in THICKET]
+    for x, y in frontier:
+        dist[y][x] = 0
+    for d in range(1, 5):
+        nxt = []
+        for x, y in frontier:
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= nx < COLS and 0 <= ny < ROWS and dist[ny][nx] == far:
+                    dist[ny][nx] = d
+                    nxt.append((nx, ny))
+        frontier = nxt
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in THICKET:
+                continue
+            # How deep the fringe of round trees reaches here: one to four cells.
+            fringe = 1 + 3.2 * swirl(number * 17 + 2, x, y, 7)
+            copse = swirl(number * 17 + 4, x, y, 9) > 0.68
+            grid[y][x] = '"' if dist[y][x] <= fringe or copse else "#"
+
+
+def shrine_pools(grid, number):
+    """Woodland pools at the glades: water cut into the wood beside open ground, in
+    outlines that wander. A pool only takes wood, and only where the open cells it
+    touches lie close together along the way, so a raft makes no short cut."""
+    far = 1 << 20
+    along = [[far] * COLS for _ in range(ROWS)]
+    start = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == " "]
+    for x, y in start:
+        along[y][x] = 0
+    while start:
+        nxt = []
+        for x, y in start:
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= nx < COLS and 0 <= ny < ROWS and along[ny][nx] == far and not solid(grid[ny][nx]):
+                    along[ny][nx] = along[y][x] + 1
+                    nxt.append((nx, ny))
+        start = nxt
+    for cx, cy, rx, ry in POOLS.get(number, []):
+        cells = []
+        for y in range(cy - ry - 2, cy + ry + 3):
+            for x in range(cx - rx - 2, cx + rx + 3):
+                if not (3 <= x < COLS - 3 and 3 <= y < ROWS - 3) or grid[y][x] not in THICKET:
+                    continue
+                # Two lobes, the second pushed off to one side, so no pool is an oval.
+                side = 1 if mix(number, cx, cy, 26) % 2 else -1
+                d1 = ((x - cx) / (rx + 0.5)) ** 2 + ((y - cy) / (ry + 0.5)) ** 2
+                d2 = ((x - cx - side * rx * 0.8) / (rx * 0.6 + 0.5)) ** 2 + ((y - cy - ry * 0.7) / (ry * 0.7 + 0.5)) ** 2
+                if min(d1, d2) <= 1 + 1.2 * (swirl(number * 17 + 6, x, y, 2.5) - 0.5):
+                    cells.append((x, y))
+        touched = [along[ny][nx] for x, y in cells for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+                   if along[ny][nx] < far]
+        if touched and max(touched) - min(touched) > 12:
+            continue
+        for x, y in cells:
+            grid[y][x] = "2"
+
+
+def glade_floors(grid, number):
+    """Tall grass at the feet of the trees and white flowers in drifts on the glades;
+    the middle of each glade stays quiet turf."""
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in ("0", "4"):
+                continue
+            by_trees = any(
+                0 <= nx < COLS and 0 <= ny < ROWS and grid[ny][nx] in THICKET
+                for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+            )
+            if by_trees and mix(number, x, y, 23) % 3:
+                grid[y][x] = "4"
+            elif swirl(number * 17 + 8, x, y, 5) > 0.7 and mix(number, x, y, 24) % 3:
+                grid[y][x] = "~"
+            elif grid[y][x] == "4" and mix(number, x, y, 25) % 2:
+                grid[y][x] = "0"
+
+
 def build_shrine(number, stem):
     grid = read_map(os.path.join(BASE, stem + ".base"))
     breathe(grid, number)
     vary_floors(grid, number, HALL_FLOORS.get(number, []))
     add_finds(grid, number, 25)
-    for y in range(ROWS):
-        for x in range(COLS):
-            if grid[y][x] not in THICKET:
-                continue
-            rock = noise(number * 17 + 1, x, y, 6)
-            grove = noise(number * 17 + 2, x, y, 6)
-            inside = all(
-                grid[ny][nx] in THICKET or grid[ny][nx] == "3"
-                for ny in range(max(0, y - 1), min(ROWS, y + 2))
-                for nx in range(max(0, x - 1), min(COLS, x + 2))
-            )
-            if rock > 0.8 and inside:
-                grid[y][x] = "3"  # grey outcrops deep in the thicket, not along the ways
-            elif grove > 0.55:
-                grid[y][x] = '"'
-            else:
-                grid[y][x] = "#"
+    shrine_wood(grid, number)
+    shrine_pools(grid, number)
+    glade_floors(grid, number)
     for x0, y0, x1, y1 in PAVING[number]:
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
-                if grid[y][x] == "0":
+                if grid[y][x] in ("0", "4", "~"):
                     grid[y][x] = "8"
     for x, y in STANDING_STONES.get(number, []):
-        if grid[y][x] == "0":
+        if grid[y][x] in ("0", "4", "~"):
             grid[y][x] = "1"
     return grid
+
+
+# The shrine's woodland pools (map: middle, half width, half height), each beside a glade.
+POOLS = {
+    103: [(24, 38, 4, 3), (96, 76, 4, 3), (30, 16, 3, 2)],
+    104: [(110, 80, 4, 3), (50, 10, 4, 3), (30, 16, 3, 3)],
+}
 
 
 # The flagstones of the shrine: the pilgrims' way up the middle of each approach.
