@@ -29,6 +29,7 @@ approach are paved with flagstones ("8") and lined with standing stones; the alt
 hall is kept as it is.
 The pictures of "9" and the open-sided walls are drawn by tools/art/farm_tiles.cpp.
 """
+import math
 import os
 import sys
 
@@ -457,34 +458,67 @@ def near_fixed(grid, x, y):
 
 
 def crater(grid, number):
-    """The shepherd's sinkhole as a crater: a moat of holes round the island, as wide
-    as the raft's crossing on the west and narrower elsewhere, cut into short reaches
-    by spurs of fallen rock (which still keep walkers off the island), and the old
-    square of holes outside it turned back into rough meadow with boulders on the rim."""
+    """The shepherd's sinkhole as a crater: a moat of holes round the island that
+    widens and narrows as it goes round (as wide as the raft's crossing on the west),
+    the island's corners fallen in, the moat cut into short reaches by spurs of
+    fallen rock (which still keep walkers off the island), a rim of scree and
+    boulders, and the old square of holes outside it turned back into meadow."""
     if number not in CRATER:
         return
     x0, y0, x1, y1 = CRATER[number]["holes"]
     ix0, iy0, ix1, iy1 = CRATER[number]["island"]
     cross_y, cross_x0 = CRATER[number]["crossing"]
+    cx, cy = (ix0 + ix1) / 2, (iy0 + iy1) / 2
+    rc = 2  # how round the island's corners are
+
+    def out_of_island(x, y):
+        dx = max(ix0 + rc - x, x - (ix1 - rc), 0)
+        dy = max(iy0 + rc - y, y - (iy1 - rc), 0)
+        return (dx * dx + dy * dy) ** 0.5 - rc
+
+    def around(x, y, seed):
+        """Smooth noise going round the island, the same on every turn."""
+        angle = math.atan2((y - cy) / (iy1 - iy0 + 1), (x - cx) / (ix1 - ix0 + 1))
+        return noise(number * 7 + seed, 60 + 5 * math.cos(angle), 60 + 5 * math.sin(angle), 2.2)
+
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
+            out = out_of_island(x, y)
+            inside = ix0 <= x <= ix1 and iy0 <= y <= iy1
+            if inside:
+                # The island's corners have fallen into the moat.
+                if out > 0.6 and grid[y][x] in FIELD:
+                    grid[y][x] = ";"
+                continue
             if grid[y][x] != ";":
                 continue
-            # Steps out from the island's edge, and how wide the moat is just here.
-            dx, dy = max(ix0 - x, x - ix1, 0), max(iy0 - y, y - iy1, 0)
-            out = int((dx * dx + dy * dy) ** 0.5 + 0.5)
-            width = 2 + int(3 * noise(number * 7 + 40, x, y, 4))
-            if x < ix0 and iy0 <= y <= iy1:
-                width = max(width, ix0 - cross_x0)  # the raft's crossing stays a gap
-            if 0 < out <= width:
+            width = 2 + 4.5 * around(x, y, 40)
+            if x < ix0 and abs(y - cross_y) <= 2:
+                width = max(width, ix0 - cross_x0 + 0.5)  # the raft's crossing stays a gap
+            if out <= width:
                 continue
-            rim = out == width + 1 or out == width + 2 and mix(number, x, y, 41) % 3 == 0
-            grid[y][x] = "1" if rim and mix(number, x, y, 42) % 2 == 0 else ("7" if rim else "0")
-    # Rock spurs across the moat: each reach of holes stays short.
+            rim = out - width
+            if rim <= 1 and around(x, y, 43) > 0.55:
+                grid[y][x] = "1"  # fallen boulders on the lip, in runs
+            elif rim <= 1.5 or rim <= 3 and mix(number, x, y, 41) % 3 == 0:
+                grid[y][x] = "7"  # scree
+            else:
+                grid[y][x] = "0"
+    # Rock spurs across the moat, each a ragged rib running out from the island,
+    # so each reach of holes stays short.
     for sx, sy in CRATER[number]["spurs"]:
-        for y in range(sy - 1, sy + 2):
-            for x in range(sx - 1, sx + 2):
-                if grid[y][x] in (";", "0", "7"):
+        ux, uy = sx - cx, sy - cy
+        length = (ux * ux + uy * uy) ** 0.5
+        ux, uy = ux / length, uy / length
+        for k in range(-12, 13):
+            t = k / 2
+            px, py = sx + ux * t, sy + uy * t
+            cells = [(round(px), round(py))]
+            if mix(number, sx, sy, k, 44) % 3:
+                cells.append((round(px - uy), round(py + ux)))  # thicker here
+            for x, y in cells:
+                if x0 <= x <= x1 and y0 <= y <= y1 and not (ix0 <= x <= ix1 and iy0 <= y <= iy1) \
+                        and grid[y][x] == ";":
                     grid[y][x] = "1"
     for x in range(cross_x0, cross_x0 + 5):  # the raft's five cells
         grid[cross_y][x] = ";"
@@ -532,10 +566,32 @@ def hedgerows(grid, number, near):
                     continue
                 hedge.append((x, y))
     crops = ["9", TILLED, "0", "4", "9", "0", WHEAT]
+    looks_alike = {"4": "0"}
+    # Neighbouring fields never share a crop, so every hedge bounds a field rather
+    # than running as a lone line across one meadow.
+    neighbours = {}
+    for y in range(ROWS - 1):
+        for x in range(COLS - 1):
+            for nx, ny in ((x + 1, y), (x, y + 1)):
+                if ids[y][x] != ids[ny][nx]:
+                    neighbours.setdefault(ids[y][x], set()).add(ids[ny][nx])
+                    neighbours.setdefault(ids[ny][nx], set()).add(ids[y][x])
+    sown = {}
+    for i in sorted(neighbours):
+        # A flower meadow is mostly turf: the two count as one crop here.
+        taken = {looks_alike.get(sown[j], sown[j]) for j in neighbours[i] if j in sown}
+        first = mix(number, i, 35) % len(crops)
+        for k in range(len(crops)):
+            crop = crops[(first + k) % len(crops)]
+            if looks_alike.get(crop, crop) not in taken:
+                sown[i] = crops[(first + k) % len(crops)]
+                break
+        else:
+            sown[i] = crops[first]
     for y in range(ROWS):
         for x in range(COLS):
             if (grid[y][x] in FIELD or grid[y][x] == TILLED) and not near_fixed(grid, x, y):
-                crop = crops[mix(number, ids[y][x], 35) % len(crops)]
+                crop = sown.get(ids[y][x], crops[mix(number, ids[y][x], 35) % len(crops)])
                 if crop == "4" and mix(number, x, y, 36) % 3:
                     crop = "0"  # a meadow flowers in patches
                 elif crop == "9" and mix(number, x, y, 36) % 13 == 0:
