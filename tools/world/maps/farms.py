@@ -536,7 +536,7 @@ CRATER = {
 }
 
 
-def hedgerows(grid, number, near):
+def hedgerows(grid, number, near, margins_only=False):
     """Cuts the open field into fields that follow the land: a warped patchwork of
     parcels, each sown with one crop, with hedges of bushes along the boundaries and
     gaps where the field paths go through. Gaps are widened wherever a hedge would
@@ -597,6 +597,12 @@ def hedgerows(grid, number, near):
                 elif crop == "9" and mix(number, x, y, 36) % 13 == 0:
                     crop = "4"  # poppies in the hay
                 grid[y][x] = crop
+    if margins_only:
+        # The tower yard's fields are parted by grass margins, not hedges: whoever
+        # falls there must be able to walk off any cell.
+        for x, y in hedge:
+            grid[y][x] = "4" if mix(number, x, y, 34) % 5 else "7"
+        return
     for x, y in hedge:
         grid[y][x] = "#" if mix(number, x, y, 34) % 4 else '"'
     # Where a hedge has shut something off, open it beside the cut-off ground.
@@ -629,8 +635,9 @@ def build_farm(number, stem):
     near = protected_mask(grid, number)
     clear_lone_clumps(grid, near)
     texture(grid, number)
-    if number != 82:  # the tower yard stays open ground: whoever falls there must get out
-        hedgerows(grid, number, near)
+    # The tower yard stays open ground (whoever falls there must get out): its
+    # fields have margins of grass instead of hedges.
+    hedgerows(grid, number, near, margins_only=(number == 82))
     add_places(grid, number, near, walk_only=(number == 82))
     add_finds(grid, number, 25)
     return grid
