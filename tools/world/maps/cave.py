@@ -393,10 +393,10 @@ def pond(g, cx, cy, rx, ry, seed):
                 g[y][x] = "2"
 
 
-def put(g, x, y, text):
+def put(g, x, y, text, reach=4):
     """On (x, y), or the nearest floor cell to it: the walls are worn by noise, so a
     place is given roughly and lands on floor."""
-    for r in range(4):
+    for r in range(reach):
         for dy in range(-r, r + 1):
             for dx in range(-r, r + 1):
                 if max(abs(dx), abs(dy)) == r and at(g, x + dx, y + dy) in CAVE_FLOOR:
@@ -416,8 +416,19 @@ def reword(g, x, y, text):
     g[y][x] = "?" + text
 
 
-def points(g, x, y, n):
-    put(g, x, y, "!" + str(n))
+def points(g, x, y, n, reach=4):
+    put(g, x, y, "!" + str(n), reach)
+
+
+def side_grotto(g, drift, cx, cy, rx, ry, seed, find, floor=DUST):
+    """A grotto off a hall, its drift dug two wide, and what lies in it: points, or
+    a sign's words."""
+    dig_drift(g, drift, 2)
+    dig_grotto(g, cx, cy, rx, ry, seed, floor)
+    if isinstance(find, int):
+        points(g, cx, cy, find)
+    else:
+        sign(g, cx, cy, find)
 
 
 # ---- the maps -----------------------------------------------------------------
@@ -425,6 +436,9 @@ def points(g, x, y, n):
 
 def map95(g):
     """The spirit's gallery: the thrower's corridor above, the shaft, the hoard."""
+    points(g, 71, 24, 25)
+    side_grotto(g, [(70, 30), (62, 30)], 55, 30, 9, 6, 953, "The diggers' store. Their lamps burned out long ago.")
+    side_grotto(g, [(75, 40), (84, 39)], 93, 38, 10, 6, 954, 50, CRYSTAL_SAND)
     # The spirit's old shrine in the south hall: a roofless hut round a bone heap.
     hut(g, 48, 66, 8, 6, (51, 71))
     heap(g, 52, 68, 1, 951, BONES)
@@ -436,7 +450,10 @@ def map95(g):
 
 def map96(g):
     """The great hall, where the roof's hole lands; the sealed island to the north-west."""
+    points(g, 106, 46, 25, 12)
+    points(g, 54, 78, 25, 12)
     # In view of the landing cell (60, 45): the first thing to do here.
+    reword(g, 8, 44, "West: the spirit's gallery. East: the crystal pool. South-east: a sealed stone.")
     reword(g, 60, 42, "You fell into the Amazing Cavern. The sealed stone in the south-east opens the way up.")
     water_river(g, [(86, 2), (83, 18), (88, 36), (86, 52), (78, 64), (71, 74), (67, 88)], 4, 961)
     bridge(g, 78, 22, 90, 24)
@@ -451,6 +468,8 @@ def map96(g):
 
 def map97(g):
     """The crystal pool."""
+    points(g, 24, 62, 25, 12)
+    sign(g, 60, 66, "The south shore. Stalagmites grow here as slowly as the pool fills.")
     shape_pool(g, 60, 45, 21, 16, (60, 45, 5, 3.6), 974)
     for y in range(38, 53):  # the island: wet stone and moss like the shores
         for x in range(50, 71):
@@ -469,6 +488,8 @@ def map97(g):
 
 def map98(g):
     """The watcher's hall."""
+    points(g, 24, 64, 25, 12)
+    points(g, 104, 66, 25, 12)
     water_river(g, [(93, 14), (90, 30), (95, 44), (91, 58), (94, 70), (92, 86)], 4, 981)
     bridge(g, 84, 23, 100, 25)
     bridge(g, 84, 74, 100, 76)
@@ -485,6 +506,9 @@ def map98(g):
 
 def map99(g):
     """The upper galleries and the lift over the pit to SFlag 12."""
+    side_grotto(g, [(9, 58), (20, 57)], 30, 56, 10, 6, 996, 50)
+    side_grotto(g, [(56, 40), (62, 40)], 70, 40, 10, 6, 997, "A dry grotto. The river ran through here before it sank.")
+    side_grotto(g, [(22, 82), (30, 82)], 40, 82, 10, 4, 998, 25, CRYSTAL_SAND)
     # West of the landing, a winding gallery climbs to three old chambers.
     dig_drift(g, [(14, 84), (8, 84), (8, 60), (12, 50)], 2)
     dig_grotto(g, 18, 46, 8, 5, 991)
@@ -502,6 +526,8 @@ def map99(g):
 
 def map100(g):
     """The lifts over the lower pit."""
+    side_grotto(g, [(10, 30), (22, 30)], 30, 30, 10, 7, 1005, "The lift-makers' workshop. They hung the lifts over the pit.")
+    side_grotto(g, [(74, 76), (84, 74)], 92, 72, 9, 6, 1006, 50, CRYSTAL_SAND)
     # Past the pit, the south room opens east into the old quarry and a still pool.
     dig_drift(g, [(40, 78), (50, 77)], 3)
     dig_grotto(g, 62, 76, 12, 6, 1001)
@@ -516,6 +542,9 @@ def map100(g):
 
 def map101(g):
     """The deep tunnel with its cracks."""
+    side_grotto(g, [(54, 56), (40, 58)], 32, 58, 9, 6, 1016, 50)
+    side_grotto(g, [(91, 34), (80, 34)], 72, 34, 9, 6, 1017, "A quiet grotto above the cracks. The tunnel's roof drips here.",
+                CRYSTAL_SAND)
     hut(g, 94, 40, 8, 6, (97, 45))
     heap(g, 98, 42, 1, 1011, BONES)
     sign(g, 97, 47, "The tunnellers' hut. The stairs at the far end of the tunnel go down to the shrine.")
@@ -532,6 +561,10 @@ def map101(g):
 
 def map102(g):
     """The last halls before the shrine door."""
+    side_grotto(g, [(66, 30), (80, 30)], 90, 30, 10, 6, 1025, 50)
+    side_grotto(g, [(56, 14), (40, 16)], 30, 18, 9, 5, 1026, "The pilgrims' upper hall. From here they went down in silence.")
+    side_grotto(g, [(66, 76), (80, 77)], 90, 78, 10, 6, 1027, 25, CRYSTAL_SAND)
+    side_grotto(g, [(55, 70), (46, 71)], 38, 72, 8, 5, 1028, 25)
     heap(g, 72, 14, 3, 1021)
     sign(g, 62, 18, "Below lies the door to the SFlag Shrine. Bring all twelve SFlags to its altar.")
     # The pilgrims' rest to the west, the crystal pool to the east.
@@ -670,7 +703,24 @@ def key_cells(g):
     return cells
 
 
+def shape_pit(base):
+    """The lower pit of map 100 as a chasm, not a field of holes: a rock ridge parts
+    its west end into a shaft of its own, a pillar stands between the two lifts, and
+    what stays open is the lifts' shafts and the spirit's line across them."""
+    ridge = {y: 10 + (y % 3 == 1) for y in range(60, 73)}
+    for y in range(60, 73):
+        for x in range(3, 26):
+            if base[y][x] != ";":
+                continue
+            west_rim = x <= 3 + (noise(1007, x, y, 2.0) > 0.55)
+            pillar = 17 <= x <= 21 and (y >= 67 or y <= 61)
+            if x == ridge[y] or west_rim or pillar:
+                base[y][x] = ROCK
+
+
 def build(m, base):
+    if m == 100:
+        shape_pit(base)
     g = grid_of(base)
     if m == 96:
         # The skeleton's plain floor: stripes across the hall and the island's flat

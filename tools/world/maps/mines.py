@@ -182,6 +182,99 @@ def flooded_stope(g, cx, cy, rx, ry, seed):
                 g[y][x] = WATER if d < 0.55 else SHALLOWS
 
 
+def dig_room(g, busy, cx, cy, rx, ry, seed):
+    """A chamber dug like dig_chamber, but never within two cells of anything the
+    game's tables place (pits, rides, doors, signs) nor within four of the map's edge."""
+    for y in range(max(4, cy - ry - 2), min(H - 4, cy + ry + 3)):
+        for x in range(max(4, cx - rx - 2), min(W - 4, cx + rx + 3)):
+            d = ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2
+            if d + 0.35 * (noise(x, y, 3.0, seed) - 0.5) < 1.0 and g[y][x] in "13" and (x, y) not in busy:
+                g[y][x] = FLOOR
+
+
+def busy_cells(g):
+    near = set()
+    for y in range(H):
+        for x in range(W):
+            if g[y][x] not in "013.%7649":
+                for dy in range(-2, 3):
+                    for dx in range(-2, 3):
+                        near.add((x + dx, y + dy))
+    return near
+
+
+def find_near(g, x, y, cell):
+    """`cell` on the floor nearest (x, y) with floor all round it."""
+    for r in range(6):
+        for cy in range(y - r, y + r + 1):
+            for cx in range(x - r, x + r + 1):
+                if max(abs(cx - x), abs(cy - y)) == r and g[cy][cx] == FLOOR and \
+                        all(not solid(g[cy + dy][cx + dx]) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                    g[cy][cx] = cell
+                    return
+    raise AssertionError((x, y, cell))
+
+
+def workings(g, rooms):
+    """Old workings off the galleries: per room its drift (corner points, dug two
+    wide), its chamber (centre and reach) and what lies in it."""
+    busy = busy_cells(g)
+    for drift, (cx, cy, rx, ry), find in rooms:
+        for (x0, y0), (x1, y1) in zip(drift, drift[1:]):
+            steps = max(abs(x1 - x0), abs(y1 - y0))
+            for k in range(steps + 1):
+                x, y = x0 + (x1 - x0) * k // steps, y0 + (y1 - y0) * k // steps
+                for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1)):
+                    if g[y + dy][x + dx] in "13" and (x + dx, y + dy) not in busy:
+                        g[y + dy][x + dx] = FLOOR
+        dig_room(g, busy, cx, cy, rx, ry, cx * 31 + cy)
+        if find.startswith("?"):
+            sign_near(g, cx, cy - ry, find[1:])
+        else:
+            find_near(g, cx, cy, find + "@")
+
+
+def pieces(g):
+    """Labels of the ground a player can walk between (side by side), -1 for solid."""
+    lab = [[-1] * W for _ in range(H)]
+    n = 0
+    for y in range(H):
+        for x in range(W):
+            if lab[y][x] >= 0 or solid(g[y][x]):
+                continue
+            lab[y][x], todo = n, [(x, y)]
+            while todo:
+                cx, cy = todo.pop()
+                for nx, ny in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
+                    if 0 <= nx < W and 0 <= ny < H and lab[ny][nx] < 0 and not solid(g[ny][nx]):
+                        lab[ny][nx] = n
+                        todo.append((nx, ny))
+            n += 1
+    return lab
+
+
+def check_joins(stem, base, g):
+    """The new chambers join no two ways that were apart, and none stands cut off."""
+    before, after, joined = pieces(base), pieces(g), {}
+    for y in range(H):
+        for x in range(W):
+            if after[y][x] >= 0:
+                olds = joined.setdefault(after[y][x], set())
+                if before[y][x] >= 0:
+                    olds.add(before[y][x])
+    # A fenced pit, or a strip of floor behind the depot's buffers, is no way anywhere.
+    size = {}
+    for y in range(H):
+        for x in range(W):
+            if after[y][x] >= 0 and g[y][x] not in ";{|}":
+                size[after[y][x]] = size.get(after[y][x], 0) + 1
+    for piece, olds in joined.items():
+        if len(olds) > 1 or (not olds and size.get(piece, 0) > 20):
+            cell = next((x, y) for y in range(H) for x in range(W) if after[y][x] == piece)
+            raise SystemExit("mines.py: walls%s: the ground round %s %s" % (
+                stem, cell, "joins ways that were apart" if olds else "stands cut off"))
+
+
 # --- Each map's chambers -----------------------------------------------------
 
 
@@ -254,6 +347,10 @@ def features_19(g):
     fill(g, 46, 20, 50, 21, TIMBER)
     fill(g, 46, 19, 50, 19, TIMBER)
     g[14][46] = "!50@"
+    workings(g, [
+        ([(16, 51), (18, 62)], (20, 69, 12, 7), "?The old west stope. The guild worked it out long ago."),
+        ([(86, 64), (76, 64)], (68, 64, 8, 6), "!50"),
+    ])
     # An ore face south-east of the dust gallery.
     dig_drift(g, [(61, 42), (72, 42), (72, 48)], 2)
     dig_chamber(g, 72, 48, 8, 7, 194)
@@ -278,6 +375,13 @@ def features_20(g):
     rails(g, 51, 30, 51, 24)
     g[26][51] = CART
     g[21][57] = "!50@"
+    workings(g, [
+        ([(15, 41), (18, 34)], (20, 28, 10, 6), "?The old workings. The first miners dug here by lamplight."),
+        ([(18, 59), (28, 58)], (34, 57, 9, 6), "!50"),
+        ([(62, 41), (66, 52)], (70, 60, 14, 8), "?A collapsed stope. Its roof came down in the great frost."),
+        ([(100, 47), (100, 62)], (100, 70, 10, 7), "!50"),
+        ([(61, 22), (68, 21)], (76, 20, 9, 6), "!25"),
+    ])
 
 
 def features_21(g):
@@ -291,6 +395,13 @@ def features_21(g):
     fill(g, 38, 23, 41, 24, CRATE)
     fill(g, 44, 24, 49, 25, TIMBER)
     g[30][40] = "!50@"
+    workings(g, [
+        ([(40, 32), (34, 44)], (30, 50, 13, 8), "?The deep stope. Frost has crept in from the mountain above."),
+        ([(30, 57), (27, 67)], (26, 74, 11, 7), "!50"),
+        ([(34, 76), (48, 80)], (56, 80, 10, 6), "?An old drainage sump. Its pumps went to the lower levels."),
+        ([(89, 64), (76, 64)], (66, 64, 10, 7), "?The guild's ore store, long since emptied."),
+        ([(91, 82), (98, 82)], (104, 80, 8, 5), "!25"),
+    ])
 
 
 # The ore faces: where the veins crowd the walls (centre and reach of each).
@@ -428,7 +539,9 @@ def timber_sets(g):
 def build(stem, index):
     g = read_map(os.path.join(HERE, "mines_base", "walls%s.base" % stem))
     seed = 180 + index
+    base = [row[:] for row in g]
     FEATURES[stem](g)
+    check_joins(stem, base, g)
     redraw_rock(g, seed)
     line_timber(g, seed)
     decorate_floors(g, seed)

@@ -95,20 +95,149 @@ LONE_SIGNS = {
     24: ["Icicles hang from the cave roof. The stairs to the pass are in the far west."],
     25: ["The pass runs north to the sled that crosses the crevasse.",
          "Below the glacier the crags fall away. Nothing lives up here but the spirits."],
-    26: ["The upper slopes. The glacier's crevasses lie to the east."],
+    26: ["The upper slopes. The glacier's crevasses lie to the east.",
+         "Seracs of blue ice lean over the traverse. Do not linger under them."],
     27: ["The cliffs of Nojabroq. The stairs up lie behind the ice to the east."],
     28: ["Drifts hide the herders' old tracks. The summit path climbs north.",
          "The stairs to the eastern crags are in the north, past the snowfield.",
          "Wind-packed snow. The blue hut stands in the west of the snowfield."],
     29: ["The eastern crags. The gully roars when the snow comes down."],
     30: ["The last pines of Nojabroq. The lake lies below."],
-    31: ["The summit ridge. Nothing stands higher in all the world."],
+    31: ["The summit ridge. Nothing stands higher in all the world.",
+         "The west shoulder of the summit. The wind has scoured it down to rock.",
+         "Prayer flags once flew on this ridge. Only their poles are left."],
 }
 
 # Sign texts to say better than the layout does: map -> {(x, y): text}.
 SIGN_TEXTS = {
+    22: {(62, 39): "East: the ridge to the Randomize field. South-west: stairs up onto the same plateau."},
     25: {(40, 42): "Thin ice! It gives way to a cave below, where something blue glints."},
 }
+
+
+# New ground cut into the rock before the dressing, so that no map is a corridor
+# through mass: per map, valleys (a line of points and a width; one point makes a
+# round clearing) and what a player finds in them (x, y, pickup or sign text, placed
+# on the nearest open cell). Each must join ground that was already one piece.
+VALLEYS = {
+    22: [([(45, 40), (45, 50), (44, 58)], 7), ([(22, 60), (36, 60), (44, 59)], 5),
+         ([(101, 37), (101, 47)], 6), ([(48, 57), (60, 62), (72, 62), (86, 58), (99, 55)], 6),
+         ([(72, 62)], 18), ([(32, 47), (40, 52)], 7), ([(32, 46)], 12)],
+    24: [([(11, 27), (11, 50)], 5), ([(65, 26), (65, 52)], 6), ([(40, 61), (44, 72)], 5),
+         ([(46, 75)], 16), ([(12, 28), (20, 30)], 4), ([(20, 30)], 9)],
+    26: [([(93, 14), (93, 32)], 5), ([(34, 12), (88, 12)], 4), ([(78, 13), (78, 24)], 4), ([(78, 24)], 12),
+         ([(70, 74)], 8)],
+}
+FINDS = {
+    22: [(72, 62, "!50"), (31, 46, "?An alpine meadow. Herders bring their goats up here in summer."),
+         (47, 48, "!25")],
+    24: [(46, 77, "!50"), (20, 30, "?A frozen waterfall hangs over this grotto. Its ice never thaws."),
+         (66, 40, "!25")],
+    26: [(78, 24, "!50"), (60, 12, "?The traverse. Climbers rope up here before the glacier.")],
+}
+
+# The crevasse of the glacier pass (map 25): wide where the sled crosses it (rows 10
+# to 14), narrowing to its two ends; (first, last) hole column of each row.
+CREVASSE_25 = {5: (64, 66), 6: (63, 66), 7: (63, 68), 8: (62, 68), 9: (62, 69), 10: (60, 71),
+               11: (59, 71), 12: (59, 71), 13: (59, 70), 14: (60, 69), 15: (61, 69), 16: (61, 67),
+               17: (62, 67), 18: (63, 66), 19: (64, 65)}
+
+
+def shape_crevasse(m, grid):
+    if m != 25:
+        return
+    for y in range(4, 21):
+        first, last = CREVASSE_25.get(y, (0, -1))
+        for x in range(59, 72):
+            if grid[y][x] != ";":
+                sys.exit("map 25: the crevasse is not where its shape expects it, at (%d, %d)" % (x, y))
+            if not first <= x <= last:
+                grid[y][x] = SOLID
+
+
+def strict_solid(c):
+    # The step rules' own test: a cell no step can enter (signs, ice blocks, boulders).
+    return c in "1235+,()*PRT/vwxy?\"#_`"
+
+
+def pieces(grid):
+    """Labels of the ground a player can walk between (side by side), -1 for solid."""
+    lab = [[-1] * W for _ in range(H)]
+    n = 0
+    for y in range(H):
+        for x in range(W):
+            if lab[y][x] >= 0 or strict_solid(grid[y][x]):
+                continue
+            lab[y][x], todo = n, [(x, y)]
+            while todo:
+                cx, cy = todo.pop()
+                for dx, dy in DIRS:
+                    xx, yy = cx + dx, cy + dy
+                    if inside(xx, yy) and lab[yy][xx] < 0 and not strict_solid(grid[yy][xx]):
+                        lab[yy][xx] = n
+                        todo.append((xx, yy))
+            n += 1
+    return lab
+
+
+def check_joins(m, before, grid, what):
+    # A pocket of a few plain cells shut in by rock holds nothing: joining it is no
+    # new way anywhere.
+    size = {}
+    for y in range(H):
+        for x in range(W):
+            if before[y][x] >= 0:
+                size[before[y][x]] = size.get(before[y][x], 0) + (1 if grid[y][x] in (OPEN, TRAIL) else 99)
+    after, joined = pieces(grid), {}
+    for y in range(H):
+        for x in range(W):
+            if after[y][x] >= 0:
+                olds = joined.setdefault(after[y][x], set())
+                if before[y][x] >= 0:
+                    olds.add(before[y][x])
+    for olds in joined.values():
+        olds = {k for k in olds if size[k] > 3} or olds
+        if len(olds) != 1:
+            sys.exit("map %d: %s %s" % (m, what, "joins ground that was apart" if olds else "stands cut off"))
+
+
+def cut_valley(m, grid, points, width, busy):
+    line = points if len(points) > 1 else points * 2
+    for (ax, ay), (bx, by) in zip(line, line[1:]):
+        steps = max(abs(bx - ax), abs(by - ay), 1) * 2
+        for k in range(steps + 1):
+            px, py = ax + (bx - ax) * k / steps, ay + (by - ay) * k / steps
+            r = width / 2 * (0.75 + 0.5 * noise(px, py, 6.0, 400 + m))
+            for yy in range(int(py - r) - 1, int(py + r) + 2):
+                for xx in range(int(px - r) - 1, int(px + r) + 2):
+                    if not (5 <= xx < W - 5 and 5 <= yy < H - 5) or grid[yy][xx] != SOLID:
+                        continue
+                    ragged = r + 1.5 * (noise(xx, yy, 3.0, 410 + m) - 0.5)
+                    if (xx - px) ** 2 + (yy - py) ** 2 > ragged * ragged:
+                        continue
+                    if any((xx + dx, yy + dy) in busy for dx in (-2, -1, 0, 1, 2) for dy in (-2, -1, 0, 1, 2)):
+                        continue
+                    grid[yy][xx] = OPEN
+
+
+def cut_valleys(m, grid, texts):
+    busy = [(x, y) for y in range(H) for x in range(W) if grid[y][x] not in (SOLID, OPEN, TRAIL, "1")]
+    for x0, y0, x1, y1 in MOVING.get(m, []):
+        busy += [(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)]
+    busy = set(busy)
+    for points, width in VALLEYS.get(m, []):
+        before = pieces(grid)
+        cut_valley(m, grid, points, width, busy)
+        check_joins(m, before, grid, "the valley from %s" % (points[0],))
+    for x, y, text in FINDS.get(m, []):
+        spot = min(((abs(xx - x) + abs(yy - y), xx, yy) for yy in range(y - 4, y + 5) for xx in range(x - 4, x + 5)
+                    if grid[yy][xx] == OPEN and all(grid[yy + dy][xx + dx] in (OPEN, SOLID) for dx, dy in RING)),
+                   default=None)
+        if spot is None:
+            sys.exit("map %d: no open ground near (%d, %d) for %r" % (m, x, y, text))
+        _, xx, yy = spot
+        grid[yy][xx] = text[0]
+        texts[(xx, yy)] = text
 
 
 def read_map(path):
@@ -456,6 +585,13 @@ def sign_site(grid, bx, by):
 OPEN_KINDS = set("0.4" + DRIFT + CLIFF_ABOVE + CLIFF_BELOW + CLIFF_LEFT + CLIFF_RIGHT + SCREE)
 
 
+def next_words(m, words):
+    # Each sign its own words: the same sign twice on a map reads as filler.
+    if not words:
+        sys.exit("map %d: more landmarks than sign words for them" % m)
+    return words.pop(0)
+
+
 def landmarks(m, grid, texts, near):
     words = list(HUT_SIGNS[m])
     lone = list(LONE_SIGNS[m])
@@ -474,7 +610,7 @@ def landmarks(m, grid, texts, near):
                     for i in range(w):
                         grid[y + h][x + i] = "="
                     grid[y + h - 1][x + w // 2] = "?"
-                    texts[(x + w // 2, y + h - 1)] = "?" + (words.pop(0) if words else lone[-1])
+                    texts[(x + w // 2, y + h - 1)] = "?" + next_words(m, words or lone)
                     break
             else:
                 site = cairn_site(grid, near, bx, by)
@@ -487,7 +623,7 @@ def landmarks(m, grid, texts, near):
                 if site:
                     _, x, y = site
                     grid[y][x] = "?"
-                    texts[(x, y)] = "?" + (lone.pop(0) if len(lone) > 1 else lone[0])
+                    texts[(x, y)] = "?" + next_words(m, lone)
                 else:
                     print("map %d: no room for a landmark in block (%d, %d)" % (m, bx, by))
 
@@ -500,6 +636,8 @@ def build(m):
     letter = MAPS[m][0]
     grid, texts = read_map(layout_path(m))
     layouts = {k: read_map(layout_path(k))[0] for k in FALLS_ONTO.get(m, [])}
+    shape_crevasse(m, grid)
+    cut_valleys(m, grid, texts)
     near = fixed_mask(m, grid, layouts)
     reshape(m, grid, near)
     dress(m, grid)

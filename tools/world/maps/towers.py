@@ -29,10 +29,13 @@ another on the layout still can, and stops with a message if not. The pictures o
 walls, carpets and gravel: tools/art/towers.cpp.
 """
 import os
+import sys
 
 from maplib import read_map, write_map
 from towers_build import (CARPET, CHEQUER, DRIFT, DRIFTED, FLAGS, GRAVEL, MOSAIC, PALM, PILLAR, SHRUB,
                           TERRACOTTA, WATER, Floor, FIXED, box)
+from towers_finds import place
+from towers_shafts import PIER, is_hole, joined, shape
 from towers_walk import check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -52,6 +55,8 @@ KEEP_OPEN = {
     91: [((63, 63), (41, 62))],
     94: [((18, 26), (76, 80)), ((20, 24), (81, 89))],
 }
+# Of those, the ones that are openings, not paths of something that moves.
+OPENINGS = {83: [((1, 4), (69, 73))], 94: KEEP_OPEN[94]}
 
 # Per storey: its floor, the seed of its plan, the kinds of its rooms (in the order
 # they are drawn from), whether the shafts get a balustrade, how big a room may grow.
@@ -132,16 +137,82 @@ def build(m, base, above):
     f.lay_rooms(leaves, storey, kinds, seed, great="court" if m == 94 else "hall")
     f.face_outer_walls()
     f.weather(seed + 1, windy=0.02 if m == 94 else 0.0)
+    f.wear(seed + 2)
     return f.cells()
+
+
+def lanes(m):
+    """The cells of the rides' and spirits' paths with a cell round them."""
+    return {(x, y) for (x0, x1), (y0, y1) in KEEP_OPEN.get(m, [])
+            for y in range(y0 - 1, y1 + 2) for x in range(x0 - 1, x1 + 2)}
+
+
+def shaped_storeys(bases):
+    """The layouts with their shafts broken into wells, from the bottom up: a hole
+    over a new pier of the storey below becomes a pier too, so every fall lands on a
+    floor, and no pier stands under a path of the storey above."""
+    out = []
+    for i, base in enumerate(bases):
+        m = FIRST + i
+        grid = [row[:] for row in base]
+        if out:
+            below, was = out[-1], bases[i - 1]
+            for y, row in enumerate(grid):
+                for x, c in enumerate(row):
+                    if is_hole(c) and below[y][x] == PIER and is_hole(was[y][x]):
+                        row[x] = PIER
+        no_pier = set()
+        if m < 93:
+            no_pier = {(x, y) for x, y in lanes(m + 1) if 0 <= x < 120 and 0 <= y < 90
+                       and is_hole(bases[i + 1][y][x])}
+        out.append(shape(m, grid, lanes(m), no_pier, STOREYS[m][1]))
+    return out
+
+
+def with_finds(m, grid, above, attempt):
+    """The layout with a find on every screen that has none."""
+    grid = [row[:] for row in grid]
+    movers = {(x, y) for (x0, x1), (y0, y1) in KEEP_OPEN.get(m, []) if ((x0, x1), (y0, y1)) not in
+              OPENINGS.get(m, []) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
+    landings = {(x, y) for y in range(90) for x in range(120) if above is not None and is_hole(above[y][x])}
+    place(m, grid, movers, lanes(m), landings, attempt)
+    return grid
+
+
+def check_apart(m, base, built):
+    """Stops when the built storey joins parts that its layout keeps apart: a gallery
+    must not make a ride, a gate or a puzzle needless."""
+    before, after = joined(base), joined(built)
+    seen = {}
+    for y in range(len(base)):
+        for x in range(len(base[0])):
+            b, a = before[y][x], after[y][x]
+            if b < 0 or a < 0:
+                continue
+            if a in seen and seen[a][0] != b:
+                px, py = seen[a][1]
+                sys.exit(f"map {m}: ({x}, {y}) and ({px}, {py}) are joined, which the layout keeps apart")
+            seen.setdefault(a, (b, (x, y)))
 
 
 def main():
     bases = [read_map(os.path.join(HERE, "towers_base", f"nic{letter}.tvm")) for letter in LETTERS]
+    shaped = shaped_storeys(bases)
     for i, letter in enumerate(LETTERS):
         m = FIRST + i
         # Falls from the storey above land here; from the roof they go to the cavern.
-        above = bases[i + 1] if m < 93 else None
-        built = build(m, bases[i], above)
+        above = shaped[i + 1] if m < 93 else None
+        # A find that the rooms round it would shut in is tried elsewhere.
+        for attempt in range(6):
+            layout = with_finds(m, shaped[i], bases[i + 1] if m < 93 else None, attempt)
+            built = build(m, layout, above)
+            try:
+                check(m, layout, built, FIXED, [])
+                break
+            except SystemExit:
+                if attempt == 5:
+                    raise
+        check_apart(m, bases[i], built)
         points = []
         for (x0, x1), (y0, y1) in KEEP_OPEN.get(m, []):
             points += [(x0 - 1, y0), (x1 + 1, y1), (x0, y0 - 1), (x1, y1 + 1)]

@@ -22,6 +22,8 @@ TOWARD = {TOP: (0, -1), LEFT: (-1, 0), BOTTOM: (0, 1), RIGHT: (1, 0)}
 FACING = {TOP: BOTTOM, BOTTOM: TOP, LEFT: RIGHT, RIGHT: LEFT}
 # Cells with a rule of their own, kept clear of walls and furniture two cells round.
 FIXED = set("<> !?\x13o;5")
+# The worn look of each floor.
+WORN = {FLAGS: CRACKED_FLAGS, TERRACOTTA: DRIFTED, CHEQUER: DRIFTED, MOSAIC: DRIFTED, WALL_BASE: DRIFTED}
 # Rooms floored otherwise than the storey's halls: the next floors of this cycle.
 FLOOR_CYCLE = [FLAGS, TERRACOTTA, CHEQUER]
 
@@ -213,23 +215,31 @@ class Floor:
         w, h = x1 - x0 + 1, y1 - y0 + 1
         cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
         if kind == "hall":
-            # Two colonnades and a carpet down the middle, along the hall's length.
+            # Two colonnades and a carpet down the middle, along the hall's length; the
+            # bays between the pillars are of uneven width, as the builders found them.
             if w >= h:
-                for x in range(x0 + 4, x1 - 3, 6):
+                x = x0 + 4
+                while x < x1 - 3:
                     for px, py in box(x, x + 1, y0 + 3, y0 + 4):
                         self.put(px, py, PILLAR)
                     for px, py in box(x, x + 1, y1 - 4, y1 - 3):
                         self.put(px, py, PILLAR)
+                    x += 5 + mix(seed, x) % 4
+                # The carpet lies in runners of uneven length.
                 for x, y in box(x0 + 2, x1 - 2, cy - 1, cy + 1):
-                    self.lay(x, y, CARPET)
+                    if noise(seed, x, 0, 2.0) < 0.74:
+                        self.lay(x, y, CARPET)
             else:
-                for y in range(y0 + 4, y1 - 3, 6):
+                y = y0 + 4
+                while y < y1 - 3:
                     for px, py in box(x0 + 3, x0 + 4, y, y + 1):
                         self.put(px, py, PILLAR)
                     for px, py in box(x1 - 4, x1 - 3, y, y + 1):
                         self.put(px, py, PILLAR)
+                    y += 5 + mix(seed, y) % 4
                 for x, y in box(cx - 1, cx + 1, y0 + 2, y1 - 2):
-                    self.lay(x, y, CARPET)
+                    if noise(seed, 0, y, 2.0) < 0.74:
+                        self.lay(x, y, CARPET)
         elif kind == "store":
             # Crates along the back wall and stacks of them in rows, with aisles between.
             for x in range(x0 + 2, x1 - 1):
@@ -238,13 +248,16 @@ class Floor:
             for sy in range(y0 + 4, y1 - 3, 5):
                 for sx in range(x0 + 3, x1 - 4, 6):
                     if mix(seed, sx, sy) % 4:
-                        for x, y in box(sx, sx + 2, sy, sy + 1):
+                        # Stacks of one to four crates a side, as they were left.
+                        sw, sh = 1 + mix(seed, sx, sy, 1) % 3, mix(seed, sx, sy, 2) % 2
+                        for x, y in box(sx, sx + sw, sy, sy + sh):
                             self.put(x, y, CRATES)
         elif kind == "armoury":
             # Weapon racks along the side walls, a sanded ring to drill on in the middle.
             for y in range(y0 + 2, y1 - 1):
-                if (y - y0) % 4 != 0:
+                if mix(seed, y) % 4:
                     self.put(x0 + 1, y, CRATES)
+                if mix(seed, y, 1) % 4:
                     self.put(x1 - 1, y, CRATES)
             r = max(2, min(w, h) // 3)
             for x, y in box(cx - r, cx + r, cy - r, cy + r):
@@ -278,15 +291,21 @@ class Floor:
         elif kind == "library" and h >= 8:
             # Bookcases back to back in rows, with a gangway through every few cases.
             for y in range(y0 + 2, y1 - 2, 4):
+                # Each row of cases has its gangways where its own shelves end.
+                shift, span = mix(seed, y) % 9, 7 + mix(seed, y, 1) % 4
                 for x in range(x0 + 2, x1 - 1):
-                    if (x - x0) % 9 not in (0, 1):
+                    if (x - x0 + shift) % span not in (0, 1):
                         self.put(x, y, CRATES)
                         self.put(x, y + 1, CRATES)
         elif kind == "dorm":
             # Plank beds along both long walls.
             for y in range(y0 + 2, y1 - 1, 3):
-                for x in (x0 + 1, x0 + 2, x1 - 2, x1 - 1):
-                    self.lay(x, y, PLANKS)
+                # Beds of two or three planks, now and then one gone.
+                for x in (x0 + 1, x0 + 2, x0 + 3, x1 - 3, x1 - 2, x1 - 1):
+                    left = x < cx
+                    reach = 2 + mix(seed, y, left) % 2
+                    if mix(seed, y, left, 5) % 5 and (x - x0 if left else x1 - x) <= reach:
+                        self.lay(x, y, PLANKS)
         elif kind == "cistern":
             # A tank of water with a plank walk round it.
             if w >= 12 and h >= 10:
@@ -298,12 +317,24 @@ class Floor:
                     # Something fixed stands where the tank would be: a store room instead.
                     self.furnish(leaf, "store", seed)
                     return
+                # The corners are cut back, each by its own amount, as the masons shaped them.
+                cuts = [mix(seed, k, 31) % 5 for k in range(4)]
+
+                def in_tank(x, y):
+                    if not (tx0 <= x <= tx1 and ty0 <= y <= ty1):
+                        return False
+                    for k, (kx, ky) in enumerate(((tx0, ty0), (tx1, ty0), (tx0, ty1), (tx1, ty1))):
+                        if abs(x - kx) + abs(y - ky) < cuts[k]:
+                            return False
+                    return True
+
                 for x, y in box(tx0, tx1, ty0, ty1):
-                    edge = x in (tx0, tx1) or y in (ty0, ty1)
-                    if edge:
-                        self.lay(x, y, PLANKS)
-                    else:
+                    if not in_tank(x, y):
+                        continue
+                    if all(in_tank(x + dx, y + dy) for dx, dy in TOWARD.values()):
                         self.put(x, y, WATER)
+                    else:
+                        self.lay(x, y, PLANKS)
         elif kind == "ruin":
             # The vault has come down in one corner: a heap of rubble round a few great
             # stones, and the sand that blew in through the hole over the rest.
@@ -368,6 +399,14 @@ class Floor:
                     self.floor[y][x] = DRIFTED
                 elif "3" in near and c != MOSAIC:
                     self.floor[y][x] = WALL_BASE
+
+    def wear(self, seed):
+        """Worn patches in the rooms' floors: cracked slabs, sand trodden in."""
+        for y in range(ROWS):
+            for x in range(COLS):
+                c = self.floor[y][x]
+                if self.ground[y][x] and not self.sides[y][x] and c in WORN and noise(seed, x, y, 2.5) > 0.78:
+                    self.floor[y][x] = WORN[c]
 
     def cells(self):
         out = [row[:] for row in self.grid]

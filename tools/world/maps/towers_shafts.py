@@ -1,0 +1,235 @@
+"""The towers' shafts given a shape: a great field of holes on a layout is broken into
+wells of a hundred cells or fewer, with masonry piers between them and galleries
+that run out from the floor round them, so a storey reads as a built place, not as a
+stripe of holes.
+
+The rules it keeps: a gallery belongs to the floor it runs out from and never comes
+within two cells of another floor (no walk and no jump joins what the layout keeps
+apart); the cells a ride, a spirit or a map event needs stay holes; a hole that the
+boots jump between two floors stays; no pier stands where a fall from the storey
+above would land on it (the storeys are shaped from the bottom up, and a hole above
+a pier of the storey below becomes a pier too)."""
+from maplib import mix, noise
+from towers_walk import COLS, ROWS, STEP, STOPS, can_step, inside, regions
+
+HOLES = set(";{|}")
+LIMIT = 110          # the most cells a well may hold (the world's rule is 120)
+WELL = 70            # the cells a well is planned with
+REACH = 9            # how far a gallery runs out from its floor
+PIER = "3"
+# The boulders the player breaks a way through count as a part of the storey of their
+# own: no gallery comes near them, so none shortens the way through.
+BOULDERS = -2
+
+
+def is_hole(c):
+    return c in HOLES
+
+
+def fields(grid):
+    """The 4-joined fields of holes, each a list of cells."""
+    seen = [[False] * COLS for _ in range(ROWS)]
+    out = []
+    for sy in range(ROWS):
+        for sx in range(COLS):
+            if seen[sy][sx] or not is_hole(grid[sy][sx]):
+                continue
+            seen[sy][sx] = True
+            todo, cells = [(sx, sy)], []
+            while todo:
+                x, y = todo.pop()
+                cells.append((x, y))
+                for dx, dy in STEP:
+                    nx, ny = x + dx, y + dy
+                    if inside(nx, ny) and not seen[ny][nx] and is_hole(grid[ny][nx]):
+                        seen[ny][nx] = True
+                        todo.append((nx, ny))
+            out.append(cells)
+    return out
+
+
+def jump_joins(grid, label):
+    """Pairs of walk regions that a jump over one hole joins."""
+    pairs = set()
+    for y in range(ROWS):
+        for x in range(COLS):
+            a = label[y][x]
+            if a < 0:
+                continue
+            for d, (dx, dy) in enumerate(STEP):
+                hx, hy, lx, ly = x + dx, y + dy, x + 2 * dx, y + 2 * dy
+                if inside(lx, ly) and is_hole(grid[hy][hx]) and label[ly][lx] >= 0 and \
+                        label[ly][lx] != a and can_step(grid[y][x], grid[ly][lx], d):
+                    pairs.add((min(a, label[ly][lx]), max(a, label[ly][lx])))
+    return pairs
+
+
+def joined(grid):
+    """Each walkable cell's part of the storey, walking and jumping (-1 elsewhere)."""
+    label = regions(grid)
+    parent = {}
+
+    def find(a):
+        while parent.get(a, a) != a:
+            a = parent[a]
+        return a
+
+    for a, b in jump_joins(grid, label):
+        ra, rb = find(a), find(b)
+        if ra != rb:
+            parent[max(ra, rb)] = min(ra, rb)
+    return [[find(v) if v >= 0 else -1 for v in row] for row in label]
+
+
+def seeds_for(cells, k, seed):
+    """k cells spread over the field: each the farthest from those chosen before."""
+    start = cells[mix(seed, len(cells)) % len(cells)]
+    chosen = [start]
+    best = {c: (c[0] - start[0]) ** 2 + (c[1] - start[1]) ** 2 for c in cells}
+    while len(chosen) < k:
+        c = max(cells, key=lambda c: (best[c], -mix(seed, c[0], c[1])))
+        chosen.append(c)
+        for d in cells:
+            best[d] = min(best[d], (d[0] - c[0]) ** 2 + (d[1] - c[1]) ** 2)
+    return chosen
+
+
+def plan_field(grid, field, keep, seed, k):
+    """Which cells of the field stay holes and which become the cut between wells."""
+    fset = set(field)
+    lanes = {c for c in field if c in keep}
+    cut = set()
+    for x, y in lanes:
+        for dx, dy in STEP:
+            n = (x + dx, y + dy)
+            if n in fset and n not in lanes:
+                cut.add(n)
+    rest = [c for c in field if c not in lanes and c not in cut]
+    if not rest:
+        return cut
+    k = max(1, min(k, len(rest)))
+    centres = seeds_for(rest, k, seed)
+    for x, y in rest:
+        warp = 1.0 + 0.45 * noise(seed, x, y, 6.0)
+        d = sorted(((x - cx) ** 2 + ((y - cy) * 1.2) ** 2) ** 0.5 * warp for cx, cy in centres)
+        width = 0.7 + 2.2 * noise(seed + 7, x, y, 8.0)
+        if len(d) > 1 and d[1] - d[0] < width:
+            cut.add((x, y))
+    # Galleries: the floor runs out into the field here and there along its rim.
+    for x, y in rest:
+        if (x, y) in cut:
+            continue
+        rim = any(inside(x + dx, y + dy) and (x + dx, y + dy) not in fset and grid[y + dy][x + dx][0] not in STOPS
+                  for dx in (-2, -1, 0, 1, 2) for dy in (-2, -1, 0, 1, 2))
+        if rim and noise(seed + 3, x, y, 5.0) > 0.58:
+            cut.add((x, y))
+    return cut
+
+
+def wells_fit(grid, field, cut):
+    holes = set(field) - cut
+    trial = [row[:] for row in grid]
+    for x, y in field:
+        trial[y][x] = "}" if (x, y) in holes else PIER
+    return all(len(f) <= LIMIT for f in fields(trial) if set(f) <= holes)
+
+
+def resolve(grid, field, cut, label, no_pier):
+    """Cut cells become gallery floor that belongs to one part of the storey, or piers;
+    where no pier may stand and no gallery can, the cell stays a hole."""
+    owner = {}
+    todo = []
+    for x, y in cut:
+        for dx, dy in STEP:
+            nx, ny = x + dx, y + dy
+            if inside(nx, ny) and (nx, ny) not in cut:
+                part = BOULDERS if grid[ny][nx] == "1" else label[ny][nx]
+                if part != -1:
+                    owner.setdefault((x, y), set()).add(part)
+    depth = {}
+    for c, labels in owner.items():
+        depth[c] = 1
+        todo.append(c)
+    head = 0
+    while head < len(todo):
+        x, y = todo[head]
+        head += 1
+        for dx, dy in STEP:
+            n = (x + dx, y + dy)
+            if n in cut and n not in depth and depth[(x, y)] < REACH:
+                depth[n] = depth[(x, y)] + 1
+                owner[n] = set(owner[(x, y)])
+                todo.append(n)
+            elif n in cut and depth.get(n) == depth[(x, y)] + 1:
+                owner[n] |= owner[(x, y)]
+    floor_of = {}
+    for c, labels in owner.items():
+        if len(labels) == 1 and min(labels) >= 0:
+            floor_of[c] = next(iter(labels))
+    # A gallery keeps three cells from any other part's floor (no step, no jump).
+    others = {}
+    for y in range(ROWS):
+        for x in range(COLS):
+            if label[y][x] >= 0:
+                others[(x, y)] = label[y][x]
+            elif grid[y][x] == "1":
+                others[(x, y)] = BOULDERS
+    changed = True
+    while changed:
+        changed = False
+        for c, a in list(floor_of.items()):
+            x, y = c
+            for dx in range(-3, 4):
+                for dy in range(-3, 4):
+                    n = (x + dx, y + dy)
+                    b = floor_of.get(n, others.get(n))
+                    if b is not None and b != a:
+                        del floor_of[c]
+                        changed = True
+                        break
+                else:
+                    continue
+                break
+    out = {}
+    for c in cut:
+        if c in floor_of:
+            out[c] = "."
+        elif c not in no_pier:
+            out[c] = PIER
+    return out
+
+
+def shape(m, grid, keep, no_pier, seed):
+    """The layout with its great fields of holes broken into wells."""
+    grid = [row[:] for row in grid]
+    label = regions(grid)
+    # Holes that the boots jump from one floor to another stay as they are.
+    keep = set(keep)
+    for y in range(ROWS):
+        for x in range(COLS):
+            if not is_hole(grid[y][x]):
+                continue
+            for dx, dy in STEP[:2]:
+                a, b = (x - dx, y - dy), (x + dx, y + dy)
+                if inside(*a) and inside(*b) and label[a[1]][a[0]] >= 0 and label[b[1]][b[0]] >= 0:
+                    keep.add((x, y))
+    # Under a path of the storey above no pier may stand: plan those cells as holes.
+    keep |= {c for c in no_pier if is_hole(grid[c[1]][c[0]])}
+    for n, field in enumerate(fields(grid)):
+        if len(field) <= LIMIT:
+            continue
+        k = max(2, len(field) // WELL)
+        for attempt in range(8):
+            cut = plan_field(grid, field, keep, mix(seed, n, attempt), k)
+            change = resolve(grid, field, cut, label, no_pier)
+            trial = [row[:] for row in grid]
+            for (x, y), c in change.items():
+                trial[y][x] = c
+            here = set(field)
+            if all(len(f) <= LIMIT for f in fields(trial) if f[0] in here):
+                break
+            k += max(1, k // 4)
+        else:
+            raise SystemExit(f"map {m}: the field of {len(field)} holes at {field[0]} cannot be broken into wells")
+        grid = trial
+    return grid
