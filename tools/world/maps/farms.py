@@ -681,7 +681,7 @@ def breathe(grid, number):
                             continue
                         if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
                             grid[y][x] = "0"
-        # Each walk ends in a glade of its own, with something left there to find.
+        # Each walk ends in a glade of its own (its pool is dug later).
         ex, ey = points[-1]
         for y in range(ey - 5, ey + 6):
             for x in range(ex - 6, ex + 7):
@@ -689,8 +689,6 @@ def breathe(grid, number):
                 if 0 <= x < COLS and 0 <= y < ROWS and not keep[y][x] and grid[y][x] in THICKET \
                         and ((x - ex) / 1.3) ** 2 + (y - ey) ** 2 <= reach_here ** 2:
                     grid[y][x] = "0"
-        if grid[ey][ex] == "0":
-            grid[ey][ex] = "!25"
     # How far along the way each open cell lies, counted from the door: the new
     # ground may only join cells a few steps apart, so no glade makes a short cut
     # past the watchers' halls.
