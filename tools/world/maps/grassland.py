@@ -542,7 +542,7 @@ def shape_pit(grid, m):
 # middle, its half width and height, the rings' sizes from the outside in, and which
 # side of each ring its gap is on: 1 south, -1 north).
 LABYRINTHS = {67: {"box": (38, 31, 82, 59), "middle": (60, 45), "half": (21, 13),
-                   "rings": (1.0, 0.74, 0.49, 0.25), "gaps": (1, -1, 1, -1), "gap_at": (0, 3, -3, 2)}}
+                   "rings": (1.0, 0.74, 0.49, 0.25), "gaps": (1, -1, 1, -1), "gap_at": (0, 10, 6, 2)}}
 
 
 def labyrinth(grid, m):
