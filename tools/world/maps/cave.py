@@ -613,7 +613,9 @@ def chambers(g, m, prot):
     def reach(x, y):
         return 1 + 14 * noise(seed + 1, x, y, 12.0) ** 1.4
 
-    opened = open_the_mass(g, lambda c: c in PLAIN, lambda c: c in (ROCK, CLIFF), lambda x, y: (x, y) in prot, reach)
+    # Wide of the beats and lines the tables fix, so that no new way leads round them.
+    keep = prot | chebyshev_dilate(FIXED.get(m, []), 10)
+    opened = open_the_mass(g, lambda c: c in PLAIN, lambda c: c in (ROCK, CLIFF), lambda x, y: (x, y) in keep, reach)
     for x, y in opened:
         g[y][x] = DUST
 

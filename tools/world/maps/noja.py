@@ -427,6 +427,10 @@ def open_slopes(m, grid, near):
         for x in range(W):
             if grid[y][x] == ":":
                 icy.update((x + dx, y + dy) for dx in range(-6, 7) for dy in range(-6, 7))
+    # Nor near the spirits' sweeps, the sleds' runs and the boulder field, so that no
+    # new way leads round them.
+    for x0, y0, x1, y1 in MOVING.get(m, []):
+        icy.update((x, y) for x in range(x0 - 8, x1 + 9) for y in range(y0 - 8, y1 + 9))
     opened = open_the_mass(grid, lambda c: c in (OPEN, TRAIL), lambda c: c == SOLID,
                            lambda x, y: near[y][x] or (x, y) in icy, reach)
     for x, y in opened:
