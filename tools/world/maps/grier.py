@@ -23,7 +23,9 @@ that became a harbour floor, a clearing of snow opens deep inside a grove, where
 no way leads (these maps have no holes, falls or creatures), and the stream that
 later areas' puzzles draw from stays the same.
 Screens left without anything to find get a plank landing ('=') on their snow or
-road, a floor as good as either to walk on. The pictures of 14-17 (style 1) and 14-15 (style 2) are drawn by
+road, a floor as good as either to walk on. Before that, the stone houses (blocks of
+rock with a closed door) become walls round a plank floor, and maps 15 and 16 get
+their new places (upper_town, cellars), each with a sign and points to find. The pictures of 14-17 (style 1) and 14-15 (style 2) are drawn by
 tools/art/grier_tiles.cpp. Python 3 standard library only.
 """
 import os
@@ -183,6 +185,171 @@ def add_landings(grid, floors):
                         grid[y + j][x + i] = "="
 
 
+# ---- the stone houses: walls of their own ---------------------------------------
+# The skeletons draw each stone house as a block of rock with a closed door in it.
+# Rock takes the ragged cliff edge of the highland look, so each house becomes a
+# building of stone walls round a plank floor, its door where it was: squarely
+# built, and a room a player who opens the door may step into.
+STONE_FLOOR = "="
+
+
+def stone_houses(grid):
+    seen = set()
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] != "3" or (x, y) in seen:
+                continue
+            cells, todo = [], [(x, y)]
+            seen.add((x, y))
+            while todo:
+                cx, cy = todo.pop()
+                cells.append((cx, cy))
+                for nx, ny in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
+                    if 0 <= nx < COLS and 0 <= ny < ROWS and (nx, ny) not in seen and grid[ny][nx] == "3":
+                        seen.add((nx, ny))
+                        todo.append((nx, ny))
+            x0, x1 = min(c[0] for c in cells), max(c[0] for c in cells)
+            y0, y1 = min(c[1] for c in cells), max(c[1] for c in cells)
+            if x1 - x0 < 4 or y1 - y0 < 3:
+                continue
+            box = [(i, j) for j in range(y0, y1 + 1) for i in range(x0, x1 + 1)]
+            doors = [(i, j) for i, j in box if grid[j][i] != "3"]
+            # A house is a filled box of rock with its one door in the wall.
+            if len(doors) != 1 or grid[doors[0][1]][doors[0][0]] != "+":
+                continue
+            for i, j in box:
+                if (i, j) in doors:
+                    continue
+                top, bottom, left, right = j == y0, j == y1, i == x0, i == x1
+                if top:
+                    c = "E" if left else "F" if right else "A"
+                elif bottom:
+                    c = "I" if left else "J" if right else "C"
+                else:
+                    c = "B" if left else "D" if right else STONE_FLOOR
+                grid[j][i] = c
+
+
+# ---- more room: clearings, lanes and cellar halls ------------------------------
+def blob(grid, cx, cy, rx, ry, floor, salt, only):
+    """A clearing with a ragged edge: `only` cells inside a noisy ellipse become `floor`."""
+    for y in range(max(1, int(cy - ry - 2)), min(ROWS - 1, int(cy + ry + 3))):
+        for x in range(max(1, int(cx - rx - 2)), min(COLS - 1, int(cx + rx + 3))):
+            d = ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2
+            if d < 1 + 0.5 * (noise(salt, x, y, 3) - 0.5) and grid[y][x] in only:
+                grid[y][x] = floor
+
+
+def lane(grid, points, floor, only, width=1):
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        steps = max(abs(x1 - x0), abs(y1 - y0))
+        for k in range(steps + 1):
+            x = round(x0 + (x1 - x0) * k / steps)
+            y = round(y0 + (y1 - y0) * k / steps)
+            for dx in range(width):
+                for dy in range(width):
+                    if grid[y + dy][x + dx] in only:
+                        grid[y + dy][x + dx] = floor
+
+
+def hall(grid, x0, y0, x1, y1, floor):
+    """A cellar room; its floor worn to bare earth in patches."""
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            grid[y][x] = "7" if noise(171, x, y, 5) > 0.7 else floor
+
+
+def upper_town(grid):
+    """Map 15: the woodcutters' clearing, the old well and the lookout off the street."""
+    woods = TOWN_SOLID
+    blob(grid, 14, 62, 10, 7.5, "0", 151, woods)
+    lane(grid, [(30, 60), (22, 61)], ".", woods, width=2)
+    for x, y in [(8, 58), (9, 58), (10, 58), (8, 59), (9, 59), (17, 66), (18, 66), (19, 66)]:
+        grid[y][x] = ","  # the woodcutters' log piles
+    grid[57][14] = "?The woodcutters' clearing. Their logs keep the harbour's stoves alight."
+    grid[64][7] = "!25"
+    blob(grid, 56, 76, 9, 6, "0", 152, woods)
+    lane(grid, [(55, 65), (55, 71)], ".", woods, width=2)
+    grid[73][52] = "?The old well of the upper town. Its water froze long ago."
+    grid[80][61] = "!25"
+    blob(grid, 104, 44, 9, 7, "0", 153, woods)
+    lane(grid, [(90, 57), (97, 50)], ".", woods, width=2)
+    grid[40][104] = "?The lookout. The stairs in the walled yard lead down to the cellars."
+    grid[38][110] = "!50"
+
+
+def upper_town_finds(grid):
+    """The old well, set after the ground is dressed: its kerb is of the woods' rock."""
+    for dx, dy in [(-1, -1), (0, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (0, 1), (1, 1)]:
+        grid[76 + dy][56 + dx] = "1"
+    grid[76][56] = ICE
+
+
+def cellars(grid):
+    """Map 16: the wine cellar, the long vault and the salt store off the first rooms.
+    Their floors are flagstones and bare earth, far from the corridor's fires and
+    joined to the rooms only through rock and flagstones, which do not burn."""
+    rock = CELLAR_ROCK
+    # The wine cellar, west of the stair room.
+    hall(grid, 8, 32, 30, 46, FLAGSTONE)
+    lane(grid, [(31, 40), (33, 40)], FLAGSTONE, rock)
+    for y, (a, b) in zip((35, 39, 43), ((11, 22), (13, 27), (10, 19))):
+        for x in range(a, b + 1):
+            grid[y][x] = ","  # the racks
+    for x in (24, 25, 26, 27):
+        grid[43][x] = ","
+    for x, y in [(9, 33), (10, 33), (11, 33), (29, 33), (29, 34), (16, 45), (17, 45), (18, 45), (28, 37)]:
+        grid[y][x] = BARREL
+    grid[32][9] = "?The inn's wine cellar. The casks froze the winter the smugglers left."
+    grid[45][29] = "!25"
+    grid[37][9] = "!25"
+    # The long vault north of the stair room, its pillars under the square.
+    hall(grid, 44, 8, 100, 24, FLAGSTONE)
+    lane(grid, [(42, 25), (42, 33)], FLAGSTONE, rock)
+    lane(grid, [(42, 24), (44, 24)], FLAGSTONE, rock)
+    for x in range(50, 96, 7):
+        for row in (12, 18):
+            if mix(162, x, row) % 6 == 0:
+                grid[row + 1][x] = "8"  # a pillar fallen to rubble
+                continue
+            for dx in (0, 1):
+                for dy in (0, 1):
+                    grid[row + dy][x + dx] = "1"
+    for x, y in [(45, 9), (46, 9), (45, 10), (99, 23), (98, 23), (99, 22), (70, 9), (71, 9)]:
+        grid[y][x] = "#"  # crates
+    for x, y in [(80, 23), (81, 23), (82, 23), (97, 9), (98, 9), (52, 23), (53, 23)]:
+        grid[y][x] = BARREL
+    grid[8][60] = "?The guild's long vault. Its pillars hold up the square above."
+    grid[10][98] = "!50"
+    grid[22][62] = "!25"
+    # The salt store south of the extinguisher's room.
+    hall(grid, 12, 68, 56, 82, FLAGSTONE)
+    lane(grid, [(22, 64), (22, 67)], FLAGSTONE, rock)
+    for cx, cy, r in [(20, 75, 2.2), (34, 71, 1.6), (44, 78, 2.6), (51, 71, 1.4)]:
+        blob(grid, cx, cy, r, r * 0.8, "#", 163 + cx, {FLAGSTONE})
+    for x, y in [(13, 81), (14, 81), (13, 80), (55, 69), (55, 70), (30, 82), (31, 82)]:
+        grid[y][x] = BARREL
+    grid[68][30] = "?The old salt store. Nothing keeps down here but the cold."
+    grid[81][50] = "!25"
+    grid[70][14] = "!25"
+
+
+EXTRA = {15: upper_town, 16: cellars}
+FINDS = {15: upper_town_finds}
+
+
+def balance_snow(grid, m, wanted):
+    """New snow beyond the skeleton's count becomes trodden snow, so the load's random
+    stream draws as often as before."""
+    extra = count_snow(grid) - wanted
+    if extra <= 0:
+        return
+    cells = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == "0"]
+    cells.sort(key=lambda p: (-noise(m * 7 + 11, p[0], p[1], 4), p[1], p[0]))
+    for x, y in cells[:extra]:
+        grid[y][x] = TRODDEN
+
+
 def count_snow(grid):
     return sum(row.count("0") for row in grid)
 
@@ -219,9 +386,15 @@ def main():
         path = os.path.join(ROOT, "data", f"grier{stem}.tvm")
         grid = read_map(os.path.join(HERE, "grier_base", f"grier{stem}.base"))
         snow = count_snow(grid)
+        if m in EXTRA:
+            EXTRA[m](grid)
         if m in TOWN_MAPS:
+            stone_houses(grid)
             add_landings(grid, TOWN_FLOOR | {"."})
             reshape_town(grid, m)
+            if m in FINDS:
+                FINDS[m](grid)
+            balance_snow(grid, m, snow)
             open_clearings(grid, m, snow - count_snow(grid), TOWN_SOLID | {"3"})
         elif m == 16:
             reshape_cellar_rock(grid, m)

@@ -142,6 +142,7 @@ def circle_stamp():
 
 
 STAMPS = {"hut": HUT, "pens": PENS, "cairn": CAIRN, "circle": circle_stamp()}
+FINDS = {"hut": (3, 2), "pens": (2, 2), "cairn": (1, 2), "circle": (5, 5)}  # (column, row) in the stamp
 
 
 # Walls and standing stones could narrow a way: those landmarks keep two rings of open
@@ -206,8 +207,10 @@ def place(grid, kind, bx, by):
                         for dx, c in enumerate(row):
                             if c != " ":
                                 grid[y0 + dy][x0 + dx] = c
-                    if choice == "cairn":
-                        grid[y0 + 2][x0 + 1] = CAIRN_POINTS  # a reward for the climb
+                    # Every landmark keeps a find: the climber's reward on a cairn, what
+                    # the shepherd left in the hut or the pen, an offering at the stones.
+                    fx, fy = FINDS[choice]
+                    grid[y0 + fy][x0 + fx] = CAIRN_POINTS
                     return "%s at (%d, %d)" % (choice, x0, y0)
     return paved_patch(grid, bx, by)
 
@@ -292,8 +295,111 @@ def dress_open(x, y, salt):
     return "4" if grain < 0.04 else "0"
 
 
+# ---- chasms: the plans' hole fields cut down to gorges with a shape -----------------
+# A gorge follows a middle line that wanders, swelling and narrowing along its length;
+# ribs of rock span it here and there, slanting, so that it reads as one rift crossed
+# by fallen crags. Only plan holes stay holes, so no way round a ride's crossing opens:
+# what is cut away becomes crags at the rim and woods beyond.
+
+
+def between(points, t):
+    """Straight interpolation through (t, value) points."""
+    for (t0, v0), (t1, v1) in zip(points, points[1:]):
+        if t0 <= t <= t1:
+            return v0 + (v1 - v0) * (t - t0) / (t1 - t0)
+    return points[0][1] if t < points[0][0] else points[-1][1]
+
+
+def in_gorge(gorge, x, y, salt):
+    along, across = (y, x) if gorge["axis"] == "y" else (x, y)
+    start, end = gorge["span"]
+    if not start <= along <= end:
+        return False
+    for at, slope in gorge["ribs"]:  # a slanting line one cell thick, joined corner to corner
+        if along == at + round(slope * (across - gorge["centre"][0][1])):
+            return False
+    centre = between(gorge["centre"], along) + 1.2 * (smooth_noise(along, 0, 5, salt) - 0.5)
+    half = between(gorge["half"], along) + 1.1 * (smooth_noise(along, across, 3, salt + 1) - 0.5)
+    return abs(across - centre) <= half
+
+
+# Per map: its gorges (the axis they run along, their first and last row or column,
+# the middle line and half width at points along it, and the ribs: where each crosses
+# the middle line and its slant), and cells that stay holes whatever the outline
+# (where a ride crosses).
+CHASMS = {
+    # map 4: the great rift north to south, crossed by the ride on row 39.
+    "C": {
+        "gorges": [{
+            "axis": "y", "span": (3, 86),
+            "centre": [(3, 60), (14, 58.5), (26, 61.5), (39, 60), (52, 58.5), (66, 61), (78, 59), (86, 60)],
+            "half": [(3, 1.5), (8, 3.5), (16, 5.5), (22, 2.2), (28, 3.0), (33, 4.5), (46, 4.5), (50, 2.0),
+                     (56, 5.5), (63, 3.0), (68, 1.8), (74, 5.0), (82, 2.5), (86, 1.2)],
+            "ribs": [(12, -0.6), (22, 0.5), (33, 0), (45, -0.4), (55, 0.7), (66, -0.5), (77, 0.4)],
+        }],
+        "keep": {(x, y) for x in range(56, 65) for y in range(36, 43)},
+    },
+    # map 8: the crevasse the lift crosses at column 25, and the pit of the ride at
+    # column 62.
+    "G": {
+        "gorges": [
+            {"axis": "x", "span": (8, 41), "centre": [(8, 18.8), (25, 18.6), (41, 18.2)],
+             "half": [(8, 0.6), (14, 1.7), (25, 2.2), (33, 1.4), (41, 0.5)], "ribs": [(36, 0.8)]},
+            {"axis": "y", "span": (26, 36), "centre": [(26, 61.5), (31, 63), (36, 61.5)],
+             "half": [(26, 3.0), (29, 5.0), (33, 3.5), (36, 2.2)], "ribs": []},
+        ],
+        "keep": {(25, y) for y in range(17, 21)} | {(62, y) for y in range(26, 37)},
+    },
+}
+HOLES = ";{|}"
+
+
+def shape_chasms(grid, letter):
+    plan = CHASMS.get(letter)
+    if not plan:
+        return
+    salt = 701 + LETTERS.index(letter)
+    holes = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] in HOLES]
+    kept = set()
+    for x, y in holes:
+        if any(in_gorge(gorge, x, y, salt + 7 * k) for k, gorge in enumerate(plan["gorges"])):
+            kept.add((x, y))
+    kept |= plan["keep"] & set(holes)
+    for x, y in holes:
+        if (x, y) in kept:
+            continue
+        rim = any((x + dx, y + dy) in kept for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+        grid[y][x] = "3" if rim else SOLID_PLAN
+    for field in hole_fields(grid):
+        if len(field) < 8:  # a stray cell or two of the outline reads as a pothole
+            for x, y in field:
+                grid[y][x] = "3"
+        elif len(field) > 120:
+            sys.exit("jusk%s: a field of %d holes round %s" % (letter, len(field), min(field)))
+
+
+def hole_fields(grid):
+    seen, fields = set(), []
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in HOLES or (x, y) in seen:
+                continue
+            field, todo = [], [(x, y)]
+            seen.add((x, y))
+            while todo:
+                cx, cy = todo.pop()
+                field.append((cx, cy))
+                for nx, ny in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
+                    if 0 <= nx < COLS and 0 <= ny < ROWS and (nx, ny) not in seen and grid[ny][nx] in HOLES:
+                        seen.add((nx, ny))
+                        todo.append((nx, ny))
+            fields.append(field)
+    return fields
+
+
 def build(letter):
     grid = read_plan(letter)
+    shape_chasms(grid, letter)
     for kind, bx, by in LANDMARKS.get(letter, []):
         placed = place(grid, kind, bx, by)
         if not placed:

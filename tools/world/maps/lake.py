@@ -49,6 +49,7 @@ JETTY = "="
 RUBBLE = "8"
 
 SOLID = set('"#,13?_`+()*PRT/')
+HOLES = set(";{|}")
 SOLID_FILL = set('"#3')  # solid, lets thrown waves over
 STOPPING_FILL = set("1,")  # solid, stops thrown waves
 FLOORS = set("0.469")
@@ -95,7 +96,7 @@ SIGNS = {
     },
     "F": {
         (30, 36): "A ghost paces the old jetty. Count its steps, then cross.",
-        (49, 56): "The swamp door's islet: currents push rafts away. Freeze them (I) to a slide.",
+        (49, 56): "Freeze these currents (I) to reach the door. The Freeze Beam lies on the isle far west.",
         (43, 57): "Another ghost walks the long pier north and south.",
     },
     "G": {
@@ -365,11 +366,13 @@ def blocks():
             yield bx, by, range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
 
 
-def block_has_poi(grid, xs, ys, movers):
+def block_has_poi(grid, xs, ys, movers, landmarks=True):
     for y in ys:
         for x in xs:
             if grid[y][x][0] in POI or (x, y) in movers:
                 return True
+    if not landmarks:
+        return False
     built = set((x, y) for y in ys for x in xs if grid[y][x] in BUILT)
     return any(len(part) >= LANDMARK_CELLS for part in components(built))
 
@@ -549,11 +552,58 @@ def check_ways_kept(base, grid):
                 raise SystemExit("hexa%s: cell (%d, %d) changed how waves pass" % (STEM, x, y))
 
 
+def shape_rift(base):
+    """Map 35's rift under the terrace's raft, a block of holes in the skeleton, becomes a
+    crack that narrows and widens: the raft's row stays open from rim to rim, and rock
+    ledges come and go above and below it. Rock, not ground, so nobody walks round the
+    raft; the crack of the cliff further east is left as it is."""
+    row, x0, x1 = 37, 61, 72
+    for x in range(x0, x1 + 1):
+        up = 1 + int(3.99 * noise(x, 0, 4.0, 351))
+        down = 1 + int(3.99 * noise(x, 0, 3.0, 352))
+        for y in range(28, 47):
+            if base[y][x] in HOLES and not row - up <= y <= row + down:
+                base[y][x] = "3"
+
+
+POINT_FIND = "!25"
+
+
+def place_finds(grid, base, movers):
+    """A screen one can walk in with nothing to meet gets points in the quietest nook of
+    its ways: the floor cell with the most solid ground round it, away from the ghosts'
+    and rides' paths and from doors, stairs and signs."""
+    placed = 0
+    for bx, by, xs, ys in blocks():
+        if walkable_share(grid, xs, ys) < 0.15 or block_has_poi(grid, xs, ys, movers, landmarks=False):
+            continue
+        best = None
+        for y in ys:
+            for x in xs:
+                if base[y][x] not in FLOORS or x in (0, W - 1) or y in (0, H - 1):
+                    continue
+                near = list(neighbours8(x, y))
+                if any((nx, ny) in movers or grid[ny][nx][0] in POI for nx, ny in near) or (x, y) in movers:
+                    continue
+                walls = sum(not is_open(grid[ny][nx]) for nx, ny in neighbours4(x, y))
+                score = (walls, hash01(x, y, 77))
+                if best is None or score > best[0]:
+                    best = (score, x, y)
+        if best is None:
+            print("hexa%s: no way on screen %d, %d" % (STEM, bx, by))
+            continue
+        grid[best[2]][best[1]] = POINT_FIND
+        placed += 1
+    return placed
+
+
 def build(stem):
     global STEM
     STEM = stem
     salt = STEMS.index(stem) + 1
     base = parse(os.path.join(HERE, "lake_base", "hexa%s.base" % stem))
+    if stem == "D":
+        shape_rift(base)
     grid = [row[:] for row in base]
     movers = mover_cells(stem)
     basin, dist = flood_basins(base, salt)
@@ -576,6 +626,7 @@ def build(stem):
         if stamp_landmark(grid, basin, xs, ys, movers, salt + placed):
             placed += 1
     shape_basin_shores(grid, basin)
+    place_finds(grid, base, movers)
     check_ways_kept(base, grid)
     return grid
 

@@ -234,6 +234,11 @@ def build_map0():
         for x in range(W):
             if abs(x + 0.5 - c - 0.5) < w + 0.6 * (noise(x, y, 4, 14) - 0.5):
                 m.put(x, y, WATER)
+    # Stones stand in the river here and there, well clear of the thrower's row and
+    # the ferry, so that no stretch of it is the same as another.
+    for (x, y) in [(58, 5), (60, 6), (56, 24), (57, 31), (60, 45), (59, 46), (57, 58), (62, 68)]:
+        if all(m.get(x + dx, y + dy) == WATER for dx in (-2, 0, 2) for dy in (-2, 0, 2)):
+            m.put(x, y, BOULDER, fix=True)
     # The ferry pool: wide water round the two jetties, the ride's lane on row 87.
     m.blob(60.5, 86.5, 12.5, 3.2, WATER, 15, rough=0.15)
     m.rect(55, 85, 66, 88, WATER, fix=True)
@@ -273,7 +278,8 @@ def build_map0():
     m.sign(44, 83, "The ferry crosses the river from the jetty. Step on when it lies beside you.")
 
     # The way north along the west: past the well and the sheepfold to the tower.
-    m.path([(14, 74), (14, 60), (12, 50), (12, 40), (16, 30), (18, 19)])
+    # The way north leaves the yard by the alley between the house and the barn.
+    m.path([(13, 74), (13, 66), (14, 60), (12, 50), (12, 40), (16, 30), (18, 19)])
     m.path([(14, 60), (24, 60), (39, 62), (44, 70), (47, 80), (48, 86)])
     # The well at the crossroads.
     m.rect(9, 38, 15, 42, PAVING, fix=True)
@@ -445,7 +451,8 @@ def build_map1():
     m.rect(104, 14, 108, 17, "0")
     m.put(106, 14, TREE, fix=True)
     m.pickup(106, 16, "Autumn Flag")
-    m.house(96, 45, 104, 50, door=[(100, 45), (101, 45)])
+    # The track to the orchard runs through the hut, in at the south door, out at the north.
+    m.house(96, 45, 104, 50, door=[(100, 45), (101, 45), (100, 50), (101, 50)])
     m.pickup(98, 48, "50")
     m.sign(102, 52, "The old orchard. Its keeper left the Autumn Flag under the last tree, far north.")
     m.path([(89, 82), (89, 60), (94, 54), (100, 53), (100, 44), (94, 40), (94, 8)])

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Reshapes the maps of Coineque di Pyreth Swamp (data/coinA.tvm ... coinI.tvm).
+"""Draws the maps of Coineque di Pyreth Swamp (data/coinA.tvm ... coinI.tvm).
 
 Run from the repository root:  python3 tools/world/maps/swamp.py
-It rewrites the nine files in place (CR LF line ends, the same bytes on every run;
-running it twice changes nothing).
+It reads the swamp's skeletons (tools/world/maps/swamp_base/*.base: the paths, ponds,
+fires, rides, doors and puzzles the game's tables fix) and writes the nine map files
+(CR LF line ends, the same bytes on every run).
 
-The pass only ever swaps a cell for another of the same rule family, so every path,
-fire, wave, creature and ride behaves exactly as before:
+First it opens the thickets up (open_ways.py beside it): walkways that swell and
+narrow, clearings off them with something to find, map 40's long pit drawn as a
+chasm and map 43's islands each of its own. It only ever opens thicket that joins
+one way, never two, so no new way round a gate, a fire, a pit or a creature appears.
+Then the reshape only ever swaps a cell for another of the same rule family, so every
+path, fire, wave, creature and ride behaves as the skeleton says:
   thicket  '"' tree and '#' bush: solid, flammable, let waves through;
   marsh    '%' dark marsh, '$' will-o'-wisp light, 21 reeds, 22 mud flat, 26 wet
            shore, the banks 4 .. 14 and '8' the rubble of sunken huts: plain
@@ -18,9 +23,11 @@ crumbling planks, fire, the event cell) is kept as it is. The pictures of 21, 22
 and '$' in the open-country style are drawn by tools/art/swamp.cpp.
 """
 import os
+import re
 import sys
 
 from maplib import mix, neighbours, noise, read_map
+from swamp_open import Opener, walkable_share
 
 MAPS = "ABCDEFGHI"  # maps 40 .. 48
 FIRST_MAP = 40
@@ -231,10 +238,262 @@ def reshape(grid, m, landings):
     sink_huts(grid, m, landings)
 
 
+# What the player cannot step on (in every entry set of the tile alphabet), and water
+# the Raft crosses.
+SOLID_FIRST = set("123+,()*PRT/vwxy?\"#_`")
+RAFT_WATER = set("2vwxy")
+
+
+def is_floor(cell):
+    return family(cell) in ("marsh", "dry")
+
+
+def walkable(cell):
+    return cell[0] not in SOLID_FIRST
+
+
+def room_to_walk(cell):
+    return walkable(cell) or cell[0] in RAFT_WATER
+
+
+# Where the creatures of the swamp start: their beats stay as the thicket made them.
+CREATURES = {
+    42: [(20, 55)],
+    43: [(17, 88)],
+    44: [(21, 7), (21, 85), (61, 88), (60, 86)],
+    45: [(106, 40)],
+    46: [(37, 28), (34, 28)],
+    47: [(15, 11), (83, 54), (59, 59), (74, 57), (75, 44), (82, 8)],
+}
+# Places the opening keeps off, beyond what its own rule keeps: map 40's shelf over the
+# pits with its rides, map 45's hedge round the stone (its fire must spread as before).
+KEEP_CLOSED = {
+    40: [(0, 64, 119, 89)],
+    45: [(44, 74, 58, 86)],
+}
+# How far walkways may swell from each side of a path, and the share of each screen
+# the clearings open up to. Map 43 is the burning lake: nothing to open there.
+ROOM = {40: (3, 0.27), 41: (2, 0.25), 42: (3, 0.27), 44: (3, 0.28), 45: (2, 0.25),
+        46: (3, 0.28), 47: (2, 0.25), 48: (4, 0.32)}
+POINT_FIND = "!25"  # less than the skeleton's own prizes: a small reward for looking
+POI_FIRST = set("?! <>;{|}UVWOPQRSTopq^XYZzvwxy[\\]()*/+-")
+
+# Signs in the clearings, told in the order the clearings are made.
+STORY = {
+    40: ["The swamp door's wood. Its glades hold what the villagers hid.",
+         "A charcoal burner's glade. The trees grow back faster than he could cut them."],
+    41: ["Mud and reeds. The sunken village's fields lay here once."],
+    42: ["A glade of the pools. The hall's keepers camped here."],
+    44: ["A toad hunter's glade. He never came back for his things."],
+    45: ["The hedge-keepers' glade. They grew the hedge to hide the flag."],
+    46: ["A glade of the hazard fields. The ghosts do not come this far."],
+    47: ["The peaks' road begins nearby. Travellers rested in this glade."],
+    48: ["The swamp's end. Few come this far; what they left is still here.",
+         "A lookout's glade. From here the villagers watched the fires on the lake."],
+}
+
+
+def block_has_poi(grid, xs, ys, movers):
+    for y in ys:
+        for x in xs:
+            c = grid[y][x]
+            code = ord(c[0])
+            if c[0] in POI_FIRST or 18 <= code <= 20 or 23 <= code <= 25 or 27 <= code <= 31 or (x, y) in movers:
+                return True
+    return False
+
+
+# The rides' and hazards' paths, which count as something on a screen.
+MOVERS = {
+    40: {(54, y) for y in range(64, 73)} | {(x, 83) for x in range(81, 114)},
+    46: {(x, y) for x in (81, 90, 94, 96) for y in range(27, 33)},
+}
+
+
+def protected_cells(grid, m):
+    keep = set()
+    for y in range(ROWS):
+        for x in range(COLS):
+            if x < 3 or y < 3 or x > COLS - 4 or y > ROWS - 4:
+                keep.add((x, y))
+            elif grid[y][x] == "^":
+                keep.update((x + dx, y + dy) for dx in range(-3, 4) for dy in range(-3, 4))
+    for cx, cy in CREATURES.get(m, []):
+        keep.update((cx + dx, cy + dy) for dx in range(-6, 7) for dy in range(-6, 7))
+    for x0, y0, x1, y1 in KEEP_CLOSED.get(m, []):
+        keep.update((x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1))
+    return keep
+
+
+def open_up(grid, m):
+    """Walkways and clearings, and something to find on every screen one can walk in."""
+    if m not in ROOM:
+        return 0
+    most, target = ROOM[m]
+    opener = Opener(grid, m, is_floor, protected_cells(grid, m))
+    opener.widen(most, 9.0, 1)
+    clearings = []
+    for by in range(3):
+        for bx in range(3):
+            xs, ys = range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
+            middles = []
+            if walkable_share(grid, xs, ys, room_to_walk) < target:
+                # A screen with no way near: a trail leads into it, to a clearing or a pond.
+                ponds = sorted((x, y) for y in ys for x in xs if grid[y][x] == "2"
+                               and opener.mark[y][x] in opener.lone)
+                tx, ty = ponds[len(ponds) // 2] if ponds else (xs.start + 20, ys.start + 15)
+                opener.trail(tx, ty, 5 * bx + by, opener.mark[ty][tx] if ponds else None)
+            for k in range(5):
+                if walkable_share(grid, xs, ys, room_to_walk) >= target or len(middles) == 3:
+                    break
+                radius = 5 + mix(m, bx, by, k) % 3
+                turf = None if m in FIRE_MAPS else "0"
+                middle = opener.clearing(xs, ys, radius, 10 * k + 3 * bx + by, turf)
+                if middle is not None:
+                    middles.append(middle)
+            clearings += middles
+    # Then something to find: in the middle of every clearing, and on every screen with
+    # room to walk that has nothing yet, at the end of one of its opened nooks.
+    stories = list(STORY.get(m, []))
+    for cx, cy in clearings:
+        grid[cy][cx] = POINT_FIND
+        sx, sy = cx, cy - 2
+        around = [(sx + dx, sy + dy) for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0))]
+        # Only on opened ground, never on the skeleton's own (where the falls of map 40 land).
+        if stories and (sx, sy) in opener.opened and all(is_floor(grid[y][x]) for x, y in around):
+            grid[sy][sx] = "?" + stories.pop(0)
+    finds = len(clearings)
+    for by in range(3):
+        for bx in range(3):
+            xs, ys = range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
+            if walkable_share(grid, xs, ys, walkable) < 0.15 or block_has_poi(grid, xs, ys, MOVERS.get(m, set())):
+                continue
+            spots = sorted((mix(m, x, y), x, y) for x, y in opener.opened if x in xs and y in ys)
+            if not spots:
+                print(f"map {m}: nothing to put on screen {bx}, {by}")
+                continue
+            _, x, y = spots[0]
+            grid[y][x] = POINT_FIND
+            finds += 1
+    return finds
+
+
+def shape_chasm(grid):
+    """Map 40's long pit, a block of holes in the skeleton, becomes a chasm: ride B's row
+    stays open its whole length, and the rims come and go on either side of it in
+    ledges of rock, so the chasm narrows and widens. Rock, not ground: nobody may walk
+    beside the ride, and nothing burns there."""
+    row, x0, x1 = 83, 81, 113
+    for x in range(x0, x1 + 1):
+        up = int(2.99 * noise(4001, x, 0, 6.0) ** 1.2)
+        down = int(2.99 * noise(4002, x, 0, 5.0) ** 1.2)
+        for y in range(78, 88):
+            if grid[y][x] not in HOLES:
+                continue
+            if row - up <= y <= row + down:
+                continue
+            near = row - up - 1 <= y <= row + down + 1
+            grid[y][x] = "3" if near or noise(4003, x, y, 3.0) > 0.55 else '"'
+
+
+# The burning lake's islands, each its own: (rim across, rim down, what stands on it).
+ISLANDS = [(5, 4, "find"), (3, 5, "hut"), (6, 3, "flowers"), (4, 4, "boulders"),
+           (5, 5, "sign"), (4, 3, "find"), (6, 4, "reeds"), (3, 3, "flowers")]
+ISLAND_SIGN = "An islet of the burning lake. The fires never reach it."
+FIRE_GRID = {(x, y) for x in range(15, 76, 10) for y in range(15, 86, 10)}
+
+
+def vary_islands(grid):
+    """The skeleton's islands on map 43 are one island stamped eight times: each is drawn
+    again where it stood, with a rim, size and heart of its own and a beach to land on.
+    None comes within two cells of the cells the spirit sets on fire, so the fires
+    spread as they did."""
+    ground = set('"#0.4')
+    seen, islands = set(), []
+    for y in range(5, 85):
+        for x in range(12, 116):
+            if (x, y) in seen or grid[y][x] not in ground:
+                continue
+            part, stack = [], [(x, y)]
+            seen.add((x, y))
+            while stack:
+                cx, cy = stack.pop()
+                part.append((cx, cy))
+                for nx, ny in neighbours(cx, cy, diagonal=False):
+                    if (nx, ny) not in seen and grid[ny][nx] in ground:
+                        seen.add((nx, ny))
+                        stack.append((nx, ny))
+            if any(grid[cy][cx] == "#" for cx, cy in part):
+                islands.append(part)
+    for i, part in enumerate(islands):
+        for x, y in part:
+            grid[y][x] = "2"
+        cx = sum(x for x, _ in part) // len(part)
+        cy = sum(y for _, y in part) // len(part)
+        rx, ry, heart = ISLANDS[i % len(ISLANDS)]
+        cells = {}
+        for y in range(cy - ry - 1, cy + ry + 2):
+            for x in range(cx - rx - 1, cx + rx + 2):
+                wobble = 0.75 + 0.5 * noise(4300 + i, x, y, 2.5)
+                d = ((x - cx) / (rx + 0.5)) ** 2 + ((y - cy) / (ry + 0.5)) ** 2
+                if d > wobble:
+                    continue
+                if any(max(abs(x - fx), abs(y - fy)) < 3 for fx, fy in FIRE_GRID):
+                    continue
+                cells[(x, y)] = d / wobble
+        beach_side = (i * 3) % 4  # the side a raft lands on
+        for (x, y), d in cells.items():
+            if d > 0.55:
+                side = (x < cx, y < cy, x > cx, y > cy)[beach_side]
+                grid[y][x] = "%" if side and d > 0.7 else "#"
+            else:
+                grid[y][x] = "0"
+        inner = sorted((d, x, y) for (x, y), d in cells.items() if d <= 0.55)
+        if not inner:
+            continue
+        _, hx, hy = inner[0]
+        if heart == "find":
+            grid[hy][hx] = POINT_FIND
+        elif heart == "sign":
+            grid[hy][hx] = "?" + ISLAND_SIGN
+        elif heart == "hut":
+            for d, x, y in inner:
+                if 0.2 < d <= 0.55:
+                    grid[y][x] = "8"
+        elif heart == "boulders":
+            grid[hy][hx] = "1"
+        elif heart == "flowers":
+            for d, x, y in inner[::2]:
+                grid[y][x] = "4"
+        elif heart == "reeds":
+            for d, x, y in inner:
+                if d > 0.3:
+                    grid[y][x] = "%"
+
+
+def one_space(text):
+    """One space after a sentence's end, as on every other sign of the world."""
+    return re.sub(r"([.!?])  +", r"\1 ", text)
+
+
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.join(here, "..", "..", "..")
     paths = {FIRST_MAP + i: os.path.join(root, "data", f"coin{letter}.tvm") for i, letter in enumerate(MAPS)}
-    grids = {m: read_map(path) for m, path in paths.items()}
+    bases = {FIRST_MAP + i: os.path.join(here, "swamp_base", f"coin{letter}.base") for i, letter in enumerate(MAPS)}
+    grids = {m: read_map(path) for m, path in bases.items()}
+    for m, grid in grids.items():
+        for row in grid:
+            for x, cell in enumerate(row):
+                if cell[0] == "?":
+                    row[x] = one_space(cell)
+        if m == 40:
+            shape_chasm(grid)
+        if m == 43:
+            vary_islands(grid)
+            grid[38][5] = ("?The swamp's heart lies east. Its spirit sets the lake on fire: "
+                           "hurry, or douse the flames (J).")
+        open_up(grid, m)
     landings = {m: set() for m in grids}
     for above, below in FALLS.items():
         g = grids[above]

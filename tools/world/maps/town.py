@@ -2,29 +2,33 @@
 """Builds the maps of Hiacojira Town (data/hiaA.tvm .. data/hiaF.tvm).
 
 Run from the repository root:  python3 tools/world/maps/town.py
-It reads the town's first maps (tools/world/maps/town_base/hia?.base: the streets,
-the canal, the gates, the archives, the treasury and every cell the game's tables
-fix) and writes the six map files, the same bytes on every run.
+It reads the town's first maps (tools/world/maps/town_base/hia?.base: the town
+wall, the old ways through the town, the canal, the gates, the archives, the
+treasury and every cell the game's tables fix) and writes the six map files, the
+same bytes on every run.
 
-What it does, and why it is safe:
-- Each block of houses (a rim of "3" round a core of ",") becomes a house seen from
-  above: a tiled roof (",") over a front of plaster and windows ("5", which can only
-  be entered from the roof above it, so it is solid in practice) with a closed door
-  ("+") where the street runs past. Some houses become shops the player can walk
-  into: timber walls ("a" .. "n"), a plank floor and an open doorway ("-").
-- The open ground becomes streets of cobbles ("0") along the ways, paved squares
-  ("&" with worn edges "7") round the signs and the set pieces, and gardens: lawns
-  ("~"), flower beds ("$") in rows and fruit trees in orchard rows. Trees stand
-  only where the ground around them stays open, and a check after every map proves
-  that each cell the player could reach before can still be reached.
-- Set pieces: the bell tower, its square and the canal's stone quays (map 71),
-  the archives' plank floor and their fountain court (72), the market, the town
-  square and the towers of the east gate (73), the archivist's hall (74), the
-  brick treasury with its chests (75) and the gate towers of the road out (76);
-  fountains stand in the larger squares, and one house on each map has a name
-  board by its door.
+How the town is laid out, and why it is safe:
+- The old houses of the first maps are cleared away and the town is planned
+  again round its ways: the old ways ("." in the first maps) become the main
+  streets from gate to gate, the streets the watchmen's lamps walk (the hazards'
+  rows and columns) become streets too, and a few lanes split the larger blocks.
+- Houses line the streets: a tiled roof (",") over a front of plaster and
+  windows ("5", which can only be entered from the roof above it, so it is solid
+  in practice) with a closed door ("+"). Houses north of a street face it; those
+  beside or south of it show it their side or back and have a path from their
+  door to the street. Some are shops the player can walk into: timber walls ("a"
+  .. "n"), a plank floor and an open doorway ("-"), now and then a money box.
+- Behind the houses lie their gardens: lawns ("~"), flower beds ("$") and fruit
+  trees; what is left between the blocks are greens and yards. Squares ("&" with
+  worn edges "7") open round the signs and the set pieces.
+- Each map has a quarter of its own: the canal and the bell tower (71), the
+  town hall and the rich houses round it (72), the market and the town square
+  (73), the craftsmen's workshops and yards (74), the old quarter round the
+  treasury (75) and the gate road with its inns (76).
 Every sign, pickup, door, event cell, switch, gate, hole, ride lane and creature
-cell stays where it is. Python 3 standard library only.
+cell stays where it is; a check after each house and after every map proves that
+each cell the player could reach before can still be reached. Python 3 standard
+library only.
 """
 import os
 import sys
@@ -50,6 +54,7 @@ LAWN = "~"
 FLOWERS = "$"
 TREE = '"'
 PLANKS = "="
+WATER = "2"
 DOOR = "+"
 DOORWAY = "-"
 STALL_SOUTH = "k"  # a market stall open to the south (walls top, left, right)
@@ -66,15 +71,31 @@ ENTRY = [
 EXIT = [set("BEHIKLMbehiklm"), set("AEFGKLNaefgkln"), set("DFHJKMNdfhjkmn"), set("CGIJLMNcgijlmn")]
 STEP = [(-1, 0), (0, -1), (1, 0), (0, 1)]
 BLOCKED = set(";{|}2vwxy")  # holes and water: not walked through while planning the check
-FLOOR_IN = set("0.6479=~$&%")  # base cells that are open ground to dress
-FIXED_EXTRA = set("1;")  # boulders of the pens and the canal's holes stay as they are
+FLOOR_IN = set("0.6479=~$&%")  # base cells that are open ground to lay out
+FIXED_EXTRA = set("1;2=")  # boulders of the pens, the canal's water and its bridges stay as they are
 
 # Creature cells (src/rules/world/creature_placement.cpp), ride lanes (src/rules/sim/ride_paths.cpp)
-# and the event cells' targets (src/rules/sim/map_events.cpp), kept clear of decoration.
+# and the event cells' targets (src/rules/sim/map_events.cpp), kept clear of building.
 CREATURES = {71: [(72, 63)], 72: [(8, 73), (18, 80)], 73: [(72, 67)], 74: [(63, 65)],
              75: [(51, 4)], 76: [(69, 16)]}
 RIDES = {71: [(72, y) for y in range(73, 78)]}
 EVENT_CELLS = {74: [(73, 65), (63, 35), (63, 39)]}
+
+# The streets the watchmen's lamps walk (src/rules/sim/rides_hazards.cpp): rows and
+# columns of the town's hazards, and the lane the treasury's lamp runs down.
+LAMP_ROWS = {71: [61], 72: [61], 73: [15, 50], 74: [15, 50], 75: [22], 76: [22]}
+LAMP_COLUMNS = {71: [104], 72: [40], 73: [104], 74: [40], 75: [104], 76: [40]}
+
+# Each quarter's houses: widths and depths of their plots, how often one is a shop,
+# and how deep the gardens behind them reach.
+QUARTERS = {
+    71: dict(width=(5, 9), depth=(4, 6), shops=6, garden=6),   # the canal: boatmen and bargees
+    72: dict(width=(7, 11), depth=(5, 7), shops=9, garden=9),  # round the town hall: the rich
+    73: dict(width=(5, 9), depth=(4, 5), shops=3, garden=5),   # the market: shops and inns
+    74: dict(width=(6, 10), depth=(4, 6), shops=2, garden=4, yards=True),  # the craftsmen's workshops
+    75: dict(width=(5, 8), depth=(4, 6), shops=6, garden=7),   # the old quarter
+    76: dict(width=(6, 10), depth=(4, 6), shops=4, garden=6),  # the gate road: inns and stables
+}
 
 
 def can_step(grid, x, y, d):
@@ -87,9 +108,9 @@ def can_step(grid, x, y, d):
     return nx, ny
 
 
-def reachable(grid):
-    """Cells reached from the map's edges and warp doors by ordinary steps."""
-    start = []
+def reachable(grid, extra=()):
+    """Cells reached from the map's edges, its warp doors and `extra` by ordinary steps."""
+    start = list(extra)
     for y in range(ROWS):
         for x in range(COLS):
             c = grid[y][x]
@@ -130,7 +151,7 @@ def distance_field(seeds, passable=None):
 
 
 def houses(grid):
-    """The blocks of houses: the bounding boxes (rim included) of the "," cores."""
+    """The blocks of houses of a first map: the bounding boxes (rim included) of the "," cores."""
     seen, found = set(), []
     for y in range(ROWS):
         for x in range(COLS):
@@ -171,17 +192,42 @@ class Town:
         self.number = number
         self.base = base
         self.grid = [row[:] for row in base]
-        self.keep = set()  # cells no decoration may touch
+        self.keep = set()  # cells no building may touch
+        self.used = {}  # cell -> what the plan made of it: street, square, house, piece, path
         self.seed = mix(number, 4242)
+        self.quarter = QUARTERS[number]
+        self.doors = []  # (x, y) of each house's door, for the name boards
+        self.points = 0  # points of the money boxes laid out here
+        self.boxes = 0  # a few shopkeepers only have left their money box behind
 
     def put(self, x, y, c):
         if (x, y) not in self.keep and 0 < x < COLS - 1 and 0 < y < ROWS - 1:
             self.grid[y][x] = c
 
     def open_ground(self, x, y):
-        return self.base[y][x] in FLOOR_IN or self.base[y][x] in '"#'
+        return self.base[y][x] in FLOOR_IN or self.base[y][x] in '"#' or (x, y) in self.old_houses
+
+    def free(self, x, y):
+        return (0 < x < COLS - 1 and 0 < y < ROWS - 1 and (x, y) not in self.keep
+                and (x, y) not in self.used and self.open_ground(x, y))
 
     # --- what must stay -------------------------------------------------------
+    def clear(self):
+        """The first map's houses and trees give way to the plan; its walls stay."""
+        self.old_houses = set()
+        for x0, y0, x1, y1 in houses(self.base):
+            for y in range(y0, y1 + 1):
+                for x in range(x0, x1 + 1):
+                    self.old_houses.add((x, y))
+        self.mark_fixed()
+        for x, y in self.old_houses:
+            self.put(x, y, COBBLES)
+        for y in range(ROWS):
+            for x in range(COLS):
+                inner = 0 < x < COLS - 1 and 0 < y < ROWS - 1
+                if inner and (self.base[y][x] in '"#' or self.base[y][x] == "."):
+                    self.put(x, y, COBBLES)
+
     def mark_fixed(self):
         fixed = []
         for y in range(ROWS):
@@ -189,7 +235,7 @@ class Town:
                 c = self.base[y][x]
                 edge = x in (0, COLS - 1) or y in (0, ROWS - 1)
                 special = len(c) > 1 or c in FIXED_EXTRA or not (c in FLOOR_IN or c in '",#3')
-                if edge or special:
+                if edge or special or (c == "3" and (x, y) not in self.old_houses):
                     fixed.append((x, y))
         fixed += CREATURES.get(self.number, []) + RIDES.get(self.number, []) + EVENT_CELLS.get(self.number, [])
         self.fixed = fixed
@@ -202,182 +248,292 @@ class Town:
                         for dx in (-1, 0, 1):
                             if 0 <= x + dx < COLS and 0 <= y + dy < ROWS:
                                 self.keep.add((x + dx, y + dy))
-        self.d_fixed = distance_field(fixed)
-        paths = [(x, y) for y in range(ROWS) for x in range(COLS) if self.base[y][x] == "."]
-        self.d_path = distance_field(paths)
+        # Signs, pickups, event cells and creatures need room round them.
+        near = [(x, y) for (x, y) in fixed if not (self.base[y][x] in "3" or x in (0, COLS - 1) or y in (0, ROWS - 1))]
+        self.d_fixed = distance_field(near)
+
+    # --- streets and squares --------------------------------------------------
+    def street(self, x0, y0, x1, y1, kind="street"):
+        for y in range(max(1, y0), min(ROWS - 2, y1) + 1):
+            for x in range(max(1, x0), min(COLS - 2, x1) + 1):
+                if self.open_ground(x, y) and (x, y) not in self.used:
+                    self.used[(x, y)] = kind
+                    self.put(x, y, COBBLES)
+
+    def lay_streets(self, lanes):
+        """The old ways, widened to three cells; the lamps' streets; the map's lanes."""
+        for y in range(ROWS):
+            for x in range(COLS):
+                if self.base[y][x] == ".":
+                    self.street(x - 1, y - 1, x + 1, y + 1)
+        for row in LAMP_ROWS[self.number]:
+            self.street(1, row - 1, COLS - 2, row + 1)
+        for col in LAMP_COLUMNS[self.number]:
+            self.street(col - 1, 1, col + 1, ROWS - 2)
+        for x0, y0, x1, y1 in lanes:
+            self.street(x0, y0, x1, y1)
+
+    def square(self, cx, cy, radius, fountain=True):
+        """A round square of flagstones, its rim worn, and a fountain off its middle."""
+        for y in range(cy - radius - 1, cy + radius + 2):
+            for x in range(cx - radius - 1, cx + radius + 2):
+                if not (0 < x < COLS - 1 and 0 < y < ROWS - 1) or not self.open_ground(x, y):
+                    continue
+                if self.used.get((x, y)) in ("house", "piece"):
+                    continue
+                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+                if d <= radius + 1.2:
+                    self.used[(x, y)] = "square"
+                    self.put(x, y, PAVING if d <= radius else WORN)
+        if not fountain:
+            return
+        for fx, fy in sorted(((x, y) for y in range(cy - radius + 1, cy + radius) for x in range(cx - radius + 1, cx + radius)),
+                             key=lambda c: (abs(c[0] - cx) + abs(c[1] - cy), c)):
+            ring = [(fx + dx, fy + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+            if all(self.grid[y][x] == PAVING and (x, y) not in self.keep and self.d_fixed[y][x] >= 2 for x, y in ring):
+                self.put(fx, fy, FOUNTAIN)
+                return
+
+    def signs_squares(self):
+        """A little paved square round each sign that stands in the open, so it reads as a place."""
+        for (x, y) in self.fixed:
+            if self.base[y][x][0] == "?" and self.used.get((x, y)) != "piece":
+                for yy in range(y - 2, y + 3):
+                    for xx in range(x - 2, x + 3):
+                        if self.free(xx, yy) or self.used.get((xx, yy)) == "street":
+                            d = max(abs(xx - x), abs(yy - y))
+                            self.used[(xx, yy)] = "square"
+                            self.put(xx, yy, PAVING if d <= 1 else WORN)
+
+    def find_box(self, w, h, cx, cy, margin=1):
+        """The free box of w x h cells nearest (cx, cy), or None."""
+        best = None
+        for y0 in range(2, ROWS - h - 2):
+            for x0 in range(2, COLS - w - 2):
+                d = abs(x0 + w // 2 - cx) + abs(y0 + h // 2 - cy)
+                if best is not None and d >= best[0]:
+                    continue
+                if all(self.free(x, y) for y in range(y0 - margin, y0 + h + margin)
+                       for x in range(x0 - margin, x0 + w + margin)):
+                    best = (d, x0, y0)
+        return None if best is None else best[1:]
+
+    def claim(self, x0, y0, x1, y1, kind="piece"):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.used.setdefault((x, y), kind)
 
     # --- houses ---------------------------------------------------------------
-    def build_houses(self):
-        self.house_boxes = houses(self.base)
-        self.doors = []  # (x, y) of each house's door, for the name boards
-        for k, (x0, y0, x1, y1) in enumerate(self.house_boxes):
-            w, h = x1 - x0 + 1, y1 - y0 + 1
-            below_open = [x for x in range(x0 + 1, x1) if self.open_ground(x, y1 + 1)]
-            shop = w >= 6 and h >= 4 and below_open and mix(self.seed, k, 7) % 5 == 0
+    def is_street(self, x, y):
+        return self.used.get((x, y)) in ("street", "square")
+
+    def plot_fits(self, x0, y0, x1, y1):
+        if x0 < 2 or y0 < 2 or x1 > COLS - 3 or y1 > ROWS - 3:
+            return False
+        for y in range(y0 - 1, y1 + 2):
+            for x in range(x0 - 1, x1 + 2):
+                inside = x0 <= x <= x1 and y0 <= y <= y1
+                role = self.used.get((x, y))
+                if inside and (not self.free(x, y) or self.d_fixed[y][x] < 2):
+                    return False
+                if not inside and role in ("house", "piece", "path"):
+                    return False  # a gap of one cell at least between two houses
+        return True
+
+    def facing(self, x0, y0, x1, y1):
+        """How the plot meets a street: "front" (the street runs past its door), "side",
+        "back", or None."""
+        w = x1 - x0 + 1
+        below = sum(self.is_street(x, y1 + 1) for x in range(x0, x1 + 1))
+        if below >= w - 1:
+            return "front"
+        left = sum(self.is_street(x0 - 1, y) for y in range(y0, y1 + 1))
+        right = sum(self.is_street(x1 + 1, y) for y in range(y0, y1 + 1))
+        if max(left, right) >= y1 - y0:
+            return "side"
+        above = sum(self.is_street(x, y0 - 1) for x in range(x0, x1 + 1))
+        if above >= w - 1:
+            return "back"
+        return None
+
+    def door_path(self, door, y1):
+        """The worn path from a door down to the street when one is near, else the
+        door's step into the garden (the check after the house proves it is reached)."""
+        path = []
+        for y in range(y1 + 1, min(ROWS - 2, y1 + 7)):
+            if self.is_street(door, y):
+                return path
+            if not self.free(door, y):
+                break
+            path.append((door, y))
+        return path[:1] if path else None
+
+    def line_streets(self):
+        """Plots along every street, the ones the street runs past first."""
+        q = self.quarter
+        k = 0
+        for want in ("front", "side", "back"):
+            for y0 in range(2, ROWS - 4):
+                x0 = 2
+                while x0 < COLS - 6:
+                    k += 1
+                    w = q["width"][0] + mix(self.seed, x0, y0, 1) % (q["width"][1] - q["width"][0] + 1)
+                    h = q["depth"][0] + mix(self.seed, x0, y0, 2) % (q["depth"][1] - q["depth"][0] + 1)
+                    x1, y1 = x0 + w - 1, y0 + h - 1
+                    if self.facing(x0, y0, x1, y1) == want and self.plot_fits(x0, y0, x1, y1) and self.build_house(k, x0, y0, x1, y1, want):
+                        x0 = x1 + 2 + mix(self.seed, x0, y0, 3) % 3
+                    else:
+                        x0 += 1
+
+    def build_house(self, k, x0, y0, x1, y1, want):
+        """A house (or a shop) on the plot, kept only when nobody is shut in by it."""
+        before = [row[:] for row in self.grid]
+        w = x1 - x0 + 1
+        door = x0 + 1 + mix(self.seed, k, 5) % (w - 2)
+        path = [] if want == "front" else self.door_path(door, y1)
+        if path is None:
+            return False
+        shop = w >= 6 and y1 - y0 >= 3 and mix(self.seed, k, 7) % self.quarter["shops"] == 0
+        cells = [(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)]
+        for x, y in cells:
             if shop:
-                self.shop(k, x0, y0, x1, y1, below_open)
+                self.grid[y][x] = wall_letter(int(y == y0), int(x == x0), int(y == y1), int(x == x1))
             else:
-                self.house(k, x0, y0, x1, y1, below_open)
-
-    def house(self, k, x0, y0, x1, y1, below_open):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.put(x, y, FRONT if y == y1 else ROOF)
-        if below_open:
-            mid = (x0 + x1) // 2
-            door = min(below_open, key=lambda x: (abs(x - mid), x))
-            self.put(door, y1, DOOR)
-            self.keep.add((door, y1 + 1))
-            self.doors.append((door, y1))
-
-    def shop(self, k, x0, y0, x1, y1, below_open):
-        mid = (x0 + x1) // 2
-        door = min(below_open, key=lambda x: (abs(x - mid), x))
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                c = wall_letter(int(y == y0), int(x == x0), int(y == y1), int(x == x1))
-                self.put(x, y, c)
-        self.put(door, y1, DOORWAY)
-        self.keep.add((door, y1 + 1))
-        # Now and then the shopkeeper has left a money box behind the counter.
-        if mix(self.seed, k, 11) % 2 == 0:
-            self.put(x1 - 1, y0 + 1, "!%d" % (10 * (1 + mix(self.seed, k, 12) % 5)))
+                self.grid[y][x] = FRONT if y == y1 else ROOF
+        self.grid[y1][door] = DOORWAY if shop else DOOR
+        for x, y in path:
+            self.grid[y][x] = WORN
+        box = None
+        if shop and mix(self.seed, k, 11) % 2 == 0 and self.boxes < 4:
+            self.boxes += 1
+            box = (x1 - 1, y0 + 1)
+            value = 10 * (1 + mix(self.seed, k, 12) % 3)
+            self.grid[box[1]][box[0]] = "!%d" % value
+        seen = reachable(self.grid, self.inner_seeds)
+        if self.reach_cache - set(cells) - seen:
+            self.grid = before
+            return False
+        self.reach_cache = seen
+        for c in cells:
+            self.used[c] = "house"
+        for c in path:
+            self.used[c] = "path"
+        self.used[(door, y1 + 1)] = self.used.get((door, y1 + 1), "path")
+        self.doors.append((door, y1))
+        if box:
+            self.points += value
+        return True
 
     # --- the ground -------------------------------------------------------------
     def dress_ground(self):
-        house_cells = [(x, y) for (x0, y0, x1, y1) in self.house_boxes
-                       for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)]
+        """Gardens behind and beside the houses, greens and yards further off, the
+        pavement along the streets."""
+        house_cells = [c for c, role in self.used.items() if role == "house"]
         d_house = distance_field(house_cells)
-        signs = [(x, y) for y in range(ROWS) for x in range(COLS)
-                 if self.base[y][x][0] in "?\x13U" or self.base[y][x] == " "]
-        d_sign = distance_field(signs)
+        streets = [c for c, role in self.used.items() if role in ("street", "square")]
+        d_street = distance_field(streets)
         s = self.seed
+        reach = self.quarter["garden"]
         for y in range(1, ROWS - 1):
             for x in range(1, COLS - 1):
-                if (x, y) in self.keep or not self.open_ground(x, y):
+                if not self.free(x, y):
                     continue
-                if self.base[y][x] != "." and self.grid[y][x] not in FLOOR_IN and self.grid[y][x] not in '"#':
-                    continue
-                if d_sign[y][x] <= 3:
-                    self.grid[y][x] = PAVING if d_sign[y][x] <= 2 else WORN
-                    continue
-                if self.d_path[y][x] <= 1 or d_house[y][x] <= 1:
+                if d_street[y][x] <= 1:
                     self.grid[y][x] = COBBLES
-                    continue
-                n = noise(s, x, y, 11)
-                if n < 0.42:
-                    self.garden(x, y)
-                elif n < 0.84:
-                    grain = noise(s + 1, x, y, 4)
-                    self.grid[y][x] = WORN if grain > 0.72 else COBBLES
+                elif d_house[y][x] <= reach and self.quarter.get("yards"):
+                    # The craftsmen work in trodden yards behind their shops, timber stacked by the wall.
+                    n = noise(s + 8, x, y, 4)
+                    stack = d_house[y][x] == 2 and self.used.get((x, y + 2)) == "house" and n > 0.6
+                    self.grid[y][x] = PLANKS if stack else (WORN if n > 0.35 else COBBLES)
+                elif d_house[y][x] <= reach:
+                    self.garden(x, y, d_house[y][x])
                 else:
-                    # A small square where the yards open out, its edge worn.
-                    self.grid[y][x] = WORN if n < 0.87 else PAVING
+                    n = noise(s + 5, x, y, 8)
+                    self.grid[y][x] = LAWN if n < 0.55 else (WORN if n < 0.8 else COBBLES)
+        # Worn patches on the streets where the traffic is heaviest.
+        for (x, y), role in self.used.items():
+            if role == "street" and (x, y) not in self.keep and self.grid[y][x] == COBBLES:
+                if noise(s + 6, x, y, 5) > 0.78:
+                    self.grid[y][x] = WORN
 
-    def garden(self, x, y):
+    def garden(self, x, y, d):
         s = self.seed
-        # Short beds in rows, a lawn path round each.
-        if y % 3 == 0 and 1 <= (x + 2 * (y // 3)) % 7 <= 4 and noise(s + 2, x, y, 6) > 0.35:
+        # Beds close behind the house in short rows, a lawn round them; lawn further off.
+        behind = self.used.get((x, y + 2)) == "house" and self.used.get((x, y + 1)) != "house"
+        if behind and 1 <= (x + mix(s, y // 6)) % 6 <= 3 and noise(s + 2, x, y, 6) > 0.4:
             self.grid[y][x] = FLOWERS
         else:
             self.grid[y][x] = LAWN
 
     def plant_trees(self):
-        """Orchards in the gardens: fruit trees in rows between the beds, three cells
-        apart, so no two touch and every way round them stays open."""
+        """Fruit trees in the gardens and on the greens, never two touching and never
+        next to a street, so every way round them stays open."""
         s = self.seed
         for y in range(2, ROWS - 2):
             for x in range(2, COLS - 2):
-                if (x, y) in self.keep or self.d_fixed[y][x] < 3 or self.d_path[y][x] < 3:
+                if (x, y) in self.keep or (x, y) in self.used or self.d_fixed[y][x] < 3:
                     continue
                 ring = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
                 if not all(c in (LAWN, FLOWERS) for c in ring):
                     continue
-                if noise(s + 3, x, y, 9) > 0.45 and x % 3 == 0 and y % 3 == 1:
+                if any(self.grid[y + dy][x + dx] == TREE for dy in (-2, -1, 0, 1, 2) for dx in (-2, -1, 0, 1, 2)):
+                    continue
+                if noise(s + 3, x, y, 7) > 0.5 and mix(s, x, y, 9) % 3 == 0:
                     self.grid[y][x] = TREE
 
-    # --- set pieces -------------------------------------------------------------
-    def open_box(self, x0, y0, x1, y1, margin=1):
-        for y in range(y0 - margin, y1 + margin + 1):
-            for x in range(x0 - margin, x1 + margin + 1):
-                if not (0 < x < COLS - 1 and 0 < y < ROWS - 1):
-                    return False
-                if (x, y) in self.keep or not self.open_ground(x, y) or self.base[y][x] == ".":
-                    return False
-        return True
-
-    def fountains(self):
-        """A fountain in the paved squares big enough to walk round it, two at most."""
-        placed = []
-        for y in range(3, ROWS - 3):
-            for x in range(3, COLS - 3):
-                if len(placed) == 2 or any(abs(x - px) < 40 and abs(y - py) < 30 for px, py in placed):
+    def stamps(self):
+        """Shapes of 9 x 9 cells (three kinds or more) that stand more than three
+        times apart on the map, in any of four turns: each a list of its places."""
+        kind = [["0" if c == "6" else c for c in row] for row in self.grid]
+        groups = {}
+        for y in range(ROWS - 8):
+            for x in range(COLS - 8):
+                block = tuple(tuple(kind[y + j][x:x + 9]) for j in range(9))
+                if len({c for row in block for c in row}) < 3:
                     continue
-                ring = [self.grid[y + dy][x + dx] for dy in range(-2, 3) for dx in range(-2, 3)]
-                if all(c == PAVING for c in ring) and self.d_fixed[y][x] >= 3:
-                    self.grid[y][x] = FOUNTAIN
-                    for dx, dy in STEP:
-                        self.grid[y + dy][x + dx] = FLOWERS
-                    placed.append((x, y))
+                turns = [block]
+                for _ in range(3):
+                    b = turns[-1]
+                    turns.append(tuple(tuple(b[8 - i][j] for i in range(9)) for j in range(9)))
+                groups.setdefault(min(turns), []).append((x, y))
+        found = []
+        for places in groups.values():
+            apart = []
+            for p in places:
+                if all(abs(p[0] - q[0]) >= 9 or abs(p[1] - q[1]) >= 9 for q in apart):
+                    apart.append(p)
+            if len(apart) > 3:
+                found.append(apart)
+        return found
 
-    def market(self, x0, y0, stalls):
-        """Two rows of stalls facing each other across a worn aisle, paved round."""
-        for x in range(x0 - 1, x0 + stalls + 1):
-            for y in range(y0 - 1, y0 + 4):
-                self.put(x, y, PAVING)
-        for k in range(stalls):
-            self.put(x0 + k, y0, STALL_SOUTH)
-            self.put(x0 + k, y0 + 1, WORN)
-            self.put(x0 + k, y0 + 2, STALL_NORTH)
-
-    def find_box(self, w, h, cx, cy):
-        """The open box of w x h cells nearest (cx, cy), or None."""
-        best = None
-        for y0 in range(2, ROWS - h - 2):
-            for x0 in range(2, COLS - w - 2):
-                d = abs(x0 + w // 2 - cx) + abs(y0 + h // 2 - cy)
-                if (best is None or d < best[0]) and self.open_box(x0, y0, x0 + w - 1, y0 + h - 1):
-                    best = (d, x0, y0)
-        return None if best is None else best[1:]
-
-    def floor_of(self, x0, y0, x1, y1, c):
-        """Lays a floor inside a room of the first maps, leaving fixed cells alone."""
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                if self.base[y][x] in FLOOR_IN:
-                    self.put(x, y, c)
-
-    def brick_ring(self, x0, y0, w, h, inside, doorway=None):
-        """A ring of brick walls (the upper-case wall letters) round `inside`; with a
-        doorway, an open door in the south wall, so the ring is a room."""
-        letters = {(1, 1, 0, 0): "E", (1, 0, 0, 1): "F", (0, 1, 1, 0): "I", (0, 0, 1, 1): "J",
-                   (1, 0, 0, 0): "A", (0, 1, 0, 0): "B", (0, 0, 1, 0): "C", (0, 0, 0, 1): "D"}
-        for y in range(y0, y0 + h):
-            for x in range(x0, x0 + w):
-                key = (int(y == y0), int(x == x0), int(y == y0 + h - 1), int(x == x0 + w - 1))
-                self.put(x, y, letters.get(key, inside))
-        if doorway is not None:
-            self.put(doorway, y0 + h - 1, DOORWAY)
-            self.keep.add((doorway, y0 + h))
-
-    def tower(self, x0, y0, size, sign):
-        """The bell tower: a brick room with a plank floor, a door to the south and
-        the story of the bell on a sign inside."""
-        self.brick_ring(x0, y0, size, size, PLANKS, doorway=x0 + size // 2)
-        self.put(x0 + size // 2, y0 + size // 2, "?" + sign)
-
-    def pave_round(self, x0, y0, w, h):
-        for y in range(y0 - 1, y0 + h + 1):
-            for x in range(x0 - 1, x0 + w + 1):
-                if not (x0 <= x < x0 + w and y0 <= y < y0 + h) and self.open_ground(x, y):
-                    self.put(x, y, PAVING)
+    def break_stamps(self):
+        """Where a garden corner comes out the same too often, a tree or a bed in all
+        but three of them makes each its own."""
+        for _ in range(6):
+            found = self.stamps()
+            if not found:
+                return
+            for places in found:
+                for k, (x0, y0) in enumerate(places[3:]):
+                    spots = [(x, y) for y in range(y0 + 1, y0 + 8) for x in range(x0 + 1, x0 + 8)
+                             if self.grid[y][x] == LAWN and (x, y) not in self.keep and (x, y) not in self.used]
+                    if not spots:
+                        continue
+                    x, y = spots[mix(self.seed, x0, y0, k) % len(spots)]
+                    ring = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+                    lone = not any(self.grid[y + dy][x + dx] == TREE for dy in (-2, -1, 0, 1, 2) for dx in (-2, -1, 0, 1, 2)
+                                   if 0 <= y + dy < ROWS and 0 <= x + dx < COLS)
+                    ok_tree = all(c in (LAWN, FLOWERS) for c in ring) and lone and self.d_fixed[y][x] >= 3
+                    self.grid[y][x] = TREE if ok_tree else FLOWERS
+        sys.exit("map %d: shapes still repeat: %s" % (self.number, self.stamps()[:1]))
 
     def name_board(self, cx, cy, text):
         """A board beside the door of the house nearest (cx, cy), read from the street."""
         for dx, dy in sorted(self.doors, key=lambda d: (abs(d[0] - cx) + abs(d[1] - cy), d)):
             for x in (dx - 1, dx + 1):
-                if self.grid[dy][x] == FRONT and self.open_ground(x, dy + 1) and self.grid[dy + 1][x][0] not in "?!":
-                    self.put(x, dy, "?" + text)
+                if self.grid[dy][x] == FRONT and self.grid[dy + 1][x][0] not in '?!"' and self.grid[dy + 1][x] not in (ROOF, FRONT) \
+                        and self.grid[dy + 1][x][0] not in ENTRY[1]:
+                    self.grid[dy][x] = "?" + text
                     return
         sys.exit("map %d: no house front for the board near (%d, %d)" % (self.number, cx, cy))
 
@@ -387,7 +543,6 @@ class Town:
     def check(self):
         before = reachable(self.base)
         after = reachable(self.grid)
-        # A ring of walls may stand apart on purpose (a tower); open floor may not.
         lost = [(x, y) for (x, y) in before if (x, y) not in after and self.grid[y][x] in FLOOR_IN | {DOORWAY}]
         if lost:
             sys.exit("map %d: cells cut off, e.g. %s" % (self.number, lost[:5]))
@@ -400,109 +555,163 @@ def build(number):
     stem = STEMS[number - FIRST_MAP]
     base = read_map(os.path.join(HERE, "town_base", "hia%s.base" % stem))
     town = Town(number, base)
-    town.mark_fixed()
-    town.build_houses()
+    town.clear()
+    plan = PLANS[number]
+    town.lay_streets(plan["lanes"])
+    town.inner_seeds = plan.get("seeds", [])
+    plan["pieces"](town)
+    town.signs_squares()
+    town.reach_cache = reachable(town.grid, town.inner_seeds)
+    town.line_streets()
     town.dress_ground()
     town.plant_trees()
-    town.fountains()
-    SET_PIECES.get(number, lambda t: None)(town)
+    town.break_stamps()
     town.name_board(*NAME_BOARDS[number])
     town.check()
     town.write()
+    return town
 
 
-def big_square(town, cx, cy, radius):
-    """A round square of flagstones, its rim worn, and a fountain off its middle."""
-    for y in range(cy - radius - 1, cy + radius + 2):
-        for x in range(cx - radius - 1, cx + radius + 2):
-            if not (0 < x < COLS - 1 and 0 < y < ROWS - 1) or not town.open_ground(x, y):
+# --- the set pieces of each map ----------------------------------------------------
+
+def brick_ring(town, x0, y0, w, h, inside, doorway=None):
+    """A ring of brick walls (the upper-case wall letters) round `inside`; with a
+    doorway, an open door in the south wall, so the ring is a room."""
+    letters = {(1, 1, 0, 0): "E", (1, 0, 0, 1): "F", (0, 1, 1, 0): "I", (0, 0, 1, 1): "J",
+               (1, 0, 0, 0): "A", (0, 1, 0, 0): "B", (0, 0, 1, 0): "C", (0, 0, 0, 1): "D"}
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            key = (int(y == y0), int(x == x0), int(y == y0 + h - 1), int(x == x0 + w - 1))
+            town.put(x, y, letters.get(key, inside))
+    if doorway is not None:
+        town.put(doorway, y0 + h - 1, DOORWAY)
+    town.claim(x0, y0, x0 + w - 1, y0 + h - 1)
+    if doorway is not None:
+        town.used[(doorway, y0 + h)] = "path"
+
+
+def pave(town, x0, y0, x1, y1, c=PAVING):
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if town.free(x, y) or town.used.get((x, y)) == "street":
+                town.put(x, y, c)
+                town.used[(x, y)] = "square"
+
+
+def canal(town):
+    """The canal's quays: its banks wander a cell in and out along the way, with a
+    basin by the ferry and a paved walk on both sides."""
+    s = town.seed
+    for x in range(1, COLS - 1):
+        for y in (73, 77):
+            if town.base[y][x] != "0":
                 continue
-            if town.grid[y][x] not in FLOOR_IN | {TREE}:
-                continue
-            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-            if d <= radius + 1.2:
-                town.put(x, y, PAVING if d <= radius else WORN)
-    for fx, fy in sorted(((x, y) for y in range(cy - radius + 1, cy + radius) for x in range(cx - radius + 1, cx + radius)),
-                         key=lambda c: (abs(c[0] - cx) + abs(c[1] - cy), c)):
-        ring = [(fx + dx, fy + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
-        if all(town.grid[y][x] == PAVING and (x, y) not in town.keep and town.d_fixed[y][x] >= 2 for x, y in ring):
-            town.put(fx, fy, FOUNTAIN)
-            return
-
-
-def canal_quays(town):
-    """Stone quays along both sides of the canal, open only where the ferry lands."""
-    for y in (72, 78):
-        for x in range(1, COLS - 1):
-            if abs(x - 72) > 2 and town.base[y][x] in FLOOR_IN:
-                town.put(x, y, MASONRY)
+            widen = noise(s + 7, x, y, 9) > 0.45 or abs(x - 72) <= 8
+            town.put(x, y, WATER if widen else PAVING)
+            town.used[(x, y)] = "piece" if widen else "square"
+        for y in (72, 78):
+            if town.free(x, y) or town.used.get((x, y)) == "street":
+                town.put(x, y, PAVING)
+                town.used[(x, y)] = "square"
+    # The ferry's landings: a worn stair of flagstones down to the boat on each side.
+    pave(town, 69, 70, 75, 71, WORN)
+    pave(town, 69, 79, 75, 80, WORN)
 
 
 def bell_tower(town):
     box = town.find_box(7, 7, 50, 22)
-    town.tower(box[0], box[1], 7, "The bell tower. Its bell has rung the hours of Hiacojira for three hundred years.")
-    town.pave_round(box[0], box[1], 7, 7)
-    big_square(town, 61, 31, 4)  # the bell tower square
-    canal_quays(town)
+    x0, y0 = box
+    brick_ring(town, x0, y0, 7, 7, PLANKS, doorway=x0 + 3)
+    town.put(x0 + 3, y0 + 3, "?The bell tower. Its bell has rung the hours of Hiacojira for three hundred years.")
+    pave(town, x0 - 1, y0 + 7, x0 + 7, y0 + 8)
+    town.square(61, 31, 4)  # the bell tower square
+    canal(town)
+    # A boatman's store on the quay with the day's takings.
+    brick_ring(town, 86, 67, 7, 4, PLANKS, doorway=89)
+    town.put(91, 68, "!30")
+    town.points += 30
 
 
 def fountain_court(town, cx, cy):
     """A paved court with a fountain in a ring of flowers, near (cx, cy)."""
-    box = town.find_box(5, 5, cx, cy)
-    x0, y0 = box
-    for y in range(y0, y0 + 5):
-        for x in range(x0, x0 + 5):
-            town.put(x, y, PAVING)
+    x0, y0 = town.find_box(5, 5, cx, cy, margin=0)
+    pave(town, x0, y0, x0 + 4, y0 + 4)
     town.put(x0 + 2, y0 + 2, FOUNTAIN)
     for dx, dy in STEP:
         town.put(x0 + 2 + dx, y0 + 2 + dy, FLOWERS)
 
 
 def town_hall(town):
-    town.floor_of(4, 70, 22, 84, PLANKS)  # the archives' reading room
+    for y in range(70, 85):
+        for x in range(4, 23):
+            if town.base[y][x] in FLOOR_IN:
+                town.put(x, y, PLANKS)
+            town.used[(x, y)] = "piece"
+    town.claim(3, 69, 23, 85)
     fountain_court(town, 31, 80)  # the hall's forecourt by the archives' door
+    town.square(80, 30, 5)  # the square of the rich houses
+    town.square(20, 30, 4)
 
 
 def market(town):
-    box = town.find_box(12, 5, 45, 30)
-    town.market(box[0] + 1, box[1] + 1, 10)
-    town.put(box[0], box[1] + 2, "?The market of Hiacojira: fruit, cloth, and all the town's news.")
-
-
-def archivist(town):
-    town.floor_of(60, 34, 68, 38, PLANKS)  # the hall the stone unseals
-
-
-def treasury(town):
-    # Brick walls with no door: every side of the ring is walled outwards, so only
-    # the badge gets in. Inside, the vault's flagstones and the town's chests.
-    town.brick_ring(20, 45, 11, 11, PAVING)
-    for x, y in ((22, 47), (28, 47), (22, 53), (28, 53)):
-        town.put(x, y, "!100")  # the town's chests, left since the war
-    for x, y in ((22, 47), (28, 47), (22, 53), (28, 53)):
-        town.put(x, y, "!100")  # the town's chests, left since the war
+    x0, y0 = town.find_box(12, 5, 45, 30)
+    pave(town, x0, y0, x0 + 11, y0 + 4)
+    for k in range(10):
+        town.put(x0 + 1 + k, y0 + 1, STALL_SOUTH)
+        town.put(x0 + 1 + k, y0 + 2, WORN)
+        town.put(x0 + 1 + k, y0 + 3, STALL_NORTH)
+    town.claim(x0, y0, x0 + 11, y0 + 4)
+    town.put(x0, y0 + 2, "?The market of Hiacojira: fruit, cloth, and all the town's news.")
 
 
 def gate_tower(town, x0, y0):
     """A stone tower with a roof, three cells square, where the ground is free."""
     cells = [(x, y) for y in range(y0, y0 + 3) for x in range(x0, x0 + 3)]
-    if all((x, y) not in town.keep and town.base[y][x] in FLOOR_IN | {MASONRY} for x, y in cells):
+    if all((x, y) not in town.keep and (town.base[y][x] in FLOOR_IN or town.base[y][x] == MASONRY) for x, y in cells):
         for x, y in cells:
             town.put(x, y, ROOF if (x, y) == (x0 + 1, y0 + 1) else MASONRY)
-
-
-def gatehouse(town):
-    """Two stone towers flank the gate to the farms."""
-    gate_tower(town, 100, 16)
-    gate_tower(town, 100, 22)
+            town.used[(x, y)] = "piece"
 
 
 def market_and_gate(town):
     market(town)
-    big_square(town, 35, 66, 5)  # the town square, where the gate from the grassland opens
+    town.square(35, 66, 5)  # the town square, where the gate from the grassland opens
+    # The shrine of the lamps stands in a paved court.
+    pave(town, 56, 35, 65, 41)
     # The east gate's towers stand on the town wall either side of its bars.
     gate_tower(town, 99, 51)
     gate_tower(town, 99, 62)
+
+
+def workshops(town):
+    for y in range(34, 39):
+        for x in range(60, 69):
+            if town.base[y][x] in FLOOR_IN:
+                town.put(x, y, PLANKS)  # the hall the stone unseals
+            town.used[(x, y)] = "piece"
+    town.claim(59, 33, 69, 39)
+    # The archivist's stone stands in a yard of its own.
+    pave(town, 17, 42, 24, 47)
+    # The boulder pen, clear of building.
+    town.claim(58, 60, 68, 70)
+
+
+def treasury(town):
+    # Brick walls with no door: every side of the ring is walled outwards, so only
+    # the badge gets in. Inside, the vault's flagstones and the town's chests.
+    brick_ring(town, 20, 45, 11, 11, PAVING)
+    for x, y in ((22, 47), (28, 47), (22, 53), (28, 53)):
+        town.put(x, y, "!100")  # the town's chests, left since the war
+    pave(town, 31, 44, 35, 56)  # the treasury's forecourt, where its sign stands
+    town.square(70, 70, 5)
+
+
+def gatehouse(town):
+    """Two stone towers flank the gate to the farms, the toll house's yard before them."""
+    gate_tower(town, 100, 16)
+    gate_tower(town, 100, 22)
+    town.claim(63, 10, 75, 22)  # the creature's pen
+    town.square(30, 60, 5)
 
 
 # One house on each map says whose it is, and what its owner knows.
@@ -515,12 +724,24 @@ NAME_BOARDS = {
     76: (95, 28, "The toll house. Beyond the gate the road runs on to Contraband Farms."),
 }
 
-SET_PIECES = {71: bell_tower, 72: town_hall, 73: market_and_gate, 74: archivist, 75: treasury, 76: gatehouse}
+# Each map's lanes (x0, y0, x1, y1, inclusive) besides its old ways and the lamps'
+# streets, the set pieces, and cells reached only by ride that the check starts from.
+PLANS = {
+    71: dict(lanes=[(28, 1, 30, 71), (1, 12, 118, 13), (1, 40, 118, 41), (60, 32, 62, 60), (80, 1, 82, 39)],
+             pieces=bell_tower),
+    72: dict(lanes=[(1, 20, 118, 21), (60, 1, 62, 55), (90, 1, 91, 55), (1, 40, 39, 41), (15, 1, 16, 39)],
+             pieces=town_hall),
+    73: dict(lanes=[(1, 30, 27, 31), (70, 1, 71, 49), (33, 40, 99, 40), (1, 80, 99, 81)], pieces=market_and_gate),
+    74: dict(lanes=[(1, 30, 118, 31), (80, 1, 81, 55), (20, 66, 21, 88), (100, 1, 101, 55)], pieces=workshops),
+    75: dict(lanes=[(1, 68, 118, 69), (80, 1, 81, 48), (20, 1, 21, 44), (80, 52, 81, 88)], pieces=treasury),
+    76: dict(lanes=[(1, 50, 118, 51), (70, 23, 71, 88), (20, 1, 21, 49), (100, 52, 101, 88)], pieces=gatehouse),
+}
 
 
 def main():
     for number in range(FIRST_MAP, FIRST_MAP + len(STEMS)):
-        build(number)
+        town = build(number)
+        print("map %d: %d houses, %d points in money boxes" % (number, len(town.doors), town.points))
 
 
 if __name__ == "__main__":
