@@ -641,11 +641,13 @@ def chambers(g, m, prot):
         g[y][x] = find
 
 
-# What lies in the widened chambers: per map, the block (column, row) and the find,
+# The signs of the widened chambers: per map, the block (column, row) and the find,
 # placed on open floor nearest the block's middle.
 CHAMBER_FINDS = {
-    98: [(2, 0, "!25")],
-    99: [(0, 0, "?A drip chamber. The columns grew here one drop at a time."), (1, 0, "!25"), (2, 0, "!25")],
+    98: [(2, 0, "?The river's source. It wells up from under the rock to the north.")],
+    99: [(0, 0, "?A drip chamber. The columns grew here one drop at a time."),
+         (1, 0, "?A quiet hall. Drips from the roof have worn its floor smooth."),
+         (2, 0, "?The east chambers. The old diggers never mapped them.")],
     101: [(0, 0, "?Still pools. The cavern's water rests here before it sinks away.")],
 }
 

@@ -468,8 +468,8 @@ def stopes(stem, g, seed):
         find_near(g, x, y, find + "@")
 
 
-# What the miners left in the stopes (placed on the floor nearest each point).
-STOPE_FINDS = {"C": [(62, 72, "!25")]}
+# Signs in the stopes (placed on the floor nearest each point).
+STOPE_FINDS = {"C": [(62, 72, "?The south stope. The miners left its pillars thick, for the roof here is soft.")]}
 
 
 FEATURES = {"A": features_18, "B": features_19, "C": features_20, "D": features_21}

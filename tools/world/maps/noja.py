@@ -137,7 +137,7 @@ FINDS = {
     22: [(72, 62, "!50"), (31, 46, "?An alpine meadow. Herders bring their goats up here in summer."),
          (47, 48, "!25")],
     24: [(46, 77, "!50"), (20, 30, "?A frozen waterfall hangs over this grotto. Its ice never thaws."),
-         (97, 75, "?The ice hall. Meltwater froze here into pillars as thick as pines."), (102, 39, "!25"),
+         (97, 75, "?The ice hall. Meltwater froze here into pillars as thick as pines."), (102, 39, "?A high grotto. Wind from the mountain blows in through cracks in its roof."),
          (66, 40, "!25")],
     26: [(78, 24, "!50"), (60, 12, "?The traverse. Climbers rope up here before the glacier.")],
 }
