@@ -243,6 +243,21 @@ def reshape(grid, m, landings, opened):
     bays = grow_ponds(grid, m, keep)
     reed_rims(grid, m, pools | bays, keep)
     dress_opened(grid, m, opened, keep, m not in FIRE_MAPS)
+    # The reed beds round the pools can bring a screen to the share of ground where it
+    # wants something to meet.
+    for by in range(3):
+        for bx in range(3):
+            xs, ys = range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
+            if walkable_share(grid, xs, ys, walkable) < 0.15:
+                continue
+            if block_has_poi(grid, xs, ys, MOVERS.get(m, set())):
+                continue
+            spots = sorted((mix(m, x, y), x, y) for x, y in opened if x in xs and y in ys and is_floor(grid[y][x]))
+            if not spots:
+                print(f"map {m}: nothing to put on screen {bx}, {by}")
+                continue
+            _, x, y = spots[0]
+            grid[y][x] = POINT_FIND
 
 
 # What the player cannot step on (in every entry set of the tile alphabet), and water
