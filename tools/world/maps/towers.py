@@ -18,9 +18,13 @@ the towers there. This script then builds every storey the same way on every run
 - stairs stand in a balustraded stairwell, the shafts behind a balustrade (the
   lower-case wall letters) where no ride lands, the roof (map 94) has parapets;
 - each storey has its own floor and its own kinds of rooms (dormitories, libraries,
-  armouries, cisterns, shrines, stores, courts with a well, fallen rooms), and its
-  largest room is a pillared hall with a carpet (on the roof, a court);
+  armouries, cisterns, shrines, stores, courts with a well, fallen rooms; on the roof
+  gardens, pergolas and chimney stacks), its floors quiet, and its largest room is a
+  pillared hall with the storey's one bold piece: a rug, a chequer or a basin (on the
+  roof, a court);
+- the shafts are wells between straight beams, dark, ringed where a ride runs over;
 - sand is blown in along the outer walls and the slabs round the shafts are cracked;
+- the boulder field of 83 is a rockfall with hollows round its unbroken middle;
 - the Summer Flag's storey (map 90) is the summer palace: its garden of palms round
   the flag, in a cloister of pillars.
 
