@@ -432,7 +432,8 @@ class Floor:
         told otherwise, and the one with a door is a hall; one court at most; no two
         rooms in a row alike) and furnishes and floors it."""
         self.hall_style = hall_style
-        largest = max(range(len(leaves)), key=lambda i: (leaves[i][1] - leaves[i][0]) * (leaves[i][3] - leaves[i][2]))
+        # The great room is the one with the most floor (a box over a shaft has little).
+        largest = max(range(len(leaves)), key=lambda i: sum(self.ground[y][x] for x, y in box(*leaves[i])))
         last, courts = None, 1 if great == "court" else 0
         # A storey has one court at most and few of each room that draws the eye.
         most = {"cistern": 2, "terrace": 4, "garden": 2, "shrine": 3, "ruin": 4}
