@@ -750,8 +750,55 @@ def paddocks(town):
     wall_gardens(town, False, paddock)
 
 
+def park(town, w, h, cx, cy, sign, points):
+    """A walled park on the ground the houses left: a gate in each wall, paths
+    crossing at a fountain, beds and trees in its four quarters."""
+    box = town.find_box(w, h, cx, cy, margin=1)
+    if box is None:
+        sys.exit("map %d: no room for the park near (%d, %d)" % (town.number, cx, cy))
+    x0, y0 = box
+    x1, y1 = x0 + w - 1, y0 + h - 1
+    mx, my = (x0 + x1) // 2, (y0 + y1) // 2
+    before = [row[:] for row in town.grid]
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            gate = x == mx or y == my
+            top, bottom = int(y == y0 and not gate), int(y == y1 and not gate)
+            left, right = int(x == x0 and not gate), int(x == x1 and not gate)
+            letter = wall_letter(top, left, bottom, right)
+            if letter != PLANKS:
+                town.grid[y][x] = letter.upper()
+            elif abs(x - mx) <= 1 or abs(y - my) <= 1:
+                town.grid[y][x] = WORN if x in (x0, x1) or y in (y0, y1) else PAVING
+            else:
+                # Each quarter: a lawn with a bed along its inner corner and a tree
+                # further in, no two quarters alike.
+                qx, qy = int(x > mx), int(y > my)
+                ix, iy = abs(x - mx), abs(y - my)
+                bed = (ix == 2 and iy <= 2 + (qx + 2 * qy) % 3) or (iy == 2 and ix <= 3 + (qx * 2 + qy) % 3)
+                town.grid[y][x] = FLOWERS if bed else LAWN
+    for dx, dy in STEP:
+        town.grid[my + dy][mx + dx] = FLOWERS
+    town.grid[my][mx] = FOUNTAIN
+    for qx, qy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+        x = mx + qx * (w // 4 + (qx + qy + 2) % 2)
+        y = my + qy * (h // 4 + (qx > 0))
+        if town.grid[y][x] == LAWN:
+            town.grid[y][x] = TREE
+    town.grid[my - 2][mx - 2] = "?" + sign
+    town.grid[y0 + 1][x1 - 1] = "!%d" % points
+    town.points += points
+    seen = reachable(town.grid, town.inner_seeds)
+    cells = {(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
+    if town.reach_cache - cells - seen or (x1 - 1, y0 + 1) not in seen:
+        sys.exit("map %d: the park would shut a way" % town.number)
+    town.reach_cache = seen
+    town.claim(x0, y0, x1, y1)
+
+
 def walled_gardens(town):
     wall_gardens(town, True, rich_garden)
+    park(town, 23, 15, 92, 80, "The mayor's garden. Its gates stand open to the whole town by day.", 20)
 
 
 def fenced_yards(town):
