@@ -477,7 +477,7 @@ class Town:
                     self.garden(x, y, d_house[y][x])
                 else:
                     n = noise(s + 5, x, y, 8)
-                    self.grid[y][x] = LAWN if n < 0.55 else (WORN if n < 0.8 else COBBLES)
+                    self.grid[y][x] = LAWN if n < 0.7 else (WORN if n < 0.88 else COBBLES)
         # Worn patches on the streets where the traffic is heaviest.
         for (x, y), role in self.used.items():
             if role == "street" and (x, y) not in self.keep and self.grid[y][x] == COBBLES:
@@ -750,9 +750,10 @@ def paddocks(town):
     wall_gardens(town, False, paddock)
 
 
-def park(town, w, h, cx, cy, sign, points):
+def park(town, w, h, cx, cy, sign, points, cloister=False):
     """A walled park on the ground the houses left: a gate in each wall, paths
-    crossing at a fountain, beds and trees in its four quarters."""
+    crossing at a fountain, beds and trees in its four quarters. A cloister has its
+    gates north and south only and a walk round the inside of its wall instead."""
     box = town.find_box(w, h, cx, cy, margin=1)
     if box is None:
         sys.exit("map %d: no room for the park near (%d, %d)" % (town.number, cx, cy))
@@ -762,12 +763,16 @@ def park(town, w, h, cx, cy, sign, points):
     before = [row[:] for row in town.grid]
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
-            gate = x == mx or y == my
+            gate = x == mx or (y == my and not cloister)
             top, bottom = int(y == y0 and not gate), int(y == y1 and not gate)
             left, right = int(x == x0 and not gate), int(x == x1 and not gate)
             letter = wall_letter(top, left, bottom, right)
             if letter != PLANKS:
                 town.grid[y][x] = letter.upper()
+            elif cloister and (x in (x0 + 1, x1 - 1) or y in (y0 + 1, y1 - 1) or (x == mx and y in (y0, y1))):
+                town.grid[y][x] = PAVING
+            elif cloister:
+                town.grid[y][x] = FLOWERS if x in (x0 + 2, x1 - 2) and (y - y0) % 3 else LAWN
             elif abs(x - mx) <= 1 or abs(y - my) <= 1:
                 town.grid[y][x] = WORN if x in (x0, x1) or y in (y0, y1) else PAVING
             else:
@@ -905,6 +910,11 @@ def treasury(town):
     town.square(70, 70, 5)
 
 
+def old_quarter(town):
+    park(town, 19, 13, 60, 40, "The old cloister garden. The monks kept it long before the town had walls.", 20,
+         cloister=True)
+
+
 def gatehouse(town):
     """Two stone towers flank the gate to the farms, the toll house's yard before them."""
     gate_tower(town, 100, 16)
@@ -937,7 +947,7 @@ PLANS = {
     74: dict(lanes=[(1, 30, 118, 31, (4, -3)), (80, 1, 81, 55, -4), (20, 66, 21, 88), (100, 1, 101, 55)],
              pieces=workshops, after=fenced_yards),
     75: dict(lanes=[(1, 68, 118, 69, (-4, 3)), (80, 1, 81, 48, 4), (20, 1, 21, 44), (80, 52, 81, 88)],
-             pieces=treasury),
+             pieces=treasury, after=old_quarter),
     76: dict(lanes=[(1, 50, 118, 51, 5), (70, 23, 71, 88, (0, -4)), (20, 1, 21, 49), (100, 52, 101, 88)],
              pieces=gatehouse, after=paddocks),
 }
