@@ -92,9 +92,9 @@ LAMP_COLUMNS = {71: [104], 72: [40], 73: [104], 74: [40], 75: [104], 76: [40]}
 QUARTERS = {
     71: dict(width=(5, 9), depth=(4, 6), shops=6, garden=6),   # the canal: boatmen and bargees
     72: dict(width=(7, 11), depth=(5, 7), shops=9, garden=9),  # round the town hall: the rich
-    73: dict(width=(5, 9), depth=(4, 5), shops=3, garden=5),   # the market: shops and inns
+    73: dict(width=(5, 9), depth=(4, 5), shops=3, garden=5, boxes=3),   # the market: shops and inns
     74: dict(width=(6, 10), depth=(4, 6), shops=2, garden=4, yards=True),  # the craftsmen's workshops
-    75: dict(width=(5, 8), depth=(4, 6), shops=6, garden=7),   # the old quarter
+    75: dict(width=(5, 8), depth=(4, 6), shops=6, garden=7, boxes=3),   # the old quarter
     76: dict(width=(6, 10), depth=(4, 6), shops=4, garden=6),  # the gate road: inns and stables
 }
 
@@ -431,7 +431,7 @@ class Town:
         for x, y in path:
             self.grid[y][x] = WORN
         box = None
-        if shop and mix(self.seed, k, 11) % 2 == 0 and self.boxes < 4:
+        if shop and mix(self.seed, k, 11) % 2 == 0 and self.boxes < self.quarter.get("boxes", 4):
             self.boxes += 1
             box = (x1 - 1, y0 + 1)
             value = 10 * (1 + mix(self.seed, k, 12) % 3)
@@ -686,9 +686,6 @@ def warehouses(town):
                 if town.free(door, py):
                     town.put(door, py, WORN)
                     town.used[(door, py)] = "path"
-            if k % 3 == 1:
-                town.put(x + w - 2, y0 + 1 if not north_door else y0 + h - 2, "!20")  # a merchant's strongbox
-                town.points += 20
             k += 1
             x += w + 2 + k % 3
 
@@ -862,10 +859,9 @@ def market(town):
     town.put(x0 + w - 3, y0 + 7, TREE)
     town.claim(x0, y0, x0 + w - 1, y0 + h - 1)
     town.put(x0 + 5, y0 + 7, "?The market of Hiacojira: fruit, cloth, and all the town's news.")
-    # Coins the stallholders dropped in the crush of the aisles.
-    for x, y in ((x0 + 7, y0 + 3), (x0 + 18, y0 + 11)):
-        town.put(x, y, "!20")
-        town.points += 20
+    # A coin a stallholder dropped in the crush of the aisle.
+    town.put(x0 + 18, y0 + 11, "!20")
+    town.points += 20
 
 
 def gate_tower(town, x0, y0):
