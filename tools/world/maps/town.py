@@ -468,7 +468,7 @@ class Town:
                     continue
                 if d_street[y][x] <= 1:
                     self.grid[y][x] = COBBLES
-                elif d_house[y][x] <= reach and self.quarter.get("yards"):
+                elif d_house[y][x] <= 2 and self.quarter.get("yards"):
                     # The craftsmen work in trodden yards behind their shops, timber stacked by the wall.
                     n = noise(s + 8, x, y, 4)
                     stack = d_house[y][x] == 2 and self.used.get((x, y + 2)) == "house" and n > 0.6
@@ -745,12 +745,15 @@ def paddock(town, x, y, gx0, gy0, gx1, gy1, n):
 
 def paddocks(town):
     wall_gardens(town, False, paddock)
+    park(town, 25, 15, 22, 76, "The inn's paddock. Travellers' horses graze here while their riders rest.", 0,
+         fenced=True)
 
 
-def park(town, w, h, cx, cy, sign, points, cloister=False):
+def park(town, w, h, cx, cy, sign, points, cloister=False, fenced=False):
     """A walled park on the ground the houses left: a gate in each wall, paths
     crossing at a fountain, beds and trees in its four quarters. A cloister has its
-    gates north and south only and a walk round the inside of its wall instead."""
+    gates north and south only and a walk round the inside of its wall instead; a
+    fenced one is a paddock of timber rails, grazed grass and a few old trees."""
     box = town.find_box(w, h, cx, cy, margin=1)
     if box is None:
         sys.exit("map %d: no room for the park near (%d, %d)" % (town.number, cx, cy))
@@ -765,7 +768,10 @@ def park(town, w, h, cx, cy, sign, points, cloister=False):
             left, right = int(x == x0 and not gate), int(x == x1 and not gate)
             letter = wall_letter(top, left, bottom, right)
             if letter != PLANKS:
-                town.grid[y][x] = letter.upper()
+                town.grid[y][x] = letter if fenced else letter.upper()
+            elif fenced:
+                worn = noise(town.seed + 11, x, y, 3) > 0.86 or (abs(x - mx) <= 1 and y <= y0 + 2)
+                town.grid[y][x] = WORN if worn else LAWN
             elif cloister and (x in (x0 + 1, x1 - 1) or y in (y0 + 1, y1 - 1) or (x == mx and y in (y0, y1))):
                 town.grid[y][x] = PAVING
             elif cloister:
@@ -779,17 +785,19 @@ def park(town, w, h, cx, cy, sign, points, cloister=False):
                 ix, iy = abs(x - mx), abs(y - my)
                 bed = (ix == 2 and iy <= 2 + (qx + 2 * qy) % 3) or (iy == 2 and ix <= 3 + (qx * 2 + qy) % 3)
                 town.grid[y][x] = FLOWERS if bed else LAWN
-    for dx, dy in STEP:
-        town.grid[my + dy][mx + dx] = FLOWERS
-    town.grid[my][mx] = FOUNTAIN
+    if not fenced:
+        for dx, dy in STEP:
+            town.grid[my + dy][mx + dx] = FLOWERS
+        town.grid[my][mx] = FOUNTAIN
     for qx, qy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
         x = mx + qx * (w // 4 + (qx + qy + 2) % 2)
         y = my + qy * (h // 4 + (qx > 0))
         if town.grid[y][x] == LAWN:
             town.grid[y][x] = TREE
     town.grid[my - 2][mx - 2] = "?" + sign
-    town.grid[y0 + 1][x1 - 1] = "!%d" % points
-    town.points += points
+    if points:
+        town.grid[y0 + 1][x1 - 1] = "!%d" % points
+        town.points += points
     seen = reachable(town.grid, town.inner_seeds)
     cells = {(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
     if town.reach_cache - cells - seen or (x1 - 1, y0 + 1) not in seen:
@@ -894,6 +902,7 @@ def workshops(town):
     pave(town, 17, 42, 24, 47)
     # The boulder pen, clear of building.
     town.claim(58, 60, 68, 70)
+    town.square(32, 77, 5)  # the craftsmen's square, where the carts load
 
 
 def treasury(town):
