@@ -21,10 +21,12 @@ How the town is laid out, and why it is safe:
 - Behind the houses lie their gardens: lawns ("~"), flower beds ("$") and fruit
   trees; what is left between the blocks are greens and yards. Squares ("&" with
   worn edges "7") open round the signs and the set pieces.
-- Each map has a quarter of its own: the canal and the bell tower (71), the
-  town hall and the rich houses round it (72), the market and the town square
-  (73), the craftsmen's workshops and yards (74), the old quarter round the
-  treasury (75) and the gate road with its inns (76).
+- Each map has a quarter of its own: the canal with its quayside warehouses and
+  the bell tower (71), the town hall and the rich houses' walled gardens round the
+  mayor's garden (72), the market square of stalls and the town square (73), the
+  craftsmen's workshops with their fenced yards round a square (74), the old
+  quarter round the treasury and its cloister garden (75) and the gate road with
+  its inns and their paddocks (76). A few lanes bend, so the plan is no grid.
 Every sign, pickup, door, event cell, switch, gate, hole, ride lane and creature
 cell stays where it is; a check after each house and after every map proves that
 each cell the player could reach before can still be reached. Python 3 standard
