@@ -430,6 +430,12 @@ def walkable_share(grid, xs, ys):
     return sum(is_open(grid[y][x]) for y in ys for x in xs) / 1200.0
 
 
+def standing_share(grid, xs, ys):
+    """The share of a screen one could stand on, water and currents left out, as the
+    world checker counts a screen."""
+    return sum(is_open(grid[y][x]) and grid[y][x][0] not in WATERS for y in ys for x in xs) / 1200.0
+
+
 def wall_room(cells, x0, y0, x1, y1, door):
     """A room of thin walls from (x0, y0) to (x1, y1), flagstones inside, a gap for the door."""
     for y in range(y0, y1 + 1):
@@ -701,7 +707,10 @@ def place_finds(grid, base, movers):
                 if best is None or score > best[0]:
                     best = (score, x, y)
         if best is None:
-            print("hexa%s: no way on screen %d, %d" % (STEM, bx, by))
+            # A view over the lake with nobody's ground in it is fine; a screen one
+            # can stand on with nothing in it is not.
+            if standing_share(grid, xs, ys) >= 0.15:
+                print("hexa%s: no way on screen %d, %d" % (STEM, bx, by))
             continue
         grid[best[2]][best[1]] = POINT_FIND
         placed += 1
