@@ -318,35 +318,52 @@ def fill_basin(grid, basin, dist, salt):
     return water
 
 
+def sees_ground(base, basin, gone, x, y, dx, dy):
+    """Whether a wave from (x, y) flying (dx, dy) comes to someone's ground before it
+    stops: the skeleton's stopping cells stop it, but for those taken away."""
+    cx, cy = x + dx, y + dy
+    while 0 <= cx < W and 0 <= cy < H:
+        c = base[cy][cx]
+        if c[0] in WAVE_STOPS and (cx, cy) not in gone:
+            return False
+        if c not in SOLID_FILL and c not in STOPPING_FILL and (cx, cy) not in basin:
+            return True
+        if cx in (0, W - 1) or cy in (0, H - 1):
+            return False
+        cx, cy = cx + dx, cy + dy
+    return False
+
+
+def wave_can_tell(base, basin, gone, x, y):
+    """A stopping cell at (x, y) matters where a wave from someone's ground on one side
+    could fly on to someone's ground on the other."""
+    return any(sees_ground(base, basin, gone, x, y, dx, dy) and sees_ground(base, basin, gone, x, y, -dx, -dy)
+               for dx, dy in ((1, 0), (0, 1)))
+
+
 def removable_boulders(base, basin):
-    """Boulders a thrown wave can never tell from trees. Waves fly straight from where
-    someone stands; a boulder matters on a line only where a wave can reach it from one
-    side and fly on to someone's ground on the other. Each one taken away is judged
+    """Boulders a thrown wave can never tell from trees. Each one taken away is judged
     with those before it gone, so every wave stops on the same ways as before."""
-    stops = set(WAVE_STOPS)
     gone = set()
-
-    def sees_ground(x, y, dx, dy):
-        cx, cy = x + dx, y + dy
-        while 0 <= cx < W and 0 <= cy < H:
-            c = base[cy][cx]
-            if c[0] in stops and (cx, cy) not in gone:
-                return False
-            if c not in SOLID_FILL and c not in STOPPING_FILL and (cx, cy) not in basin:
-                return True
-            if cx in (0, W - 1) or cy in (0, H - 1):
-                return False
-            cx, cy = cx + dx, cy + dy
-        return False
-
     for y in range(1, H - 1):
         for x in range(1, W - 1):
-            if base[y][x] not in STOPPING_FILL:
-                continue
-            if any(sees_ground(x, y, dx, dy) and sees_ground(x, y, -dx, -dy) for dx, dy in ((1, 0), (0, 1))):
-                continue
-            gone.add((x, y))
+            if base[y][x] in STOPPING_FILL and not wave_can_tell(base, basin, gone, x, y):
+                gone.add((x, y))
     return gone
+
+
+def rock_knolls(grid, base, basin, stem, salt, gone):
+    """Tumbles of rock on the islands among the trees; where waves fly, only where no
+    wave between the ways could tell."""
+    knolls = set()
+    for x, y in sorted(basin):
+        if grid[y][x] != '"' or noise(x, y, 6.0, salt + 31) <= 0.66 or hash01(x, y, salt + 32) < 0.12:
+            continue
+        if stem in KEEP_BOULDERS and wave_can_tell(base, basin, gone, x, y):
+            continue
+        grid[y][x] = "1"
+        knolls.add((x, y))
+    return knolls
 
 
 def colour_banks(grid, basin, stem, salt, gone):
@@ -571,20 +588,25 @@ def stamp_landmark(grid, basin, xs, ys, movers, turn):
 
 
 def stamp_shore_jetties(grid, water, salt):
-    """Short jetties from the basins' beaches out into the water."""
-    made = 0
-    for y in range(4, H - 4, 9):
-        for x in range(4, W - 4, 11):
-            if grid[y][x] not in (SHORE_N, SHORE_E, SHORE_S, SHORE_W) or hash01(x, y, salt) < 0.4:
+    """Now and then a short jetty from a basin's beach out into the water, never two
+    near each other, so they do not stand in rows."""
+    made = []
+    for y in range(4, H - 4):
+        for x in range(4, W - 4):
+            if grid[y][x] not in (SHORE_N, SHORE_E, SHORE_S, SHORE_W) or hash01(x, y, salt) > 0.03:
+                continue
+            if any(abs(x - mx) < 16 and abs(y - my) < 12 for mx, my in made):
                 continue
             dx, dy = {SHORE_N: (0, -1), SHORE_E: (1, 0), SHORE_S: (0, 1), SHORE_W: (-1, 0)}[grid[y][x]]
-            run = [(x + dx * k, y + dy * k) for k in range(1, 4)]
-            if all(c in water for c in run):
+            reach = 3 + int(hash01(x, y, salt + 1) * 3)
+            run = [(x + dx * k, y + dy * k) for k in range(1, reach + 1)]
+            beyond = [(x + dx * k, y + dy * k) for k in range(reach + 1, reach + 3)]
+            if all(c in water for c in run + beyond):
                 grid[y][x] = JETTY
                 for cx, cy in run:
                     grid[cy][cx] = JETTY
-                made += 1
-    return made
+                made.append((x, y))
+    return len(made)
 
 
 def lay_piers(grid, base, basin, stem, gone):
@@ -801,10 +823,11 @@ def build(stem):
             continue
         if stamp_landmark(grid, basin, xs, ys, movers | piers, salt + placed):
             placed += 1
+    knolls = rock_knolls(grid, base, basin, stem, salt, gone)
     shape_basin_shores(grid, basin)
     place_finds(grid, base, movers)
     break_alike(grid, basin, reached_from(grid, piers) if piers else set())
-    check_ways_kept(base, grid, gone, piers)
+    check_ways_kept(base, grid, gone | knolls, piers)
     return grid
 
 
