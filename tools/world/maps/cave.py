@@ -33,7 +33,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from maplib import COLS, ROWS, mix, neighbours, read_map, write_map  # noqa: E402
+from maplib import COLS, ROWS, mix, neighbours, open_the_mass, read_map, stand_in, write_map  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 MAPS = "ABCDEFGH"  # maps 95 .. 102
@@ -603,6 +603,55 @@ def steps_from(g, chars, limit):
     return dist
 
 
+def chambers(g, m, prot):
+    """Widens the halls and passages into the rock as the water wore it: broad
+    chambers and bays, each off its own hall, with columns of rock standing in them
+    and still pools where the drips gather. Ridges of rock stay between halls that
+    were apart, and nothing the tables fix gets new ground near it."""
+    seed = m * 613
+
+    def reach(x, y):
+        return 1 + 14 * noise(seed + 1, x, y, 12.0) ** 1.4
+
+    # Wide of the beats and lines the tables fix, so that no new way leads round them.
+    keep = prot | chebyshev_dilate(FIXED.get(m, []), 10)
+    opened = open_the_mass(g, lambda c: c in PLAIN, lambda c: c in (ROCK, CLIFF), lambda x, y: (x, y) in keep, reach)
+    for x, y in opened:
+        g[y][x] = DUST
+
+    def pick(x, y):
+        if any((x + dx, y + dy) not in opened for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            return None
+        column = noise(seed + 2, x, y, 3.5) + 0.3 * noise(seed + 3, x, y, 1.5)
+        if column > 1.02:
+            return ROCK
+        pool = noise(seed + 4, x, y, 6.0) + 0.2 * noise(seed + 5, x, y, 2.0)
+        if pool > 0.98:
+            return "2"
+        return None
+
+    stand_in(g, opened, lambda x, y: not solid(at(g, x, y)), pick)
+    for bx, by, find in CHAMBER_FINDS.get(m, []):
+        spots = [(abs(x - bx * 40 - 20) + abs(y - by * 30 - 15), x, y) for x, y in opened
+                 if bx * 40 <= x < bx * 40 + 40 and by * 30 <= y < by * 30 + 30
+                 and all(at(g, x + dx, y + dy) == DUST for dx in (-1, 0, 1) for dy in (-1, 0, 1))]
+        if not spots:
+            sys.exit(f"cave.py: map {m}: no room in the chamber of block ({bx}, {by}) for {find!r}")
+        _, x, y = min(spots)
+        g[y][x] = find
+
+
+# The signs of the widened chambers: per map, the block (column, row) and the find,
+# placed on open floor nearest the block's middle.
+CHAMBER_FINDS = {
+    98: [(2, 0, "?The river's source. It wells up from under the rock to the north.")],
+    99: [(0, 0, "?A drip chamber. The columns grew here one drop at a time."),
+         (1, 0, "?A quiet hall. Drips from the roof have worn its floor smooth."),
+         (2, 0, "?The east chambers. The old diggers never mapped them.")],
+    101: [(0, 0, "?Still pools. The cavern's water rests here before it sinks away.")],
+}
+
+
 # Maps where creatures or spirits throw waves: there every rock face is boulder.
 WAVE_MAPS = {95, 98, 99, 100}
 
@@ -733,6 +782,7 @@ def build(m, base):
     prot = protected_cells(g, m)
     wear_walls(g, m, prot)
     FEATURES[m](g)
+    chambers(g, m, prot)
     dress_rock(g, m)
     dress_floor(g, m)
     keys = key_cells(base)

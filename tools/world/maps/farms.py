@@ -29,6 +29,7 @@ approach are paved with flagstones ("8") and lined with standing stones; the alt
 hall is kept as it is.
 The pictures of "9" and the open-sided walls are drawn by tools/art/farm_tiles.cpp.
 """
+import math
 import os
 import sys
 
@@ -457,34 +458,67 @@ def near_fixed(grid, x, y):
 
 
 def crater(grid, number):
-    """The shepherd's sinkhole as a crater: a moat of holes round the island, as wide
-    as the raft's crossing on the west and narrower elsewhere, cut into short reaches
-    by spurs of fallen rock (which still keep walkers off the island), and the old
-    square of holes outside it turned back into rough meadow with boulders on the rim."""
+    """The shepherd's sinkhole as a crater: a moat of holes round the island that
+    widens and narrows as it goes round (as wide as the raft's crossing on the west),
+    the island's corners fallen in, the moat cut into short reaches by spurs of
+    fallen rock (which still keep walkers off the island), a rim of scree and
+    boulders, and the old square of holes outside it turned back into meadow."""
     if number not in CRATER:
         return
     x0, y0, x1, y1 = CRATER[number]["holes"]
     ix0, iy0, ix1, iy1 = CRATER[number]["island"]
     cross_y, cross_x0 = CRATER[number]["crossing"]
+    cx, cy = (ix0 + ix1) / 2, (iy0 + iy1) / 2
+    rc = 2  # how round the island's corners are
+
+    def out_of_island(x, y):
+        dx = max(ix0 + rc - x, x - (ix1 - rc), 0)
+        dy = max(iy0 + rc - y, y - (iy1 - rc), 0)
+        return (dx * dx + dy * dy) ** 0.5 - rc
+
+    def around(x, y, seed):
+        """Smooth noise going round the island, the same on every turn."""
+        angle = math.atan2((y - cy) / (iy1 - iy0 + 1), (x - cx) / (ix1 - ix0 + 1))
+        return noise(number * 7 + seed, 60 + 5 * math.cos(angle), 60 + 5 * math.sin(angle), 2.2)
+
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
+            out = out_of_island(x, y)
+            inside = ix0 <= x <= ix1 and iy0 <= y <= iy1
+            if inside:
+                # The island's corners have fallen into the moat.
+                if out > 0.6 and grid[y][x] in FIELD:
+                    grid[y][x] = ";"
+                continue
             if grid[y][x] != ";":
                 continue
-            # Steps out from the island's edge, and how wide the moat is just here.
-            dx, dy = max(ix0 - x, x - ix1, 0), max(iy0 - y, y - iy1, 0)
-            out = int((dx * dx + dy * dy) ** 0.5 + 0.5)
-            width = 2 + int(3 * noise(number * 7 + 40, x, y, 4))
-            if x < ix0 and iy0 <= y <= iy1:
-                width = max(width, ix0 - cross_x0)  # the raft's crossing stays a gap
-            if 0 < out <= width:
+            width = 2 + 4.5 * around(x, y, 40)
+            if x < ix0 and abs(y - cross_y) <= 2:
+                width = max(width, ix0 - cross_x0 + 0.5)  # the raft's crossing stays a gap
+            if out <= width:
                 continue
-            rim = out == width + 1 or out == width + 2 and mix(number, x, y, 41) % 3 == 0
-            grid[y][x] = "1" if rim and mix(number, x, y, 42) % 2 == 0 else ("7" if rim else "0")
-    # Rock spurs across the moat: each reach of holes stays short.
+            rim = out - width
+            if rim <= 1 and around(x, y, 43) > 0.55:
+                grid[y][x] = "1"  # fallen boulders on the lip, in runs
+            elif rim <= 1.5 or rim <= 3 and mix(number, x, y, 41) % 3 == 0:
+                grid[y][x] = "7"  # scree
+            else:
+                grid[y][x] = "0"
+    # Rock spurs across the moat, each a ragged rib running out from the island,
+    # so each reach of holes stays short.
     for sx, sy in CRATER[number]["spurs"]:
-        for y in range(sy - 1, sy + 2):
-            for x in range(sx - 1, sx + 2):
-                if grid[y][x] in (";", "0", "7"):
+        ux, uy = sx - cx, sy - cy
+        length = (ux * ux + uy * uy) ** 0.5
+        ux, uy = ux / length, uy / length
+        for k in range(-12, 13):
+            t = k / 2
+            px, py = sx + ux * t, sy + uy * t
+            cells = [(round(px), round(py))]
+            if mix(number, sx, sy, k, 44) % 3:
+                cells.append((round(px - uy), round(py + ux)))  # thicker here
+            for x, y in cells:
+                if x0 <= x <= x1 and y0 <= y <= y1 and not (ix0 <= x <= ix1 and iy0 <= y <= iy1) \
+                        and grid[y][x] == ";":
                     grid[y][x] = "1"
     for x in range(cross_x0, cross_x0 + 5):  # the raft's five cells
         grid[cross_y][x] = ";"
@@ -502,7 +536,7 @@ CRATER = {
 }
 
 
-def hedgerows(grid, number, near):
+def hedgerows(grid, number, near, margins_only=False):
     """Cuts the open field into fields that follow the land: a warped patchwork of
     parcels, each sown with one crop, with hedges of bushes along the boundaries and
     gaps where the field paths go through. Gaps are widened wherever a hedge would
@@ -532,15 +566,43 @@ def hedgerows(grid, number, near):
                     continue
                 hedge.append((x, y))
     crops = ["9", TILLED, "0", "4", "9", "0", WHEAT]
+    looks_alike = {"4": "0"}
+    # Neighbouring fields never share a crop, so every hedge bounds a field rather
+    # than running as a lone line across one meadow.
+    neighbours = {}
+    for y in range(ROWS - 1):
+        for x in range(COLS - 1):
+            for nx, ny in ((x + 1, y), (x, y + 1)):
+                if ids[y][x] != ids[ny][nx]:
+                    neighbours.setdefault(ids[y][x], set()).add(ids[ny][nx])
+                    neighbours.setdefault(ids[ny][nx], set()).add(ids[y][x])
+    sown = {}
+    for i in sorted(neighbours):
+        # A flower meadow is mostly turf: the two count as one crop here.
+        taken = {looks_alike.get(sown[j], sown[j]) for j in neighbours[i] if j in sown}
+        first = mix(number, i, 35) % len(crops)
+        for k in range(len(crops)):
+            crop = crops[(first + k) % len(crops)]
+            if looks_alike.get(crop, crop) not in taken:
+                sown[i] = crops[(first + k) % len(crops)]
+                break
+        else:
+            sown[i] = crops[first]
     for y in range(ROWS):
         for x in range(COLS):
             if (grid[y][x] in FIELD or grid[y][x] == TILLED) and not near_fixed(grid, x, y):
-                crop = crops[mix(number, ids[y][x], 35) % len(crops)]
+                crop = sown.get(ids[y][x], crops[mix(number, ids[y][x], 35) % len(crops)])
                 if crop == "4" and mix(number, x, y, 36) % 3:
                     crop = "0"  # a meadow flowers in patches
                 elif crop == "9" and mix(number, x, y, 36) % 13 == 0:
                     crop = "4"  # poppies in the hay
                 grid[y][x] = crop
+    if margins_only:
+        # The tower yard's fields are parted by grass margins, not hedges: whoever
+        # falls there must be able to walk off any cell.
+        for x, y in hedge:
+            grid[y][x] = "4" if mix(number, x, y, 34) % 5 else "7"
+        return
     for x, y in hedge:
         grid[y][x] = "#" if mix(number, x, y, 34) % 4 else '"'
     # Where a hedge has shut something off, open it beside the cut-off ground.
@@ -573,8 +635,9 @@ def build_farm(number, stem):
     near = protected_mask(grid, number)
     clear_lone_clumps(grid, near)
     texture(grid, number)
-    if number != 82:  # the tower yard stays open ground: whoever falls there must get out
-        hedgerows(grid, number, near)
+    # The tower yard stays open ground (whoever falls there must get out): its
+    # fields have margins of grass instead of hedges.
+    hedgerows(grid, number, near, margins_only=(number == 82))
     add_places(grid, number, near, walk_only=(number == 82))
     add_finds(grid, number, 25)
     return grid
@@ -618,6 +681,14 @@ def breathe(grid, number):
                             continue
                         if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
                             grid[y][x] = "0"
+        # Each walk ends in a glade of its own (its pool is dug later).
+        ex, ey = points[-1]
+        for y in range(ey - 5, ey + 6):
+            for x in range(ex - 6, ex + 7):
+                reach_here = 3.2 + 1.6 * noise(number * 13 + 9, x, y, 3)
+                if 0 <= x < COLS and 0 <= y < ROWS and not keep[y][x] and grid[y][x] in THICKET \
+                        and ((x - ex) / 1.3) ** 2 + (y - ey) ** 2 <= reach_here ** 2:
+                    grid[y][x] = "0"
     # How far along the way each open cell lies, counted from the door: the new
     # ground may only join cells a few steps apart, so no glade makes a short cut
     # past the watchers' halls.
@@ -688,6 +759,13 @@ SIDE_WALKS = {
         [(65, 79), (80, 80), (92, 72)],
         [(56, 12), (44, 14), (34, 20)],
     ],
+    # On the shrine itself: from the meadow north into the wood, and from the
+    # altars' meadow down into the south-east wood.
+    104: [
+        [(40, 33), (36, 22), (44, 13)],
+        [(100, 62), (96, 72), (104, 80)],
+        [(9, 47), (12, 36), (20, 26), (28, 22)],
+    ],
 }
 
 # How far the ways of each shrine map swell, and how deep its glades reach. The
@@ -744,37 +822,119 @@ def vary_floors(grid, number, rows):
 HALL_FLOORS = {103: [52, 53, 70, 71]}
 
 
+def swirl(seed, x, y, scale):
+    """Noise on turned axes, two octaves: patches with no straight sides along the rows."""
+    u, v = 0.8 * x + 0.6 * y + 1000, -0.6 * x + 0.8 * y + 1000
+    return 0.65 * noise(seed, u, v, scale) + 0.35 * noise(seed + 1, v, u, scale * 0.45)
+
+
+def shrine_wood(grid, number):
+    """The shrine's wood: a dark yew wood ("#") behind a ragged fringe of round trees
+    ('"') along every walk and glade, and a few copses of them deeper in, so the
+    walks are lined with trees and the mass behind reads as one deep wood."""
+    far = 99
+    dist = [[far] * COLS for _ in range(ROWS)]
+    frontier = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] not in THICKET]
+    for x, y in frontier:
+        dist[y][x] = 0
+    for d in range(1, 5):
+        nxt = []
+        for x, y in frontier:
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= nx < COLS and 0 <= ny < ROWS and dist[ny][nx] == far:
+                    dist[ny][nx] = d
+                    nxt.append((nx, ny))
+        frontier = nxt
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in THICKET:
+                continue
+            # How deep the fringe of round trees reaches here: one to four cells.
+            fringe = 1 + 3.2 * swirl(number * 17 + 2, x, y, 7)
+            copse = swirl(number * 17 + 4, x, y, 9) > 0.68
+            grid[y][x] = '"' if dist[y][x] <= fringe or copse else "#"
+
+
+def shrine_pools(grid, number):
+    """Woodland pools at the glades: water cut into the wood beside open ground, in
+    outlines that wander. A pool only takes wood, and only where the open cells it
+    touches lie close together along the way, so a raft makes no short cut."""
+    far = 1 << 20
+    along = [[far] * COLS for _ in range(ROWS)]
+    start = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == " "]
+    for x, y in start:
+        along[y][x] = 0
+    while start:
+        nxt = []
+        for x, y in start:
+            for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= nx < COLS and 0 <= ny < ROWS and along[ny][nx] == far and not solid(grid[ny][nx]):
+                    along[ny][nx] = along[y][x] + 1
+                    nxt.append((nx, ny))
+        start = nxt
+    for cx, cy, rx, ry in POOLS.get(number, []):
+        cells = []
+        for y in range(cy - ry - 2, cy + ry + 3):
+            for x in range(cx - rx - 2, cx + rx + 3):
+                if not (3 <= x < COLS - 3 and 3 <= y < ROWS - 3) or grid[y][x] not in THICKET:
+                    continue
+                # Two lobes, the second pushed off to one side, so no pool is an oval.
+                side = 1 if mix(number, cx, cy, 26) % 2 else -1
+                d1 = ((x - cx) / (rx + 0.5)) ** 2 + ((y - cy) / (ry + 0.5)) ** 2
+                d2 = ((x - cx - side * rx * 0.8) / (rx * 0.6 + 0.5)) ** 2 + ((y - cy - ry * 0.7) / (ry * 0.7 + 0.5)) ** 2
+                if min(d1, d2) <= 1 + 1.2 * (swirl(number * 17 + 6, x, y, 2.5) - 0.5):
+                    cells.append((x, y))
+        touched = [along[ny][nx] for x, y in cells for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+                   if along[ny][nx] < far]
+        if touched and max(touched) - min(touched) > 12:
+            continue
+        for x, y in cells:
+            grid[y][x] = "2"
+
+
+def glade_floors(grid, number):
+    """Tall grass at the feet of the trees and white flowers in drifts on the glades;
+    the middle of each glade stays quiet turf."""
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in ("0", "4"):
+                continue
+            by_trees = any(
+                0 <= nx < COLS and 0 <= ny < ROWS and grid[ny][nx] in THICKET
+                for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+            )
+            if by_trees and mix(number, x, y, 23) % 3:
+                grid[y][x] = "4"
+            elif swirl(number * 17 + 8, x, y, 5) > 0.7 and mix(number, x, y, 24) % 3:
+                grid[y][x] = "~"
+            elif grid[y][x] == "4" and mix(number, x, y, 25) % 2:
+                grid[y][x] = "0"
+
+
 def build_shrine(number, stem):
     grid = read_map(os.path.join(BASE, stem + ".base"))
     breathe(grid, number)
     vary_floors(grid, number, HALL_FLOORS.get(number, []))
     add_finds(grid, number, 25)
-    for y in range(ROWS):
-        for x in range(COLS):
-            if grid[y][x] not in THICKET:
-                continue
-            rock = noise(number * 17 + 1, x, y, 6)
-            grove = noise(number * 17 + 2, x, y, 6)
-            inside = all(
-                grid[ny][nx] in THICKET or grid[ny][nx] == "3"
-                for ny in range(max(0, y - 1), min(ROWS, y + 2))
-                for nx in range(max(0, x - 1), min(COLS, x + 2))
-            )
-            if rock > 0.8 and inside:
-                grid[y][x] = "3"  # grey outcrops deep in the thicket, not along the ways
-            elif grove > 0.55:
-                grid[y][x] = '"'
-            else:
-                grid[y][x] = "#"
+    shrine_wood(grid, number)
+    shrine_pools(grid, number)
+    glade_floors(grid, number)
     for x0, y0, x1, y1 in PAVING[number]:
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
-                if grid[y][x] == "0":
+                if grid[y][x] in ("0", "4", "~"):
                     grid[y][x] = "8"
     for x, y in STANDING_STONES.get(number, []):
-        if grid[y][x] == "0":
+        if grid[y][x] in ("0", "4", "~"):
             grid[y][x] = "1"
     return grid
+
+
+# The shrine's woodland pools (map: middle, half width, half height), each beside a glade.
+POOLS = {
+    103: [(24, 38, 4, 3), (96, 76, 4, 3), (30, 16, 3, 2)],
+    104: [(110, 80, 4, 3), (50, 10, 4, 3), (30, 16, 3, 3)],
+}
 
 
 # The flagstones of the shrine: the pilgrims' way up the middle of each approach.

@@ -381,9 +381,37 @@ def block_counts(grid, bx, by):
     return walk >= 0.15 * 1200
 
 
+def varied(shape, h):
+    """The place drawn a little differently each time: stretched by a column or
+    three and a row or two through its middle, and mirrored, so no two huts or pens
+    are the same block for block."""
+    rows = [list(r) for r in shape]
+    for _ in range(h % 4):
+        mid = len(rows[0]) // 2
+        if all(r[mid] not in "?!" for r in rows):
+            rows = [r[:mid] + [r[mid]] + r[mid:] for r in rows]
+    for _ in range((h >> 2) % 3):
+        mid = len(rows) // 2
+        if all(c not in "?!" for c in rows[mid]):
+            rows = rows[:mid] + [rows[mid][:]] + rows[mid:]
+    if (h >> 4) & 1:
+        rows = [r[::-1] for r in rows]
+    if (h >> 5) & 1:
+        rows = rows[::-1]
+    # Mirroring swaps which side a wall letter faces.
+    swap_lr = str.maketrans("BDEFIJbdefij", "DBFEJIdbfeji")
+    swap_tb = str.maketrans("ACEIFJaceifj", "CAIEJFcaiejf")
+    out = ["".join(r) for r in rows]
+    if (h >> 4) & 1:
+        out = [r.translate(swap_lr) for r in out]
+    if (h >> 5) & 1:
+        out = [r.translate(swap_tb) for r in out]
+    return out
+
+
 def place(grid, m, kind, bx, by, serial, clear):
     """Sets a herders' place somewhere free inside block (bx, by); True when it fits."""
-    shape = PLACES[kind]
+    shape = varied(PLACES[kind], scramble(m, bx, by, kind == "pen", 13))
     h, w = len(shape), len(shape[0])
     x0, y0 = bx * 40, by * 30
     spots = [(x, y) for y in range(y0 + 3, y0 + 30 - h - 2) for x in range(x0 + 3, x0 + 40 - w - 2)]
@@ -510,7 +538,57 @@ def shape_pit(grid, m):
                 grid[y][x] = BOULDER if x == x1 - width and scramble(m, x, y, 91) % 3 == 0 else DRY_GRASS
 
 
+# The cactus labyrinth round the SFlag (map: the box of the old square maze, its
+# middle, its half width and height, the rings' sizes from the outside in, and which
+# side of each ring its gap is on: 1 south, -1 north).
+LABYRINTHS = {67: {"box": (38, 31, 82, 59), "middle": (60, 45), "half": (21, 13),
+                   "rings": (1.0, 0.74, 0.49, 0.25), "gaps": (1, -1, 1, -1), "gap_at": (0, 10, 6, 2)}}
+
+
+def labyrinth(grid, m):
+    """The old square rings of cactus become a round labyrinth, the kind herders plant
+    for luck: rings with rounded corners and ragged hedges, each with one gap on the
+    side away from the last, so the way in winds half round every ring. The pickups
+    inside keep their cells and lie between rings, as before."""
+    if m not in LABYRINTHS:
+        return
+    lab = LABYRINTHS[m]
+    bx0, by0, bx1, by1 = lab["box"]
+    mx, my = lab["middle"]
+    hx, hy = lab["half"]
+
+    def radius(x, y):
+        dx, dy = abs(x - mx) / hx, abs(y - my) / hy
+        return (dx ** 4 + dy ** 4) ** 0.25
+
+    for y in range(by0, by1 + 1):
+        for x in range(bx0, bx1 + 1):
+            if grid[y][x] == CACTUS:
+                grid[y][x] = DRY_GRASS
+    for k, (ring, gap) in enumerate(zip(lab["rings"], lab["gaps"])):
+        # Each hedge stays inside the old maze's box, so none is cut short at its side.
+        # The hedge: the cells just outside the ring that touch its inside, so no
+        # step slips through; thickened outwards here and there.
+        wall = set()
+        for y in range(by0, by1 + 1):
+            for x in range(bx0, bx1 + 1):
+                if radius(x, y) < ring:
+                    continue
+                if any(radius(nx, ny) < ring for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))):
+                    wall.add((x, y))
+        thick = {(x + (x > mx) - (x < mx), y) for x, y in wall if noise(m * 9 + k, x, y, 3.0) > 0.62}
+        for x, y in wall | thick:
+            if first(grid[y][x]) not in "!?" and by0 <= y <= by1 and bx0 <= x <= bx1:
+                grid[y][x] = CACTUS if noise(m * 9 + 5, x, y, 2.5) > 0.3 else BUSH
+        # The gap: three cells wide, the outer one where the road comes in.
+        gx = mx + lab["gap_at"][k]
+        for x, y in wall | thick:
+            if abs(x - gx) <= 1 and (y - my) * gap > 0:
+                grid[y][x] = DRY_GRASS
+
+
 def build(m, grid):
+    labyrinth(grid, m)
     clear_speckle(grid, m)
     shape_pit(grid, m)
     round_ponds(grid)

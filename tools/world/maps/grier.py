@@ -31,6 +31,7 @@ tools/art/grier_tiles.cpp. Python 3 standard library only.
 import os
 import sys
 
+import glades
 from maplib import mix, noise, read_map, write_map
 
 MAPS = "ABCDEFGH"  # maps 10 .. 17
@@ -85,8 +86,9 @@ def reshape_town(grid, m):
             if c in TOWN_SOLID:
                 # Two scales of noise and a little grain of each cell's own, so the
                 # juniper thickets have ragged outlines rather than the lattice's boxes.
-                n = 0.6 * noise(m * 7 + 1, x, y, 5) + 0.4 * noise(m * 7 + 9, x + 11, y + 3, 2.5)
-                n += ((mix(m * 7 + 10, x, y) & 0xFF) / 255.0 - 0.5) * 0.14
+                # Broad patches, so a grove reads as pines or as juniper, not a weave of both.
+                n = 0.7 * noise(m * 7 + 1, x, y, 9) + 0.3 * noise(m * 7 + 9, x + 11, y + 3, 3.5)
+                n += ((mix(m * 7 + 10, x, y) & 0xFF) / 255.0 - 0.5) * 0.06
                 rocky = noise(m * 7 + 2, x, y, 7)
                 if rocky > 0.78:
                     grid[y][x] = "1"  # outcrops of boulders in the pinewoods
@@ -380,6 +382,64 @@ def open_clearings(grid, m, wanted, solids):
         sys.exit(f"map {m}: {wanted} clearing cells found no room")
 
 
+# ---- glades: clearings in the pinewoods ----------------------------------------
+# Each screen mostly of pinewood gets a clearing, reached by one path from a road or
+# a square (a dead end, so no way round a door or the quay's sweepers opens). Its
+# snow is the snow that the harbour's floors took from the skeleton's count, so the
+# load's random stream draws as often as before and no snow lies out of reach.
+GLADE_SIGNS = {
+    10: "A clearing in the pinewood. The harbour's children sledge here.",
+    11: "A woodcutters' track ends here. These pines are marked for felling.",
+    12: "A quiet clearing. Snow falls softly through the pines.",
+    13: "Trappers set their lines in this clearing every winter.",
+    14: "A sheltered hollow in the pines, out of the harbour wind.",
+    15: "A hunters' clearing in the woods of the upper town.",
+}
+GLADE_LINES = [
+    "Hare tracks cross the snow of this clearing.",
+    "The pines stand close here. Only the path leads back out.",
+    "A fallen pine lies buried somewhere under this snow.",
+    "Nobody from the harbour comes this far into the woods.",
+    "Crows roost in the pines round this clearing.",
+    "The snow lies deep and untrodden here.",
+]
+
+
+def woods_glades(grid, m):
+    count = lines = 0
+    for by in range(3):
+        for bx in range(3):
+            woods = sum(grid[y][x] in TOWN_SOLID for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+            wanted = 2 if woods > 1050 else 1 if woods > 750 else 0
+            for k in range(wanted):
+                h = (mix(m * 7 + 12, bx, by + 3 * k) & 0xFF) / 255.0
+                size = (7 + round(5 * h), 7 - round(3 * h)) if k == 0 else (4 + round(3 * h), 3 + round(2 * (1 - h)))
+                found = glades.carve(grid, TOWN_SOLID, TOWN_FLOOR | {"."}, (bx, by), m * 31 + count, size=size)
+                if not found:
+                    break
+                cells, way, _ = found
+                for x, y in cells:
+                    grid[y][x] = "0"
+                for x, y in way:
+                    grid[y][x] = "."
+                door = next(p for p in cells if any((p[0] + dx, p[1] + dy) in way for dx, dy in glades.SIDES))
+                far, steps = glades.farthest(cells, door)
+                bare = not any(grid[y][x][0] in POINTS for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+                if (count == 0 or bare) and lines < len(GLADE_LINES) and glades.can_fill(cells, door, {far}):
+                    grid[far[1]][far[0]] = "?" + (GLADE_SIGNS[m] if count == 0 else GLADE_LINES[lines % len(GLADE_LINES)])
+                    lines += 0 if count == 0 else 1
+                # A few lone pines and a boulder stand in the snow.
+                taken = {far}
+                for p in sorted(cells, key=lambda p: (mix(m * 7 + 13, p[0], p[1]) & 0xFFFF, p))[:40]:
+                    if len(taken) == 4:
+                        break
+                    ring = [(p[0] + dx, p[1] + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+                    if steps.get(p, 0) >= 2 and all(q in cells and q not in taken for q in ring) and glades.can_fill(cells, door, taken | {p}):
+                        grid[p[1]][p[0]] = '"' if len(taken) < 3 else "1"
+                        taken.add(p)
+                count += 1
+
+
 def main():
     for i, stem in enumerate(MAPS):
         m = FIRST_MAP + i
@@ -391,6 +451,7 @@ def main():
         if m in TOWN_MAPS:
             stone_houses(grid)
             add_landings(grid, TOWN_FLOOR | {"."})
+            woods_glades(grid, m)
             reshape_town(grid, m)
             if m in FINDS:
                 FINDS[m](grid)

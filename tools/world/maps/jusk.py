@@ -23,6 +23,8 @@ import math
 import os
 import sys
 
+import glades
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 PLANS = os.path.join(ROOT, "tools", "world", "maps", "jusk")
 DATA = os.path.join(ROOT, "data")
@@ -264,7 +266,7 @@ def dress_ground(grid, x, y, dist, salt):
     grain = hash01(x, y, salt + 2)
     if next_to(grid, x, y, ".") and dist[y][x] == 1:
         return "#"  # lanes run between hedges
-    if region > 0.66:  # a stony rise: boulders at its foot, crags inside
+    if region > 0.72:  # a stony rise: boulders at its foot, crags inside
         if dist[y][x] <= 1:
             return "1" if detail > 0.35 or grain < 0.3 else "#"
         return "3" if detail > 0.45 else "1"
@@ -397,6 +399,110 @@ def hole_fields(grid):
     return fields
 
 
+# ---- glades: places cut into the woods ----------------------------------------------
+# A screen that is mostly woods gets a glade or two, each reached by one path from
+# the open ground (a dead end, so no way round a gate or a crossing opens), with
+# something to see: a pool, a few old trees, a heap of stones. The first glade of
+# a map holds its sign.
+GLADE_SIGNS = {
+    "A": "A shepherds' glade. The flocks shelter here from the hill winds.",
+    "B": "An old spring in the woods. Walkers leave a coin here for luck.",
+    "C": "A charcoal burners' clearing, long cold. Their last sack lies here.",
+    "D": "A woodland pool. Deer come down to drink at dusk.",
+    "E": "A hunters' clearing. They left something behind in the grass.",
+    "F": "The hermit's glade. Few walkers find the path in.",
+    "G": "A glade of old oaks. Nobody cuts wood in the Jusk Hills.",
+    "H": "A sheltered hollow below the summit. Climbers rest here.",
+}
+# Further glades on a screen with nothing else to meet hold one of these.
+GLADE_LINES = [
+    "A quiet dell. Only the wind in the leaves is heard here.",
+    "Foxes have their earths under these roots. Tread softly.",
+    "The path ends in this clearing, under a patch of open sky.",
+    "Wild thyme grows here. The shepherds pick it in spring.",
+    "Walkers rest in this glade before the climb back out.",
+]
+GLADE_LOOKS = ("pool", "trees", "stones")
+POINT_CELLS = set("?! <>;{|}UVWOPQRSTopq^XYZzvwxy[\\]()*/+-")
+
+
+def block_has_point(grid, bx, by):
+    return any(grid[y][x][0] in POINT_CELLS for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+
+
+def cut_glades(grid, letter):
+    """Cuts the glades into the plan; returns their floor cells and the cells of
+    their finds and furnishings (written after the dressing)."""
+    salt = 801 + LETTERS.index(letter) * 13
+    keep_out = set(KEEP_TREES.get(letter, ()))
+    box = NO_NEW_BOULDERS.get(letter)
+    if box:
+        keep_out |= {(x, y) for x in range(box[0], box[2] + 1) for y in range(box[1], box[3] + 1)}
+    floor, finds, count, lines = set(), {}, 0, 0
+    for by in range(3):
+        for bx in range(3):
+            woods = sum(grid[y][x] == SOLID_PLAN for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+            share = woods / 1200.0
+            wanted = 2 if share > 0.8 else 1 if share > 0.5 else 0
+            for k in range(wanted):
+                # Sizes and outlines vary, long hollows and round dells, so no two glades match.
+                h = hash01(bx, by, salt + k)
+                size = (5 + round(5 * h), 6 - round(3 * h)) if k == 0 else (4 + round(3 * h), 3 + round(2 * (1 - h)))
+                found = glades.carve(grid, {SOLID_PLAN}, {OPEN_PLAN, "."}, (bx, by), salt + 31 * count, keep_out, size=size)
+                if not found:
+                    break
+                cells, way, entry = found
+                for x, y in cells:
+                    grid[y][x] = OPEN_PLAN
+                for x, y in way:
+                    grid[y][x] = "."
+                floor |= cells
+                door = next(p for p in cells if any((p[0] + dx, p[1] + dy) in way for dx, dy in glades.SIDES))
+                far, steps = glades.farthest(cells, door)
+                taken = set()
+                # The world's save keeps at most 500 pickups, gates and locked doors, and
+                # nearly all are spoken for: a glade's find is its sign at the far end.
+                if (count == 0 or not block_has_point(grid, bx, by)) and glades.can_fill(cells, door, {far}):
+                    text = GLADE_SIGNS[letter] if count == 0 else GLADE_LINES[lines % len(GLADE_LINES)]
+                    lines += 0 if count == 0 else 1
+                    finds[far] = "?%s@" % text
+                    grid[far[1]][far[0]] = "?"  # the screen has its sign now
+                    taken.add(far)
+                # One pool a map at most: the hills' glades are mostly dry.
+                look = GLADE_LOOKS[(count + LETTERS.index(letter)) % 3]
+                if look == "pool" and count >= 3:
+                    look = "trees"
+                furnish(cells, door, steps, taken, finds, look, salt + count)
+                count += 1
+                if VERBOSE:
+                    print("jusk%s block (%d, %d): glade of %d cells, entry %s" % (letter, bx, by, len(cells), entry))
+    return floor, finds
+
+
+def furnish(cells, door, steps, taken, finds, look, salt):
+    middle = (sum(x for x, _ in cells) // len(cells), sum(y for _, y in cells) // len(cells))
+    if look == "pool":
+        pool = {p for p in cells if math.hypot((p[0] - middle[0]) / 2.6, (p[1] - middle[1]) / 1.8) < 1 + 0.3 * (hash01(p[0], p[1], salt) - 0.5)}
+        if len(pool) >= 4 and glades.can_fill(cells, door, taken | pool):
+            for p in pool:
+                finds[p] = "2"
+            taken |= pool
+            return
+        look = "trees"
+    kind = '"' if look == "trees" else "1"
+    placed = 0
+    for p in sorted(cells, key=lambda p: (hash01(p[0], p[1], salt + 3), p)):
+        if placed == 4:
+            break
+        ring = [(p[0] + dx, p[1] + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+        if any(q in taken for q in ring) or not all(q in cells for q in ring) or steps.get(p, 0) < 2:
+            continue
+        if glades.can_fill(cells, door, taken | {p}):
+            finds[p] = kind
+            taken.add(p)
+            placed += 1
+
+
 def build(letter):
     grid = read_plan(letter)
     shape_chasms(grid, letter)
@@ -406,6 +512,7 @@ def build(letter):
             sys.exit("jusk%s: no open ground for a landmark in block (%d, %d)" % (letter, bx, by))
         if VERBOSE:
             print("jusk%s block (%d, %d): %s" % (letter, bx, by, placed))
+    glade_floor, glade_finds = cut_glades(grid, letter)
     dist = distance_to_open(grid)
     salt = 101 + LETTERS.index(letter) * 17
     out = [row[:] for row in grid]
@@ -415,6 +522,12 @@ def build(letter):
                 out[y][x] = dress_solid(grid, x, y, dist, salt, letter)
             elif grid[y][x] == OPEN_PLAN:
                 out[y][x] = dress_open(x, y, salt)
+                # The load turns one "0" in twenty into "6" by the game's random
+                # stream: the glades' grass is "6" already, so the stream is as before.
+                if (x, y) in glade_floor and out[y][x] == "0":
+                    out[y][x] = "6"
+    for (x, y), c in glade_finds.items():
+        out[y][x] = c
     write_map(letter, out)
 
 

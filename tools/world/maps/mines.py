@@ -22,6 +22,10 @@ Python 3 standard library only.
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from maplib import open_the_mass, stand_in  # noqa: E402
 
 W, H = 120, 90
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -424,6 +428,50 @@ def ore_seams(g, faces, seed):
                     g[y][x] = ORE
 
 
+# Ground the stopes must not reach: the guard post, which has no way in.
+SEALED = {"B": [(77, 7, 93, 13)]}
+MINE_FLOOR = set("0.%7649") | {RAIL_EW, RAIL_NS, LAMP, ORE}
+
+
+def stopes(stem, g, seed):
+    """Worked-out stopes off the galleries: the rock beside a gallery was mined away
+    in broad rooms, leaving pillars of rock to hold the roof, spoil heaps where the
+    miners dumped their waste and stacks of pit props. Each stope belongs to its own
+    gallery; ridges of rock stay between galleries that were apart."""
+    sealed = SEALED.get(stem, [])
+
+    def keep(x, y):
+        return any(x0 - 3 <= x <= x1 + 3 and y0 - 3 <= y <= y1 + 3 for x0, y0, x1, y1 in sealed)
+
+    def reach(x, y):
+        return 1 + 11 * noise(x, y, 10.0, seed + 40) ** 1.6
+
+    opened = open_the_mass(g, lambda c: c in MINE_FLOOR, lambda c: c in "13", keep, reach)
+    for x, y in opened:
+        g[y][x] = FLOOR
+
+    def pick(x, y):
+        if any((x + dx, y + dy) not in opened for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            return None
+        pillar = noise(x, y, 4.0, seed + 41) + 0.3 * noise(x, y, 1.7, seed + 42)
+        if pillar > 1.0:
+            return BOULDER
+        spoil = noise(x, y, 5.0, seed + 43)
+        if spoil > 0.72 and hash3(x, y, seed + 44) % 100 < 60:
+            return RUBBLE
+        if spoil < 0.12 and hash3(x, y, seed + 45) % 100 < 35:
+            return TIMBER if hash3(x, y, seed + 46) % 3 else CRATE
+        return None
+
+    stand_in(g, opened, lambda x, y: 0 <= x < W and 0 <= y < H and not solid(g[y][x]), pick)
+    for x, y, find in STOPE_FINDS.get(stem, []):
+        find_near(g, x, y, find + "@")
+
+
+# Signs in the stopes (placed on the floor nearest each point).
+STOPE_FINDS = {"C": [(62, 72, "?The south stope. The miners left its pillars thick, for the roof here is soft.")]}
+
+
 FEATURES = {"A": features_18, "B": features_19, "C": features_20, "D": features_21}
 
 
@@ -541,6 +589,7 @@ def build(stem, index):
     seed = 180 + index
     base = [row[:] for row in g]
     FEATURES[stem](g)
+    stopes(stem, g, seed)
     check_joins(stem, base, g)
     redraw_rock(g, seed)
     line_timber(g, seed)

@@ -26,6 +26,9 @@ Only the Python standard library is used; the maps are written with CR LF line e
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from maplib import open_the_mass, stand_in  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 W, H = 120, 90
@@ -102,7 +105,8 @@ LONE_SIGNS = {
          "The stairs to the eastern crags are in the north, past the snowfield.",
          "Wind-packed snow. The blue hut stands in the west of the snowfield."],
     29: ["The eastern crags. The gully roars when the snow comes down."],
-    30: ["The last pines of Nojabroq. The lake lies below."],
+    30: ["The last pines of Nojabroq. The lake lies below.",
+         "A scree slope. Loose stones slide under the snow here, so keep to the pines."],
     31: ["The summit ridge. Nothing stands higher in all the world.",
          "The west shoulder of the summit. The wind has scoured it down to rock.",
          "Prayer flags once flew on this ridge. Only their poles are left."],
@@ -124,7 +128,8 @@ VALLEYS = {
          ([(101, 37), (101, 47)], 6), ([(48, 57), (60, 62), (72, 62), (86, 58), (99, 55)], 6),
          ([(72, 62)], 18), ([(32, 47), (40, 52)], 7), ([(32, 46)], 12)],
     24: [([(11, 27), (11, 50)], 5), ([(65, 26), (65, 52)], 6), ([(40, 61), (44, 72)], 5),
-         ([(46, 75)], 16), ([(12, 28), (20, 30)], 4), ([(20, 30)], 9)],
+         ([(46, 75)], 16), ([(12, 28), (20, 30)], 4), ([(20, 30)], 9),
+         ([(56, 76), (76, 78), (96, 74)], 6), ([(97, 74)], 15), ([(98, 66), (102, 44)], 6), ([(102, 40)], 13)],
     26: [([(93, 14), (93, 32)], 5), ([(34, 12), (88, 12)], 4), ([(78, 13), (78, 24)], 4), ([(78, 24)], 12),
          ([(70, 74)], 8)],
 }
@@ -132,6 +137,7 @@ FINDS = {
     22: [(72, 62, "!50"), (31, 46, "?An alpine meadow. Herders bring their goats up here in summer."),
          (47, 48, "!25")],
     24: [(46, 77, "!50"), (20, 30, "?A frozen waterfall hangs over this grotto. Its ice never thaws."),
+         (97, 75, "?The ice hall. Meltwater froze here into pillars as thick as pines."), (102, 39, "?A high grotto. Wind from the mountain blows in through cracks in its roof."),
          (66, 40, "!25")],
     26: [(78, 24, "!50"), (60, 12, "?The traverse. Climbers rope up here before the glacier.")],
 }
@@ -403,12 +409,61 @@ def reshape(m, grid, near):
                         grid[y][x] = SOLID
 
 
+def open_slopes(m, grid, near):
+    """Breaks the mountain's mass into slopes the player can roam: the rock nearest
+    each piece of open ground opens out in broad tongues, leaving ridges between the
+    pieces and massifs where the noise keeps them; on the new slopes stand pine
+    stands, boulder fields and outcrops in shapes of their own."""
+    before = pieces(grid)
+    wooded, cave = MAPS[m][1], MAPS[m][2]
+
+    def reach(x, y):
+        return 1 + 15 * noise(x, y, 13.0, 500 + m) ** 1.5
+
+    # The ice halls keep the ways in and out they were laid out with: no new ground
+    # within six cells of their ice.
+    icy = set()
+    for y in range(H):
+        for x in range(W):
+            if grid[y][x] == ":":
+                icy.update((x + dx, y + dy) for dx in range(-6, 7) for dy in range(-6, 7))
+    # Nor near the spirits' sweeps, the sleds' runs and the boulder field, so that no
+    # new way leads round them.
+    for x0, y0, x1, y1 in MOVING.get(m, []):
+        icy.update((x, y) for x in range(x0 - 8, x1 + 9) for y in range(y0 - 8, y1 + 9))
+    opened = open_the_mass(grid, lambda c: c in (OPEN, TRAIL), lambda c: c == SOLID,
+                           lambda x, y: near[y][x] or (x, y) in icy, reach)
+    for x, y in opened:
+        grid[y][x] = OPEN
+
+    def pick(x, y):
+        if any(not inside(x + dx, y + dy) or near[y + dy][x + dx] for dx, dy in RING):
+            return None
+        stand = noise(x, y, 7.0, 520 + m) + 0.3 * noise(x, y, 2.5, 530 + m)
+        if not cave and stand > 1.05 - 0.35 * wooded:
+            return '"' if stand > 1.12 - 0.35 * wooded else "#"
+        field = noise(x, y, 6.0, 540 + m)
+        if field > 0.66 and hash01(x, y, m, 31) < 0.55:
+            return "1"
+        crag = noise(x, y, 5.0, 550 + m) + 0.25 * noise(x, y, 2.0, 560 + m)
+        if crag > 1.0:
+            return SOLID
+        return None
+
+    stand_in(grid, opened, lambda x, y: inside(x, y) and not strict_solid(grid[y][x]) and grid[y][x] != SOLID,
+             pick)
+    check_joins(m, before, grid, "the open slopes")
+
+
 def solid_kind(m, x, y, grid, dist):
     wooded, cave = MAPS[m][1], MAPS[m][2]
     # Boulder fields deep in the rock, where no open ground is near: in the caves
     # and on the bare heights.
     # (Not beside the boulder field of map 23, which must stand out as the puzzle.)
-    if m != 23 and dist >= 3 and noise(x, y, 6.0, 300 + m) > (0.55 if cave or wooded < 0.3 else 0.75):
+    # Turned coordinates and a finer second layer, so the fields do not come out square.
+    u, v = 0.8 * x + 0.6 * y + 50, 0.8 * y - 0.6 * x + 90
+    field = 0.75 * noise(u, v, 7.0, 300 + m) + 0.25 * noise(x, y, 2.5, 310 + m)
+    if m != 23 and dist >= 3 and field > (0.52 if cave or wooded < 0.3 else 0.68):
         return "1"
     if cave:
         return "3"
@@ -639,6 +694,7 @@ def build(m):
     shape_crevasse(m, grid)
     cut_valleys(m, grid, texts)
     near = fixed_mask(m, grid, layouts)
+    open_slopes(m, grid, near)
     reshape(m, grid, near)
     dress(m, grid)
     holes(m, grid)

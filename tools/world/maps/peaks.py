@@ -14,12 +14,13 @@ What it does, and why the ways stay as they were:
   two cells of another stretch, nor beside a door, pickup or any other working cell,
   so no new way opens between places a gate keeps apart; the script checks this at
   the end and stops if it fails. The map's edges and a border of three cells stay.
-- Slopes. The rock that is left stays crag "3" (no other character has its rules)
-  between boulder fields "1" and groves of pines and junipers beside the valleys and
-  high woods above them, all in round patches; the old speckle of lone boulders
-  goes. Where fire is met nothing new that burns comes near the ground, and no
-  boulder stands on the rows and columns the throwers throw along (boulders stop
-  what they throw; crags do not).
+- Slopes. The rock that is left is drawn by its height above the valleys
+  (peaks_slopes.py): cliffs, scree fans and woods at the valleys' sides, the woods
+  climbing to a tree line, talus and bare crags above. A field of boulders or
+  woods (freezing or fire opens them) touches one valley at most. Where fire is
+  met nothing new that burns comes near the ground, and no boulder stands on the
+  rows and columns the throwers throw along (boulders stop what they throw; crags
+  do not).
 - Tarns. Water hemmed in by rock, far from any shore one stands on, fills with
   crag and boulders: the square tarns get rounded ends, bays and spurs. Taking
   water away opens nothing.
@@ -48,6 +49,8 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, noise, read_map, write_map
+from peaks_slopes import dress_mountains
+from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
 LETTERS = "ABCDEFGH"
 FIRST_MAP = 49
@@ -132,7 +135,7 @@ def near(x, y, r):
                 yield x + dx, y + dy
 
 
-def carve_valleys(grid, m):
+def carve_valleys(grid, m, base):
     """Widens every stretch of open ground into the rock; returns the new cells."""
     label, _ = components(grid, lambda x, y: grid[y][x] in FLOORS)
     water, _ = components(grid, lambda x, y: first(grid[y][x]) in WATER or grid[y][x] in HOLES)
@@ -146,7 +149,7 @@ def carve_valleys(grid, m):
     owner = [row[:] for row in label]
     carved = set()
     frontier = [(x, y) for y in range(ROWS) for x in range(COLS) if owner[y][x] >= 0]
-    for depth in range(1, 9):
+    for depth in range(1, 15):
         grown = []
         for x, y in frontier:
             k = owner[y][x]
@@ -154,11 +157,11 @@ def carve_valleys(grid, m):
                 nx, ny = x + dx, y + dy
                 if not (MARGIN <= nx < COLS - MARGIN and MARGIN <= ny < ROWS - MARGIN):
                     continue
-                if owner[ny][nx] >= 0 or grid[ny][nx] not in CARVABLE:
+                if owner[ny][nx] >= 0 or grid[ny][nx] not in CARVABLE or base[ny][nx] not in CARVABLE:
                     continue
                 if m in THROWER_MAPS and grid[ny][nx] == BOULDER:
                     continue  # boulders stop what the throwers throw: they may shield the way
-                width = 2 + int(6 * noise(m * 11 + 3, nx, ny, 10))
+                width = 3 + int(11 * noise(m * 11 + 3, nx, ny, 10))
                 if depth > width:
                     continue
                 if all(owner[py][px] in (-1, k) for px, py in near(nx, ny, 2)):  # no other stretch near
@@ -313,63 +316,10 @@ def frozen_pools(grid, m, carved):
             grid[y][x] = SCREE
 
 
-def rock_distance(grid):
-    """Steps from each solid cell to the nearest cell one can stand on (up to 8)."""
-    dist = [[99] * COLS for _ in range(ROWS)]
-    todo = []
-    for y in range(ROWS):
-        for x in range(COLS):
-            if first(grid[y][x]) not in SOLID:
-                dist[y][x] = 0
-                todo.append((x, y))
-    for d in range(1, 9):
-        nxt = []
-        for x, y in todo:
-            for dx, dy, _, _ in DIRS:
-                nx, ny = x + dx, y + dy
-                if inside(nx, ny) and dist[ny][nx] > d:
-                    dist[ny][nx] = d
-                    nxt.append((nx, ny))
-        todo = nxt
-    return dist
-
-
 def patch(seed, x, y, scale):
     """Value noise averaged with its mirror across the diagonal, so patches come out
     round rather than in the stripes the plain noise leaves at large scales."""
     return (noise(seed, x, y, scale) + noise(seed + 7919, y + 31, x + 17, scale)) / 2
-
-
-def dress_slopes(grid, m):
-    """Groves of pines and junipers on the valley sides and boulder fields among the
-    crags, in patches; the deep mountain stays crag."""
-    fire = m in FIRE_MAPS
-    lines = throw_lines(m)
-    dist = rock_distance(grid)
-    # The old speckle of lone boulders in the crags goes, so the fields read
-    # (not on the lines the throwers throw along: the boulders stop their stones).
-    for y in range(ROWS):
-        for x in range(COLS):
-            if grid[y][x] == BOULDER and dist[y][x] >= 2 and x not in lines[0] and y not in lines[1]:
-                grid[y][x] = ROCK
-    for y in range(ROWS):
-        for x in range(COLS):
-            if grid[y][x] != ROCK:
-                continue
-            d = dist[y][x]
-            grove = patch(m * 17 + 4, x, y, 6)
-            field = patch(m * 17 + 6, x, y, 5)
-            clear = x not in lines[0] and y not in lines[1]
-            # Nothing new that burns beside the ground where fire is met.
-            trees_ok = not fire or d >= 3
-            if trees_ok and 1 <= d <= 4 and grove > 0.55:
-                grid[y][x] = PINE if patch(m * 17 + 5, x, y, 4) > 0.42 else JUNIPER
-            elif clear and field > 0.61:
-                grid[y][x] = BOULDER  # boulder fields among the crags
-            elif trees_ok and d >= 3 and patch(m * 17 + 7, x, y, 12) > 0.62:
-                grid[y][x] = PINE  # the high woods
-            elif clear and d == 1 and patch(m * 17 + 8, x, y, 3) > 0.7:
-                grid[y][x] = BOULDER  # fallen from the crags onto the valley side
 
 
 def throw_lines(m):
@@ -381,8 +331,7 @@ def throw_lines(m):
 
 # --- places -----------------------------------------------------------------------
 
-BUILT = set("ABCDEFGHIJKLMNabcdefghijklmn+-()*/OPQRST=,8")
-# What makes a screen hold something, besides built landmarks (docs/map-format.md).
+# What makes a screen hold something to meet (docs/map-format.md).
 POINT_CELLS = set("?! UVWOPQRST^<>;{|}XYZz+-()*/") | set("\x12\x13\x14\x17\x18\x19\x1b\x1c\x1d\x1e\x1f")
 
 
@@ -392,26 +341,7 @@ def block_has_point(grid, bx, by, fixed_points):
         for x in range(x0, x0 + 40):
             if first(grid[y][x]) in POINT_CELLS or grid[y][x] == " " or (x, y) in fixed_points:
                 return True
-    # a built landmark: eight joined built cells inside the block
-    seen = set()
-    for y in range(y0, y0 + 30):
-        for x in range(x0, x0 + 40):
-            if (x, y) in seen or first(grid[y][x]) not in BUILT:
-                continue
-            todo, size = [(x, y)], 0
-            seen.add((x, y))
-            while todo:
-                cx, cy = todo.pop()
-                size += 1
-                for dx, dy, _, _ in DIRS:
-                    nx, ny = cx + dx, cy + dy
-                    if x0 <= nx < x0 + 40 and y0 <= ny < y0 + 30 and (nx, ny) not in seen:
-                        if first(grid[ny][nx]) in BUILT:
-                            seen.add((nx, ny))
-                            todo.append((nx, ny))
-            if size >= 8:
-                return True
-    return False
+    return False  # walls and fences alone are nothing to meet
 
 
 def counted(grid, bx, by):
@@ -453,14 +383,15 @@ def shelter(door):
 
 
 def pen(door):
-    """A herders' pen, seven by five, with a cairn-like feed stone in the middle."""
-    return {k: v for k, v in walls_of(7, 5, door).items() if v}, {(3, 2): RUBBLE}
+    """A herders' pen, seven by five, with a cairn-like feed stone in the middle and
+    what a herder dropped in its corner."""
+    return {k: v for k, v in walls_of(7, 5, door).items() if v}, {(3, 2): RUBBLE, (1, 1): "!10"}
 
 
 def stone_ring(_door):
-    """A ring of fallen stones round a cairn: an old beacon."""
+    """A ring of fallen stones round an old beacon, an offering left in its hearth."""
     cells = {(i, j): RUBBLE for j in range(3) for i in range(3) if (i, j) != (1, 1)}
-    cells[(1, 1)] = CAIRN
+    cells[(1, 1)] = "!10"
     return cells, {}
 
 
@@ -471,7 +402,7 @@ HUT_SIGNS = {
     49: "A wardens' shelter. The old road runs west from the gate, then down the cut to the snow.",
     50: "Tarn wardens' hut. Beyond the black water the road climbs east to the ridge.",
     51: "From here the wardens watched the crevasse. Past it the road drops south.",
-    52: "The spirit flames die under the Extinguisher's spray. The road goes on east.",
+    52: "The road runs south from here, then west to where the spirit flames burn.",
     53: "South of the warden's lodge the road drops into the throwers' canyon.",
     54: "The throwers' stones fly straight out along their lines. Cross those lines quickly.",
     55: "The raft carries you over the frozen lake to the islet where the first flag rests.",
@@ -479,11 +410,17 @@ HUT_SIGNS = {
 }
 
 
-def place_landmarks(grid, m, fixed_points):
+def empty_blocks(grid, fixed_points):
+    return {(bx, by) for by in range(3) for bx in range(3)
+            if counted(grid, bx, by) and not block_has_point(grid, bx, by, fixed_points)}
+
+
+def place_landmarks(grid, m, fixed_points, blocks):
+    """A place on each of the given screens (those the ways alone left empty)."""
     placed, placed_sign = [], False
     for by in range(3):
         for bx in range(3):
-            if not counted(grid, bx, by) or block_has_point(grid, bx, by, fixed_points):
+            if (bx, by) not in blocks:
                 continue
             spot = find_spot(grid, m, bx, by, fixed_points, len(placed))
             if spot is None:
@@ -594,7 +531,7 @@ def check_ways(base, grid, m):
         for x in range(COLS):
             b, g = base[y][x], grid[y][x]
             if b not in FLOORS and b not in CARVABLE and b != g and not (b == "2" and g in INERT):
-                sys.exit(f"map {m}: a working cell changed")
+                sys.exit(f"map {m}: a working cell changed at ({x}, {y}): {b!r} to {g!r}")
             edge = x in (0, 1, COLS - 2, COLS - 1) or y in (0, 1, ROWS - 2, ROWS - 1)
             if edge and (first(b) in SOLID) != (first(g) in SOLID):
                 sys.exit(f"map {m}: an edge cell opened or closed")
@@ -609,18 +546,47 @@ def shape(base, m):
     grid = [row[:] for row in base]
     fixed = fixed_cells(m)
     round_tarns(grid, m)
-    carved = carve_valleys(grid, m)
+    carved = carve_valleys(grid, m, base)
     for x, y in carved:
         grid[y][x] = SNOW  # open first, so the slopes see the valleys
+
+    def may_carve(x, y):
+        if not (MARGIN <= x < COLS - MARGIN and MARGIN <= y < ROWS - MARGIN):
+            return False
+        if base[y][x] not in CARVABLE or grid[y][x] not in CARVABLE:
+            return False
+        return not (m in THROWER_MAPS and grid[y][x] == BOULDER)
+
+    bare = empty_blocks(grid, fixed)
+    side, clearings = side_valleys(
+        grid, m, lambda c: c in FLOORS, lambda c: c in INERT, may_carve, COLS * ROWS * 36 // 100, SNOW
+    )
+    carved |= side
     if m != 56:
         tidy_ice_speckle(grid)
     dress_new_ground(grid, m, carved)
     switchbacks(grid, m)
     if m != 56:  # the ash valley's floor is ice already
         frozen_pools(grid, m, carved)
-    dress_slopes(grid, m)
+    lines = throw_lines(m)
+
+    def boulder_ok(x, y):
+        return x not in lines[0] and y not in lines[1]
+
+    dress_mountains(
+        grid,
+        m,
+        lambda x, y: boulder_ok(x, y) or grid[y][x] != BOULDER,
+        lambda c: c in FLOORS or c == RUBBLE or c[0] == "!",
+        (lambda x, y, d: d >= 3) if m in FIRE_MAPS else (lambda x, y, d: True),
+        boulder_ok,
+    )
+    for x, y in clearings:
+        if not screen_holds_something(grid, x, y):
+            grid[y][x] = "!10"  # what a climber left at the clearing's cairn
+        grid[y - 1][x] = CAIRN
     raise_buildings(base, grid, m)
-    place_landmarks(grid, m, fixed)
+    place_landmarks(grid, m, fixed, bare)
     check_ways(base, grid, m)
     return grid
 

@@ -17,10 +17,12 @@ What it draws, and what it never touches:
   creatures and the ground round the wind spirit's ledge and the cable car never
   give way. Boulders sunk in the rock, out of every step's reach, become rock;
   the ones beside open ground, and on the creatures' lines, stay.
-- Pine woods with juniper round their edges cover the slopes between the valleys.
-  Fire opens a wood, so a wood reaches down to one valley at most, and to none
-  and never beside a fire thrower's line on the map where fire is thrown (62);
-  where it would reach further, its edge stays rock.
+- The mountain between the valleys is drawn by its height above them
+  (peaks_slopes.py): cliffs, scree fans and woods at the valleys' sides, the woods
+  climbing to a tree line, talus and bare crags above. A field of boulders or
+  woods, which freezing or fire opens, touches one valley at most; where fire is
+  thrown (62) no tree comes near a floor or a thrower's line. The creatures' lines
+  and the rides' paths keep their cells.
 - The cable car's two stations (60) and the watchers' gallery round the door to
   the grassland (63) get plank floors with log walls on the rock behind them.
 - Every screen (40 x 30 cells) that can be walked but holds nothing gets a place:
@@ -40,6 +42,8 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, read_map, write_map
+from peaks_slopes import dress_mountains
+from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -54,12 +58,12 @@ CLIFF_ABOVE, CLIFF_BELOW, CLIFF_LEFT, CLIFF_RIGHT = "\x05", "\x06", "\x07", "\x0
 TARN, SHINGLE = "~", "&"  # tools/art/peaks_high.cpp
 LOGS, PLANKS, OPEN_DOOR, RUBBLE = ",", "=", "-", "8"
 PEBBLES = "7"  # burns like snow
+HOLES = set(";{|}")
 
 # Floors without a rule of their own (ice, trails and cairns included): open ground
 # that a valley may grow from.
 FLOOR = set("069:47.") | {SCREE, DRIFT, "\x1a", "\x7f"}
 PLAIN_SOLID = {ROCK, PINE, BUSH}
-FLAMMABLE_SOLID = {PINE, BUSH}
 
 # Creature starts (src/rules/world/creature_placement.cpp): their rows and columns stay.
 # Each with the kind of wave it throws (2: napalm).
@@ -70,6 +74,9 @@ CREATURES = {
     63: [(36, 33, 1), (83, 30, 1), (72, 23, 1)],
 }
 NAPALM = 2
+# The creatures that walk (the stalker of the guards' hall): the rock along their
+# rows and columns is what stops them.
+WALKERS = {(62, 72, 27)}
 # The paths of the wind spirit (src/rules/sim/hazard_paths.cpp) and the cable car
 # (src/rules/sim/ride_paths.cpp), as rectangles x0, y0, x1, y1.
 MOVERS = {59: [(39, 20, 50, 20)], 60: [(87, 15, 95, 15)]}
@@ -82,30 +89,29 @@ FIRE_MAPS = {62}
 PLATFORMS = {60: [(78, 13, 84, 17), (98, 12, 104, 17)], 63: [(55, 43, 65, 47)]}
 
 # How wide the valleys may swell, per map (cells of rock given way on each side).
-REACH = {57: 9, 58: 9, 59: 8, 60: 8, 61: 7, 62: 6, 63: 9}
-# Where the woods begin on each map's noise (lower: more woods); juniper a little lower.
-WOODS = {57: 0.64, 58: 0.62, 59: 0.64, 60: 0.63, 61: 0.62, 62: 0.6, 63: 0.62}
+REACH = {57: 16, 58: 16, 59: 15, 60: 15, 61: 14, 62: 13, 63: 16}
 # Frozen tarns: how often the wide hollows hold one (higher: fewer).
-TARN_LEVEL = {57: 0.66, 58: 0.64, 59: 0.62, 60: 0.66, 61: 0.7, 63: 0.64}
+TARN_LEVEL = {57: 0.72, 58: 0.7, 59: 0.7, 60: 0.72, 61: 0.74, 63: 0.7}
+
+# Side valleys with a clearing at their end, at most, where the rock is deepest.
+CLEARINGS = {63: 10}
 
 # Sign texts that the layouts say less well: map -> {(x, y): text}.
 SIGN_TEXTS = {}
 
-# The words of the huts' signs and of the signs beside the ruins, used in order on
-# each map (the screens from the top left, row by row).
+# The words of the huts' signs and of the signs beside the ruins, by the screen
+# (column, row of 40 x 30 cells) they stand on and speak of.
 HUT_SIGNS = {
-    58: ["The gate wardens' hut. Their storeroom lies south, their gate far to the west."],
-    61: ["A hut at the edge of the ice field. The frost warden walks the hall's east wall.",
-         "A shelter for the ice cutters. The way on leads south-east, to the guards' hall."],
+    58: {(2, 0): "The gate wardens' hut. Their storeroom lies south, their gate far to the west."},
+    61: {(1, 0): "A hut at the edge of the ice field. The frost warden walks the hall's east wall.",
+         (0, 1): "A shelter for the ice cutters. The way on leads south-east, to the guards' hall."},
 }
 RUIN_SIGNS = {
-    57: ["A fallen shelter on the ridge path. Points wait at its eastern end.",
-         "The ruin of the ridge wardens' hut. Their path runs east, then down the long gully.",
-         "A rockfall buried this shelter. The way down to the pass leaves south, further east."],
-    58: ["A fallen lookout. The wardens' door lies just west, the windy pass to the east."],
-    59: ["A shelter wrecked by the wind. The spirit's ledge lies north-east, up the gully."],
-    61: ["An ice cutters' shelter, long fallen in. They cut the frost hall's ice by hand."],
-    62: ["The guards' fallen lodge. The last descent begins just south of here."],
+    57: {(1, 0): "A fallen shelter on the ridge path. Points wait at its eastern end.",
+         (0, 1): "The ruin of the ridge wardens' hut. Their path runs east, then down the long gully.",
+         (1, 2): "A rockfall buried this shelter. The way down to the pass leaves south, further east."},
+    58: {(1, 1): "A fallen lookout. The wardens' door lies just west, the windy pass to the east."},
+    62: {(0, 2): "The guards' fallen lodge. The last descent begins just south of here."},
 }
 
 DX4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
@@ -142,15 +148,21 @@ def is_walkable(c):
 
 def kept_cells(m):
     """Cells where no rock gives way and nothing is built: the map's border, the
-    creatures' rows and columns and the paths of the rides and hazards. Returns them
-    and, among them, the cells that keep their characters too: the paths, and the
-    creatures' lines where fire is thrown; and the creatures' lines and the paths
-    alone, where every boulder stays."""
-    kept, still = set(), set()
+    paths of the rides and hazards, the rows and columns of the creatures that
+    move or throw fire, and the ground round those that stand and throw waves
+    (their waves fly through rock, so a valley across their lines changes nothing
+    but where one meets them). Returns them and, among them, the cells that keep
+    their characters too: the paths, and the lines where fire is thrown; and every
+    creature's lines and the paths, where every boulder stays (boulders stop waves)."""
+    kept, still, lines = set(), set(), set()
     for cx, cy, wave in CREATURES.get(m, []):
         line = {(x, y) for y in range(ROWS) for x in range(cx - 1, cx + 2)}
         line |= {(x, y) for x in range(COLS) for y in range(cy - 1, cy + 2)}
-        kept |= line
+        lines |= line
+        if wave == NAPALM or (m, cx, cy) in WALKERS:
+            kept |= line
+        else:
+            kept |= {(x, y) for x in range(cx - 2, cx + 3) for y in range(cy - 2, cy + 3)}
         if wave == NAPALM:
             still |= line
     for x0, y0, x1, y1 in MOVERS.get(m, []):
@@ -158,7 +170,7 @@ def kept_cells(m):
             for x in range(x0 - 2, x1 + 3):
                 kept.add((x, y))
                 still.add((x, y))
-    lines = set(kept)
+                lines.add((x, y))
     for y in range(ROWS):
         for x in range(COLS):
             if x < 2 or x > COLS - 3 or y < 2 or y > ROWS - 3:
@@ -266,78 +278,20 @@ def solid_cells(grid):
     return [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == ROCK]
 
 
-def flammable_clusters(grid, cells):
-    """The joined woods among the given cells, each with the valleys and the
-    cells with rules of their own that it touches."""
-    seen, out = set(), []
-    for start in sorted(cells):
-        if start in seen:
-            continue
-        cluster, stack, touching = [], [start], []
-        seen.add(start)
-        while stack:
-            x, y = stack.pop()
-            cluster.append((x, y))
-            for dx, dy in DX4:
-                nx, ny = x + dx, y + dy
-                if not inside(nx, ny):
-                    continue
-                c = grid[ny][nx]
-                if c in FLAMMABLE_SOLID:
-                    if (nx, ny) not in seen:
-                        seen.add((nx, ny))
-                        stack.append((nx, ny))
-                elif c not in PLAIN_SOLID:
-                    touching.append(((x, y), (nx, ny)))
-        out.append((cluster, touching))
-    return out
+def dress_slopes(grid, m, still, lines):
+    """The mountain between the valleys (peaks_slopes.py): cliffs, screes and woods
+    at the valleys' sides, talus and crags above. The creatures' lines and the
+    rides' paths keep their cells; where fire is thrown no tree comes near a floor
+    or a thrower's line."""
+    away = distance_from(still)
 
+    def may_redraw(x, y):
+        return (x, y) not in lines and 2 <= x < COLS - 2 and 2 <= y < ROWS - 2
 
-def plant_woods(grid, m, kept, owner):
-    """Pine woods with juniper round their edges. Fire opens a wood, so a wood may
-    reach down to one valley only (on the maps where fire is thrown, to none) and
-    never to a cell with a rule of its own: where it would, its edge stays rock."""
-    seed = mix(m, 34)
-    away = distance_from(kept)
-    new = set()
-    for x, y in solid_cells(grid):
-        if away.get((x, y), 99) <= int(5 * noise(seed + 2, x, y, 6)):
-            continue
-        v = noise(seed, x, y, 14) * 0.75 + noise(seed + 1, x, y, 4) * 0.25
-        if v > WOODS[m]:
-            # Thickets of juniper in the clearings of the woods.
-            grid[y][x] = BUSH if noise(seed + 3, x, y, 5) > 0.74 else PINE
-            new.add((x, y))
-        elif v > WOODS[m] - 0.05:
-            grid[y][x] = BUSH
-            new.add((x, y))
-    changed = True
-    while changed:
-        changed = False
-        for cluster, touching in flammable_clusters(grid, new):
-            by_valley = {}
-            for cell, other in touching:
-                c = grid[other[1]][other[0]]
-                key = owner.get(other, -1) if c in FLOOR else -1
-                by_valley.setdefault(key, []).append(cell)
-            keep = None
-            if m not in FIRE_MAPS:
-                valleys = sorted((k for k in by_valley if k >= 0), key=lambda k: (-len(by_valley[k]), k))
-                keep = valleys[0] if valleys else None
-            for key, cells in sorted(by_valley.items()):
-                if key == keep:
-                    continue
-                for p in cells:
-                    if p in new and grid[p[1]][p[0]] in FLAMMABLE_SOLID:
-                        grid[p[1]][p[0]] = ROCK
-                        changed = True
-                    elif p not in new:
-                        # An old pine joins this wood to the other valley: cut the wood off it.
-                        for dx, dy in DX4:
-                            q = (p[0] + dx, p[1] + dy)
-                            if q in new and grid[q[1]][q[0]] in FLAMMABLE_SOLID:
-                                grid[q[1]][q[0]] = ROCK
-                                changed = True
+    def tree_ok(x, y, d):
+        return m not in FIRE_MAPS or (d >= 3 and away.get((x, y), 99) >= 3)
+
+    dress_mountains(grid, m, may_redraw, lambda c: c in FLOOR or c == RUBBLE or c[0] == "!", tree_ok)
 
 
 def distance_from(cells):
@@ -434,28 +388,6 @@ def blocks():
 
 POI_FIRST = set("?! <>UVWOPQRSTopqXYZz\x1b\x1c\x1d\x1e\x1f]\\[\x12\x13\x14\x17\x18\x19^+-()*/;{|}")
 POI_FIRST |= set("vwxy")
-BUILT = set("ABCDEFGHIJKLMNabcdefghijklmn+-()*/OPQRST=,8")
-
-
-def built_cluster_in(grid, xs, ys):
-    seen = set()
-    for y in ys:
-        for x in xs:
-            if grid[y][x][0] not in BUILT or (x, y) in seen:
-                continue
-            size, stack = 0, [(x, y)]
-            seen.add((x, y))
-            while stack:
-                cx, cy = stack.pop()
-                size += 1
-                for dx, dy in DX4:
-                    nx, ny = cx + dx, cy + dy
-                    if nx in xs and ny in ys and (nx, ny) not in seen and grid[ny][nx][0] in BUILT:
-                        seen.add((nx, ny))
-                        stack.append((nx, ny))
-            if size >= 8:
-                return True
-    return False
 
 
 def mover_cells(m):
@@ -475,7 +407,7 @@ def block_needs_place(grid, m, xs, ys):
             c = grid[y][x]
             if c[0] in POI_FIRST or (x, y) in movers:
                 return False
-    return not built_cluster_in(grid, xs, ys)
+    return True  # walls and planks alone are nothing to meet
 
 
 def hut_sites(grid, owner, kept, xs, ys):
@@ -551,40 +483,81 @@ def sign_beside(grid, owner, x0, y0):
     return best[1:] if best else None
 
 
-def place_landmarks(grid, m, kept, owner):
-    texts = list(HUT_SIGNS.get(m, []))
-    ruin_texts = list(RUIN_SIGNS.get(m, []))
+def bare_blocks(grid, m):
+    return {(bx, by) for bx, by, xs, ys in blocks() if block_needs_place(grid, m, xs, ys)}
+
+
+def place_landmarks(grid, m, kept, owner, bare):
+    """A place on each screen the ways alone left empty, and on each screen a sign
+    of the tables above speaks of."""
+    hut_texts = HUT_SIGNS.get(m, {})
+    ruin_texts = RUIN_SIGNS.get(m, {})
     placed = []
     for bx, by, xs, ys in blocks():
-        if not block_needs_place(grid, m, xs, ys):
+        if (bx, by) not in bare and (bx, by) not in hut_texts and (bx, by) not in ruin_texts:
             continue
-        sites = hut_sites(grid, owner, kept, xs, ys)
-        if sites and texts:
+        cx, cy = xs.start + 20, ys.start + 15
+        sites = hut_sites(grid, owner, kept, xs, ys) if (bx, by) in hut_texts else []
+        if sites:
             # The site nearest the middle of the screen.
-            cx, cy = xs.start + 20, ys.start + 15
             site = min(sites, key=lambda s: (abs(s[0] + 3 - cx) + abs(s[1] + 2 - cy), s[0], s[1]))
-            build_hut(grid, site, texts.pop(0))
+            build_hut(grid, site, hut_texts[(bx, by)])
             placed.append(("hut", bx, by, site[0], site[1]))
             continue
         ruins = ruin_sites(grid, kept, xs, ys)
         if ruins:
-            cx, cy = xs.start + 20, ys.start + 15
             x0, y0 = min(ruins, key=lambda s: (abs(s[0] - cx) + abs(s[1] - cy), s[0], s[1]))
             for y in range(y0, y0 + 4):
                 for x in range(x0, x0 + 4):
                     if x in (x0, x0 + 3) or y in (y0, y0 + 3):
                         grid[y][x] = RUBBLE
-            sign = sign_beside(grid, owner, x0, y0) if ruin_texts else None
+            grid[y0 + 1][x0 + 1] = "!10"  # left behind when the roof came down
+            text = ruin_texts.get((bx, by)) or hut_texts.get((bx, by))
+            sign = sign_beside(grid, owner, x0, y0) if text else None
             if sign:
-                grid[sign[1]][sign[0]] = "?" + ruin_texts.pop(0)
+                grid[sign[1]][sign[0]] = "?" + text
             placed.append(("ruin", bx, by, x0, y0))
         else:
             placed.append(("none", bx, by, -1, -1))
     return placed
 
 
+# The chasm under the cable car (60): rows where it stays as the layout has it
+# (the car's crossing and the ground on both rims), and the rows where a fallen
+# slab spans it.
+CHASM = {60: {"columns": (87, 95), "open": range(12, 17), "slabs": (9, 20, 31, 32)}}
+
+
+def shape_chasm(grid, m):
+    """Draws the straight-sided chasm as a crevasse: it narrows and widens and
+    wanders a little, and fallen slabs of rock break it into shafts. Only holes
+    that no ground one stands on touches become rock, so no rim one stands on moves and
+    nothing new is reached; the car's crossing stays whole."""
+    if m not in CHASM:
+        return
+    c = CHASM[m]
+    x0, x1 = c["columns"]
+    seed = mix(m, 91)
+    middle = (x0 + x1 + 1) / 2
+    gone = []
+    for y in range(ROWS):
+        if y in c["open"]:
+            continue
+        centre = middle + 2.4 * (noise(seed, 0, y, 9) - 0.5)
+        half = 1.3 + 3.4 * noise(seed + 1, 0, y, 6)
+        for x in range(x0, x1 + 1):
+            if grid[y][x] not in HOLES:
+                continue
+            if y in c["slabs"] or abs(x + 0.5 - centre) > half:
+                if all(grid[y + dy][x + dx] in HOLES or not is_walkable(grid[y + dy][x + dx]) for dx, dy in DX4):
+                    gone.append((x, y))
+    for x, y in gone:
+        grid[y][x] = ROCK
+
+
 def shape(m):
     grid = read_map(os.path.join(BASE, f"dbout{LETTERS[m]}.tvm"))
+    shape_chasm(grid, m)
     for (x, y), text in SIGN_TEXTS.get(m, {}).items():
         if grid[y][x][0] != "?":
             sys.exit(f"map {m}: no sign at ({x}, {y})")
@@ -593,11 +566,43 @@ def shape(m):
     bury_boulders(grid, lines)
     owner = label_floors(grid)
     widen(grid, m, kept, owner)
+    bare = bare_blocks(grid, m)
+    clearings = cut_side_valleys(grid, m, kept, owner)
+    # A side valley may cross a screen it does not end in.
+    bare |= {b for b in bare_blocks(grid, m) if not any((x // 40, y // 30) == b for x, y in clearings)}
     lay_platforms(grid, m, kept, owner)
-    plant_woods(grid, m, still, owner)
-    placed = place_landmarks(grid, m, kept, owner)
+    placed = place_landmarks(grid, m, kept, owner, bare)
+    dress_slopes(grid, m, still, lines)
     dress_floors(grid, m, still)
+    for x, y in clearings:
+        if not screen_holds_something(grid, x, y):
+            grid[y][x] = "!10"  # what a climber left in the clearing
+    break_repeats(grid, m, lambda x, y: (x, y) not in lines and deep_in_rock(grid, x, y), ROCK, BOULDER)
     return grid, placed
+
+
+def cut_side_valleys(grid, m, kept, owner):
+    """Side valleys into the deep rock (peaks_valleys.py); their cells join the
+    stretch they were cut from, so the woods and huts see them as its valley."""
+    new, clearings = side_valleys(
+        grid, m, lambda c: c in FLOOR, lambda c: c in PLAIN_SOLID,
+        lambda x, y: (x, y) not in kept and grid[y][x] == ROCK, COLS * ROWS * 30 // 100, SNOW, most=CLEARINGS.get(m, 6))
+    todo = sorted(p for p in new if any((p[0] + dx, p[1] + dy) in owner for dx, dy in DX4))
+    while todo:
+        nxt = []
+        for x, y in todo:
+            if (x, y) in owner:
+                continue
+            owner[(x, y)] = next(owner[(x + dx, y + dy)] for dx, dy in DX4 if (x + dx, y + dy) in owner)
+            nxt += [(x + dx, y + dy) for dx, dy in DX4 if (x + dx, y + dy) in new and (x + dx, y + dy) not in owner]
+        todo = sorted(set(nxt))
+    return clearings
+
+
+def deep_in_rock(grid, x, y):
+    """Three cells from anything one can stand on: a boulder there is never met."""
+    return all(not inside(x + dx, y + dy) or not is_walkable(grid[y + dy][x + dx])
+               for dx in range(-3, 4) for dy in range(-3, 4))
 
 
 def main():
