@@ -112,10 +112,14 @@ def reshape_town(grid, m):
 
 
 def reshape_cellar_rock(grid, m):
+    # The mass of rock is one quiet face; boulders line the rooms' walls in a ragged
+    # band, so every room has an outline and no patch of rock looks like a floor.
+    near_floor = distance_to(grid, {c for row in grid for c in row} - CELLAR_ROCK, 3)
     for y in range(ROWS):
         for x in range(COLS):
             if grid[y][x] in CELLAR_ROCK:
-                grid[y][x] = "3" if noise(m * 7 + 5, x, y, 6) > 0.55 else "1"
+                band = 1 + (noise(m * 7 + 5, x, y, 4) > 0.45) + (noise(m * 7 + 14, x, y, 2.5) > 0.6) + (mix(m * 7 + 16, x, y) % 5 == 0)
+                grid[y][x] = "1" if near_floor[y][x] <= band else "3"
 
 
 def reshape_vault(grid, m):
@@ -382,6 +386,56 @@ def open_clearings(grid, m, wanted, solids):
         sys.exit(f"map {m}: {wanted} clearing cells found no room")
 
 
+CAVE_SIGNS = [
+    "The smugglers dug this cave to hide what the vault could not hold.",
+    "A dead end. The diggers gave up when they struck the hard rock.",
+    "Old tallies are scratched in the wall. Someone counted casks here.",
+    "The air is still and cold. The harbour's noise never reaches this deep.",
+    "Pick marks score the walls. This cave was dug by hand.",
+    "The guild kept its oldest ledgers here, until the damp took them.",
+]
+
+
+def side_chambers(grid, m, wanted):
+    """The vault's earth that its flagstones took comes back as caves off its halls:
+    each a dead end of bare earth reached by one short passage, a place to look into."""
+    floors = VAULT_FLOOR | {"7", "4", "6", "%", "."}
+    count = signs = 0
+    while wanted > 0:
+        placed = False
+        for by in range(3):
+            for bx in range(3):
+                if wanted <= 0:
+                    break
+                h = (mix(m * 7 + 15, bx, by + 3 * count) & 0xFF) / 255.0
+                size = (4 + round(6 * h), 6 - round(3 * h)) if count % 2 else (5 - round(2 * h), 4 + round(4 * h))
+                found = glades.carve(grid, CELLAR_ROCK, floors, (bx, by), m * 37 + count, size=size, min_cells=16)
+                if not found:
+                    continue
+                cells, way, _ = found
+                way_set = set(way)
+                # Farthest cells go first when the last cave is too big, so it stays one piece.
+                door = next(p for p in cells if any((p[0] + dx, p[1] + dy) in way_set for dx, dy in glades.SIDES))
+                _, steps = glades.farthest(cells, door)
+                order = sorted(cells, key=lambda p: (steps.get(p, 0), p))
+                take = way + [p for p in order if p in steps]
+                n = min(wanted, len(take))
+                bare = not any(grid[y][x][0] in POINTS for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+                if bare and n == len(take):
+                    n -= 1
+                for x, y in take[:n]:
+                    grid[y][x] = "0"
+                if bare:
+                    x, y = take[n]
+                    grid[y][x] = "?" + CAVE_SIGNS[signs % len(CAVE_SIGNS)]
+                    signs += 1
+                wanted -= n
+                count += 1
+                placed = True
+        if not placed:
+            sys.exit(f"map {m}: {wanted} cave cells found no room")
+
+
 # ---- glades: clearings in the pinewoods ----------------------------------------
 # Each screen mostly of pinewood gets a clearing, reached by one path from a road or
 # a square (a dead end, so no way round a door or the quay's sweepers opens). Its
@@ -461,7 +515,7 @@ def main():
             reshape_cellar_rock(grid, m)
         else:
             reshape_vault(grid, m)
-            open_clearings(grid, m, snow - count_snow(grid), CELLAR_ROCK)
+            side_chambers(grid, m, snow - count_snow(grid))
         write_map(path, grid)
 
 
