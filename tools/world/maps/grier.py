@@ -87,12 +87,13 @@ def reshape_town(grid, m):
                 # Two scales of noise and a little grain of each cell's own, so the
                 # juniper thickets have ragged outlines rather than the lattice's boxes.
                 # Broad patches, so a grove reads as pines or as juniper, not a weave of both.
-                n = 0.7 * noise(m * 7 + 1, x, y, 9) + 0.3 * noise(m * 7 + 9, x + 11, y + 3, 3.5)
-                n += ((mix(m * 7 + 10, x, y) & 0xFF) / 255.0 - 0.5) * 0.06
-                rocky = noise(m * 7 + 2, x, y, 7)
-                if rocky > 0.78:
+                # Wide stands, so a wood reads as pines or as juniper, not a weave of both;
+                # the finer noise only frays the stands' edges.
+                n = 0.8 * noise(m * 7 + 1, x, y, 16) + 0.2 * noise(m * 7 + 9, x + 11, y + 3, 4)
+                rocky = noise(m * 7 + 2, x, y, 9)
+                if rocky > 0.8:
                     grid[y][x] = "1"  # outcrops of boulders in the pinewoods
-                elif n < 0.36:
+                elif n < 0.42:
                     grid[y][x] = "#"  # thickets of juniper
                 else:
                     grid[y][x] = '"'
@@ -459,6 +460,138 @@ GLADE_LINES = [
 ]
 
 
+def alone(grid, x, y, own):
+    """Whether (x, y) lies in the woods with nothing open within two steps but `own`."""
+    if not glades.inside(x, y) or grid[y][x] not in TOWN_SOLID:
+        return False
+    return all(
+        grid[y + j][x + i] in TOWN_SOLID or (x + i, y + j) in own for j in range(-2, 3) for i in range(-2, 3)
+    )
+
+
+def grow_lobes(grid, cells, way, salt, lobes):
+    """Bays and spurs grown out of a glade into the woods round it, so no two glades
+    share an outline; a lobe never comes within two steps of any other open ground,
+    so the glade stays a dead end."""
+    own = set(cells) | set(way)
+    added = set()
+    anchors = sorted(cells)
+    for k in range(lobes):
+        h = mix(salt, k, 7)
+        ax, ay = anchors[h % len(anchors)]
+        dx, dy = ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (-1, 1), (1, -1), (-1, -1))[(h >> 8) % 8]
+        reach = 3 + (h >> 12) % 4
+        cx, cy = ax + dx * reach, ay + dy * reach
+        rx, ry = 2 + (h >> 16) % 4, 2 + (h >> 20) % 3
+        todo = sorted(own)
+        while todo:
+            x, y = todo.pop()
+            for ex, ey in glades.SIDES:
+                q = (x + ex, y + ey)
+                if q in own:
+                    continue
+                d = ((q[0] - cx) / rx) ** 2 + ((q[1] - cy) / ry) ** 2
+                if d < 1 + 0.8 * (noise(salt + k, q[0], q[1], 2.5) - 0.5) and alone(grid, q[0], q[1], own):
+                    grid[q[1]][q[0]] = "0"
+                    own.add(q)
+                    added.add(q)
+                    todo.append(q)
+    return added
+
+
+def widen_way(grid, cells, way, salt):
+    """A path two cells wide where the woods leave room, one wide where it must be."""
+    own = set(cells) | set(way)
+    for k, (x, y) in enumerate(way):
+        if mix(salt, k // 4, 3) % 4 == 0:
+            continue  # a narrow stretch now and then, so the path wanders
+        for ex, ey in ((1, 0), (0, 1)) if mix(salt, k, 5) % 2 else ((0, 1), (1, 0)):
+            q = (x + ex, y + ey)
+            if q not in own and alone(grid, q[0], q[1], own):
+                grid[q[1]][q[0]] = "."
+                own.add(q)
+                break
+
+
+PLAIN = TOWN_SOLID | TOWN_FLOOR | {"."}
+# The quay's sweepers run down columns 66 to 75 of map 11: no nook opens beside them.
+SWEEPERS = {11: [(x, y) for y in range(6, 31) for x in range(58, 85)]}
+MEADOW_LINES = [
+    "An open meadow in the woods. Deer come down to it at dusk.",
+    "The wind has swept this meadow nearly bare of snow.",
+    "Skaters cross this meadow on their way to the frozen ponds.",
+    "Only fox tracks cross this meadow in the snow.",
+    "The meadow's snow lies smooth. Nobody has passed for days.",
+    "A meadow where the harbour's goats graze in summer.",
+]
+
+
+def meadows(grid, m, wanted):
+    """The snow that the harbour's floors took from the skeleton's count comes back
+    as open meadows in the woods, each a dead end reached by its own path; returns
+    what found no room."""
+    count = signs = 0
+    while wanted > 0:
+        placed = False
+        for by in range(3):
+            for bx in range(3):
+                if wanted <= 0:
+                    break
+                h = (mix(m * 7 + 18, bx, by + 3 * count) & 0xFF) / 255.0
+                size = (6 + round(6 * h), 7 - round(3 * h)) if count % 2 else (5 - round(2 * h), 5 + round(4 * h))
+                salt = m * 59 + count
+                found = glades.carve(grid, TOWN_SOLID, TOWN_FLOOR | {"."}, (bx, by), salt, SWEEPERS.get(m, ()), size=size)
+                if not found:
+                    continue
+                cells, way, _ = found
+                for x, y in way:
+                    grid[y][x] = "."
+                # Drawn with the lobes first, then trimmed from the far end if too big.
+                for x, y in cells:
+                    grid[y][x] = "0"
+                cells |= grow_lobes(grid, cells, way, salt, 1 + mix(salt, 2) % 3)
+                widen_way(grid, cells, way, salt)
+                door = next(p for p in cells if any((p[0] + dx, p[1] + dy) in way for dx, dy in glades.SIDES))
+                far, steps = glades.farthest(cells, door)
+                order = sorted(cells, key=lambda p: (steps.get(p, 10**6), p))
+                bare = not any(grid[y][x][0] in POINTS for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+                keep = min(wanted, len(order) - (1 if bare else 0))
+                for x, y in order[keep:]:
+                    grid[y][x] = '"'
+                if bare:
+                    x, y = order[keep]
+                    grid[y][x] = "?" + MEADOW_LINES[signs % len(MEADOW_LINES)]
+                    signs += 1
+                wanted -= keep
+                count += 1
+                placed = True
+        if not placed:
+            break
+    return wanted
+
+
+def widen_roads(grid, m):
+    """The tracks through the woods grow to two and three cells where nothing but
+    woods and track lies near, so they wander instead of running as a wire. A cell
+    joins only one stretch of track (never two, as across a bend) and nothing that
+    the tables place lies within three steps of it."""
+    plain = [[all(grid[y + j][x + i] in PLAIN for j in range(-3, 4) for i in range(-3, 4)) for x in range(3, COLS - 3)] for y in range(3, ROWS - 3)]
+    picked = []
+    for y in range(3, ROWS - 3):
+        for x in range(3, COLS - 3):
+            if grid[y][x] not in TOWN_SOLID or not plain[y - 3][x - 3]:
+                continue
+            if not any(grid[y + ey][x + ex] == "." for ex, ey in glades.SIDES):
+                continue
+            if noise(m * 7 + 17, x, y, 5) < 0.45:
+                continue
+            ring = [(i, j) for j in (-1, 0, 1) for i in (-1, 0, 1) if (i, j) != (0, 0) and grid[y + j][x + i] not in TOWN_SOLID]
+            if all(grid[y + j][x + i] == "." for i, j in ring) and len(glades.connected(set(ring), ring[0])) == len(ring):
+                picked.append((x, y))
+    for x, y in picked:
+        grid[y][x] = "."
+
+
 def woods_glades(grid, m):
     count = lines = 0
     for by in range(3):
@@ -476,6 +609,9 @@ def woods_glades(grid, m):
                     grid[y][x] = "0"
                 for x, y in way:
                     grid[y][x] = "."
+                salt = m * 53 + count
+                cells |= grow_lobes(grid, cells, way, salt, 1 + mix(salt, 1) % 3)
+                widen_way(grid, cells, way, salt)
                 door = next(p for p in cells if any((p[0] + dx, p[1] + dy) in way for dx, dy in glades.SIDES))
                 far, steps = glades.farthest(cells, door)
                 bare = not any(grid[y][x][0] in POINTS for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
@@ -505,12 +641,15 @@ def main():
         if m in TOWN_MAPS:
             stone_houses(grid)
             add_landings(grid, TOWN_FLOOR | {"."})
+            if m != 11:  # the quay's sweepers keep their lanes as they are
+                widen_roads(grid, m)
             woods_glades(grid, m)
             reshape_town(grid, m)
             if m in FINDS:
                 FINDS[m](grid)
             balance_snow(grid, m, snow)
-            open_clearings(grid, m, snow - count_snow(grid), TOWN_SOLID | {"3"})
+            rest = meadows(grid, m, snow - count_snow(grid))
+            open_clearings(grid, m, rest, TOWN_SOLID | {"3"})
         elif m == 16:
             reshape_cellar_rock(grid, m)
         else:
