@@ -115,7 +115,7 @@ def reshape_town(grid, m):
 def reshape_cellar_rock(grid, m):
     # The mass of rock is one quiet face; boulders line the rooms' walls in a ragged
     # band, so every room has an outline and no patch of rock looks like a floor.
-    near_floor = distance_to(grid, {c for row in grid for c in row} - CELLAR_ROCK, 3)
+    near_floor = distance_to(grid, {c for row in grid for c in row} - CELLAR_ROCK, 5)
     for y in range(ROWS):
         for x in range(COLS):
             if grid[y][x] in CELLAR_ROCK:
@@ -341,7 +341,16 @@ def cellars(grid):
     grid[70][14] = "!25"
 
 
-EXTRA = {15: upper_town, 16: cellars}
+def cellar_caves(grid):
+    """Map 16: caves of bare earth dug off the three far halls, none near the fires'
+    rooms, and of a floor that would carry no flame anyway."""
+    calm = CELLAR_ROCK | {FLAGSTONE, BARREL, "7", ",", "#", "8"}
+    fire_side = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x][0] not in calm and grid[y][x][0] not in "?!"]
+    keep_out = {(x + i, y + j) for x, y in fire_side for j in range(-7, 8) for i in range(-7, 8)}
+    side_chambers(grid, 16, 420, "7", {FLAGSTONE, "7"}, keep_out, signs=4)
+
+
+EXTRA = {15: upper_town, 16: lambda grid: (cellars(grid), cellar_caves(grid))}
 FINDS = {15: upper_town_finds}
 
 
@@ -394,14 +403,16 @@ CAVE_SIGNS = [
     "The air is still and cold. The harbour's noise never reaches this deep.",
     "Pick marks score the walls. This cave was dug by hand.",
     "The guild kept its oldest ledgers here, until the damp took them.",
+    "A cave dug for the overflow of the cellars above. It stands empty now.",
+    "The digging stopped here. A broken shovel lies under the dust.",
+    "Cold seeps out of the rock. The inn kept its ice in this cave.",
 ]
 
 
-def side_chambers(grid, m, wanted):
-    """The vault's earth that its flagstones took comes back as caves off its halls:
-    each a dead end of bare earth reached by one short passage, a place to look into."""
-    floors = VAULT_FLOOR | {"7", "4", "6", "%", "."}
-    count = signs = 0
+def side_chambers(grid, m, wanted, floor="0", floors=VAULT_FLOOR | {"7", "4", "6", "%", "."}, keep_out=(), signs=0):
+    """Caves off the halls: each a dead end reached by one short passage, a place to
+    look into. On map 17 they hold the vault's earth that its flagstones took."""
+    count = 0
     while wanted > 0:
         placed = False
         for by in range(3):
@@ -410,7 +421,7 @@ def side_chambers(grid, m, wanted):
                     break
                 h = (mix(m * 7 + 15, bx, by + 3 * count) & 0xFF) / 255.0
                 size = (4 + round(6 * h), 6 - round(3 * h)) if count % 2 else (5 - round(2 * h), 4 + round(4 * h))
-                found = glades.carve(grid, CELLAR_ROCK, floors, (bx, by), m * 37 + count, size=size, min_cells=16)
+                found = glades.carve(grid, CELLAR_ROCK, floors, (bx, by), m * 37 + count, keep_out, size=size, min_cells=16)
                 if not found:
                     continue
                 cells, way, _ = found
@@ -425,7 +436,7 @@ def side_chambers(grid, m, wanted):
                 if bare and n == len(take):
                     n -= 1
                 for x, y in take[:n]:
-                    grid[y][x] = "0"
+                    grid[y][x] = floor
                 if bare:
                     x, y = take[n]
                     grid[y][x] = "?" + CAVE_SIGNS[signs % len(CAVE_SIGNS)]
