@@ -18,10 +18,11 @@ stair, hazard, creature and fire behaves as before:
   vault floors (map 17)     '0' and the cellar's own 14 barrels and 15 flagstones,
                             where no fire burns.
 Every load turns about one snow cell ("0") in twenty into "6" by the game's random
-stream, so a map keeps as many "0" cells as its skeleton had: for each snow cell
-that became a harbour floor, a clearing of snow opens deep inside a grove, where
-no way leads (these maps have no holes, falls or creatures), and the stream that
-later areas' puzzles draw from stays the same.
+stream, so a map keeps as many "0" cells as its skeleton had: the snow cells that
+became harbour floors come back as meadows in the woods (map 17: caves off the
+vault's halls), each a dead end on its own path, so no way gets shorter, and the
+stream that later areas' puzzles draw from stays the same. Only what finds no room
+for a meadow becomes a clearing deep in a grove, where no way leads.
 Screens left without anything to find get a plank landing ('=') on their snow or
 road, a floor as good as either to walk on. Before that, the stone houses (blocks of
 rock with a closed door) become walls round a plank floor, and maps 15 and 16 get
