@@ -252,6 +252,68 @@ def cut_valleys(m, grid, texts):
         texts[(xx, yy)] = text
 
 
+def hall_rims(m, grid):
+    """The ice halls were laid out as squares: their walls bend back into the rock in
+    bays one to three cells deep, so each hall has an outline of its own. Only rock
+    that no other ground comes near opens, so no hall gains a new way in or out."""
+    if not MAPS[m][2]:
+        return
+    ice = {(x, y) for y in range(H) for x in range(W) if grid[y][x] == ":"}
+    halls, seen = [], set()
+    for start in sorted(ice):
+        if start in seen:
+            continue
+        group, todo = [], [start]
+        seen.add(start)
+        while todo:
+            cx, cy = todo.pop()
+            group.append((cx, cy))
+            for dx in range(-4, 5):
+                for dy in range(-4, 5):
+                    n = (cx + dx, cy + dy)
+                    if n in ice and n not in seen:
+                        seen.add(n)
+                        todo.append(n)
+        xs, ys = [x for x, _ in group], [y for _, y in group]
+        halls.append((min(xs), min(ys), max(xs), max(ys)))
+    fixed = [(x, y) for y in range(H) for x in range(W) if grid[y][x] not in (SOLID, OPEN, TRAIL, "1", ":")]
+    before = pieces(grid)
+    for x0, y0, x1, y1 in halls:
+        def in_hall(x, y):
+            return x0 <= x <= x1 and y0 <= y <= y1
+        ring = sorted(((max(x0 - x, x - x1, y0 - y, y - y1), x, y)
+                       for y in range(max(5, y0 - 3), min(H - 5, y1 + 4))
+                       for x in range(max(5, x0 - 3), min(W - 5, x1 + 4)) if not in_hall(x, y)))
+        for d, x, y in ring:
+            # Outwards one step at a time, so no skin of rock is left along the old wall.
+            if grid[y][x] != SOLID or d > int(4.0 * noise(x, y, 5.0, 600 + m) - 0.3) or \
+                    not any(walkable(grid[y + dy][x + dx]) for dx, dy in DIRS):
+                continue
+            if any(abs(fx - x) <= 3 and abs(fy - y) <= 3 for fx, fy in fixed):
+                continue
+            if any(walkable(grid[yy][xx]) and not in_hall(xx, yy) and (xx, yy) not in ice
+                   for yy in range(y - 3, y + 4) for xx in range(x - 3, x + 4)
+                   if grid[yy][xx] != OPEN or before[yy][xx] >= 0):
+                continue
+            grid[y][x] = OPEN
+    # Slivers one cell wide, which read as scratches rather than bays, close again.
+    for _ in range(2):
+        for y in range(H):
+            for x in range(W):
+                if grid[y][x] == OPEN and before[y][x] < 0 and \
+                        sum(1 for dx, dy in DIRS if walkable(grid[y + dy][x + dx])) < 2:
+                    grid[y][x] = SOLID
+    # Cells opened beside the rim, which never reach their hall, are closed again.
+    after = pieces(grid)
+    for y in range(H):
+        for x in range(W):
+            if grid[y][x] == OPEN and before[y][x] < 0 and \
+                    not any(after[y][x] == after[yy][xx] >= 0 and before[yy][xx] >= 0
+                            for yy in range(y - 4, y + 5) for xx in range(x - 4, x + 5) if inside(xx, yy)):
+                grid[y][x] = SOLID
+    check_joins(m, before, grid, "the ice halls' rims")
+
+
 def read_map(path):
     """Cells as one-character strings; signs and pickups keep their text in texts."""
     raw = open(path, "rb").read().decode("latin-1")
@@ -781,6 +843,7 @@ def build(m):
     layouts = {k: read_map(layout_path(k))[0] for k in FALLS_ONTO.get(m, [])}
     shape_crevasse(m, grid)
     cut_valleys(m, grid, texts)
+    hall_rims(m, grid)
     near = fixed_mask(m, grid, layouts)
     open_slopes(m, grid, near)
     reshape(m, grid, near)
