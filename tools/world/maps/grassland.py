@@ -173,10 +173,11 @@ TEXTS = {
 }
 # The place texts already on a sign (the maps are made in order, so this is deterministic).
 USED_TEXTS = set()
-# Each map leads with its own place, so neighbours differ.
-ORDER = {64: ["well", "cart", "pen", "hut", "tower"], 65: ["pen", "hut", "cart", "oasis", "tower"],
+# Each map leads with its own place, so neighbours differ. Besides the pond of map 66
+# one trough is enough: more of them read as one stamp.
+ORDER = {64: ["well", "cart", "pen", "hut", "tower"], 65: ["pen", "hut", "cart", "well", "tower"],
          66: ["tower", "well", "cart", "pen", "hut"], 67: ["oasis", "hut", "pen", "well", "cart"],
-         68: ["well", "tower", "pen", "cart", "hut"], 69: ["pen", "oasis", "hut", "tower", "cart"],
+         68: ["well", "tower", "pen", "cart", "hut"], 69: ["pen", "well", "hut", "tower", "cart"],
          70: ["hut", "tower", "well", "pen", "cart"]}
 
 
