@@ -399,6 +399,155 @@ def hole_fields(grid):
     return fields
 
 
+# ---- terraces: ledges that follow the hill ------------------------------------------
+# The terraced hill's ledges are drawn as straight rows. Each one bends up and down a
+# row with the lie of the ground; where it steps, a knob of crag fills the corner, so
+# the ledge stays one unbroken edge and no one walks round it. The ramps and the ends
+# stay where the plan has them.
+TERRACES = {"B": [34, 39, 44, 49]}
+
+
+def bend_ledges(grid, letter):
+    salt = 951 + LETTERS.index(letter)
+    for row in TERRACES.get(letter, ()):
+        xs = [x for x in range(COLS) if grid[row][x] in "5."]
+        first, last = xs[0], xs[-1]
+        ramps = [x for x in xs if grid[row][x] == "."]
+        shift = {}
+        for x in range(first, last + 1):
+            if x - first < 3 or last - x < 3 or any(abs(x - r) < 4 for r in ramps):
+                shift[x] = 0
+                continue
+            n = smooth_noise(x, row, 6, salt) + 0.25 * (smooth_noise(x, row, 2.5, salt + 1) - 0.5)
+            o = -1 if n < 0.4 else 1 if n > 0.6 else 0
+            ok = all(grid[row + d][x] == OPEN_PLAN for d in (-2, -1, 1, 2))
+            shift[x] = o if ok else 0
+        for x in range(first, last + 1):
+            o = shift[x]
+            if o:
+                grid[row][x] = OPEN_PLAN
+                grid[row + o][x] = "5"
+        knobs = set()
+        for x in range(first, last):
+            a, b = shift[x], shift[x + 1]
+            if a != b:
+                # The step's corner: on the column that sits higher, the cell just below its
+                # ledge would let the upper ground reach the lower one; a crag closes it.
+                hx, ho, lo = (x, a, b) if a < b else (x + 1, b, a)
+                for y in range(row + ho + 1, row + lo + 1):
+                    if grid[y][hx] != OPEN_PLAN and (hx, y) not in knobs:
+                        sys.exit("jusk%s: a ledge's step at (%d, %d) lands on %r" % (letter, hx, y, grid[y][hx]))
+                    grid[y][hx] = "3"
+                    knobs.add((hx, y))
+
+
+# ---- meadow outlines: bays, spurs and copses -----------------------------------------
+# The plans draw the meadows as broad smooth shapes. Their rims are pushed in and out
+# by one noise, so the woods reach into a meadow in bays where the meadow reaches out
+# in spurs elsewhere, and the widest meadows get copses standing in them. A spur only
+# grows out of one meadow (it never joins two places the plan keeps apart), nothing
+# changes near a cell the plan gives a meaning to, and no meadow is cut in two.
+
+SIDES = ((1, 0), (-1, 0), (0, 1), (0, -1))
+
+
+def open_pieces(cells):
+    """The 4-connected pieces of a set of cells, largest first."""
+    pieces, seen = [], set()
+    for start in sorted(cells):
+        if start in seen:
+            continue
+        seen.add(start)
+        piece, todo = [start], [start]
+        while todo:
+            x, y = todo.pop()
+            for dx, dy in SIDES:
+                q = (x + dx, y + dy)
+                if q in cells and q not in seen:
+                    seen.add(q)
+                    piece.append(q)
+                    todo.append(q)
+        pieces.append(piece)
+    return sorted(pieces, key=len, reverse=True)
+
+
+def steps_from(grid, sources, through, limit):
+    """Steps (side by side, through `through` cells) from the nearest source, up to `limit`."""
+    dist = {p: 0 for p in sources}
+    frontier = list(sources)
+    for d in range(1, limit + 1):
+        nxt = []
+        for x, y in frontier:
+            for dx, dy in SIDES:
+                q = (x + dx, y + dy)
+                if 0 <= q[0] < COLS and 0 <= q[1] < ROWS and q not in dist and grid[q[1]][q[0]] in through:
+                    dist[q] = d
+                    nxt.append(q)
+        frontier = nxt
+    return dist
+
+
+def reshape_meadows(grid, letter):
+    salt = 901 + LETTERS.index(letter) * 7
+    plain = {OPEN_PLAN, SOLID_PLAN}
+    guarded = set()
+    for y in range(ROWS):
+        for x in range(COLS):
+            if grid[y][x] not in plain or not (3 <= x < COLS - 3 and 3 <= y < ROWS - 3):
+                guarded |= {(x + dx, y + dy) for dx in range(-2, 3) for dy in range(-2, 3)}
+    box = NO_NEW_BOULDERS.get(letter)
+    if box:
+        guarded |= {(x, y) for x in range(box[0] - 2, box[2] + 3) for y in range(box[1] - 2, box[3] + 3)}
+    guarded |= {(x + dx, y + dy) for x, y in KEEP_TREES.get(letter, ()) for dx in range(-3, 4) for dy in range(-3, 4)}
+    meadow = {(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == OPEN_PLAN}
+    piece_of = {}
+    for k, piece in enumerate(open_pieces(meadow)):
+        for p in piece:
+            piece_of[p] = k if len(piece) >= 300 else -1
+    rims = [(x, y) for x, y in meadow if any(grid[y + dy][x + dx] != OPEN_PLAN for dx, dy in SIDES)]
+    inward = steps_from(grid, rims, {OPEN_PLAN}, 12)
+    woods = [(x, y) for y in range(1, ROWS - 1) for x in range(1, COLS - 1)
+             if grid[y][x] == SOLID_PLAN and any(grid[y + dy][x + dx] == OPEN_PLAN for dx, dy in SIDES)]
+    outward = steps_from(grid, woods, {SOLID_PLAN}, 6)
+
+    def edge(x, y):  # one field for both: where it is high the woods come in, low the meadow goes out
+        return 0.65 * smooth_noise(x, y, 7, salt) + 0.35 * smooth_noise(x, y, 3, salt + 1)
+
+    bays, spurs = set(), set()
+    for (x, y), d in inward.items():
+        k = piece_of.get((x, y), -1)
+        if k >= 0 and (x, y) not in guarded and d < round((edge(x, y) - 0.58) * 22):
+            bays.add((x, y))
+    for (x, y), d in outward.items():
+        if (x, y) in guarded or d >= round((0.42 - edge(x, y)) * 22):
+            continue
+        near = {piece_of.get((x + dx, y + dy)) for dx in range(-5, 6) for dy in range(-5, 6)
+                if (x + dx, y + dy) in meadow}
+        if len(near) == 1 and -1 not in near:
+            spurs.add((x, y))
+    # Copses in the heart of the widest meadows, each a ragged clump of trees.
+    copses = {(x, y) for (x, y), d in inward.items() if d >= 7 and piece_of.get((x, y), -1) >= 0
+              and (x, y) not in guarded and smooth_noise(x, y, 6, salt + 2) + 0.015 * d > 0.8}
+    # Each bay or copse is tried on its own: one that would cut the meadow in two
+    # stays open, unless what it cuts off is a small empty pocket, which it takes.
+    open_now = set(meadow)
+    for blob in open_pieces(bays | copses):
+        k = piece_of[blob[0]]
+        trial = {p for p in open_now if piece_of[p] == k} - set(blob)
+        pieces = open_pieces(trial)
+        pockets = [set(q) for q in pieces[1:]]
+        if any(len(q) > 40 or q & guarded for q in pockets):
+            continue
+        for x, y in set(blob).union(*pockets):
+            grid[y][x] = SOLID_PLAN
+            open_now.discard((x, y))
+    for x, y in spurs:
+        if grid[y][x] == SOLID_PLAN:
+            grid[y][x] = OPEN_PLAN
+    if VERBOSE:
+        print("jusk%s: %d cells of bays and copses, %d of spurs" % (letter, len(bays | copses), len(spurs)))
+
+
 # ---- glades: places cut into the woods ----------------------------------------------
 # A screen that is mostly woods gets a glade or two, each reached by one path from
 # the open ground (a dead end, so no way round a gate or a crossing opens), with
@@ -506,6 +655,8 @@ def furnish(cells, door, steps, taken, finds, look, salt):
 def build(letter):
     grid = read_plan(letter)
     shape_chasms(grid, letter)
+    bend_ledges(grid, letter)
+    reshape_meadows(grid, letter)
     for kind, bx, by in LANDMARKS.get(letter, []):
         placed = place(grid, kind, bx, by)
         if not placed:

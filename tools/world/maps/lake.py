@@ -8,21 +8,25 @@ map files, the same bytes on every run.
 
 What it does to a skeleton, and why it is safe:
 - Deep inside the solid mass (three or more cells from any cell the player can
-  enter) it floods the ground into lake basins with curved shores, beaches,
-  reeds, deep water, islets, jetties and ruins. A basin never touches a cell the
-  player can enter, so the ways through the maps stay exactly as they were.
+  enter) it floods the ground into lake basins: open water with a few wooded
+  islands, beaches in patches along the banks and reed beds by the land. A basin
+  never touches a cell the player can enter, so the ways stay exactly as they were;
+  a screen of nothing but basin is a view over the lake, mostly water.
+- Three piers (PIERS) run from a way across the bank and the water to an island or
+  a head of planks, with points at the far end; the script checks that what a pier
+  reaches touches no other way.
 - The solid mass that is left becomes banks of trees and boulders in
-  patches; a cell keeps whether it stops thrown waves, so creatures and weapons
-  behave as before.
+  patches; a cell keeps whether it stops thrown waves where a wave between the ways
+  could tell, so creatures and weapons behave as before.
 - Floors beside the ponds the player can raft on get shore pictures.
 - Last, the basins' sand is shaped: each sand cell shows the water on its sides
   (round corners where two meet), bars one cell wide grow a second row or turn to
   reeds with the spits, so no beach ends in a square.
-- Every screen (40 x 30 cells) where there is room to walk or swim that has
-  nothing else gets a built place out in its basin, ringed by water: a boathouse
-  on stilts, a sunken wreck, a drowned temple, a lighthouse with its pier or a
-  fisher's hut, each of at least eight joined built cells (walls, planks,
-  rubble), as the world checker counts a landmark.
+- A screen with nothing else gets a built place out in its basin, ringed by
+  water: a boathouse on stilts, a sunken wreck, a drowned temple, a lighthouse
+  with its pier or a fisher's hut.
+- Open water round the same tip of land can repeat a 9 x 9 window; a reed bed by
+  the tip makes each its own.
 - The signs are rewritten in the world's own words, short enough for the banner.
 Python 3 standard library only.
 """
@@ -62,6 +66,7 @@ LANDMARK_CELLS = 8
 # Maps whose creatures or the way through throw waves: their boulders stay where
 # they are, in the water too, so every wave stops where it stopped before.
 KEEP_BOULDERS = "CFH"
+WAVE_STOPS = "1`,(*)+PRTY^"
 
 # The new sign texts, by map and cell.
 SIGNS = {
@@ -106,6 +111,15 @@ SIGNS = {
         (84, 12): "A spitting toad sits in the nook to the west. Pass its row quickly.",
         (76, 48): "West: treasure, guarded by a toad that spits. Strike first with a Shock Wave (K).",
     },
+}
+
+# Piers from a way out over the lake, with points at the far end: the way's floor
+# cell it starts from, the way it runs and how far, the planks of its head, and the
+# spot for its find (on that spot's screen, where the pier lets one walk).
+PIERS = {
+    "A": [((92, 79), (-1, 0), 7, [], (74, 81))],
+    "D": [((75, 32), (0, -1), 21, [], (66, 12))],
+    "F": [((103, 8), (-1, 0), 25, [(78, 7), (78, 9)], (78, 8))],
 }
 
 # Cells a creature, ride or hazard starts on or passes over: landmarks keep off them.
@@ -272,48 +286,100 @@ def flood_basins(grid, salt):
 
 
 def fill_basin(grid, basin, dist, salt):
+    """Open water with a few wooded islands and beaches in patches along the banks.
+    Nobody can reach a basin, so it is drawn as the lake it is: water, not sand and
+    reeds, with nothing scattered cell by cell."""
     islands = set(
-        c for c in basin if dist[c[1]][c[0]] >= 9 and noise(c[0], c[1], 5.0, salt + 7) > 0.6
+        c for c in basin if dist[c[1]][c[0]] >= 8 and noise(c[0], c[1], 9.0, salt + 7) > 0.64
     )
+    for part in components(islands):
+        if len(part) < 24:
+            islands.difference_update(part)
     water = basin - islands
-    beach = set(c for c in water if any(n not in water for n in neighbours8(*c)))
-    wide = set(
-        c
-        for c in water - beach
-        if any(n in beach for n in neighbours4(*c)) and noise(c[0], c[1], 4.0, salt + 3) > 0.62
-    )
-    beach |= wide
-    water -= wide
+    rim = set(c for c in water if any(n not in basin for n in neighbours8(*c)))
+    beach = set(c for c in rim if noise(c[0], c[1], 7.0, salt + 3) > 0.6)
+    # A beach is a strand, not a speck: short runs go back to water.
+    for part in components(beach):
+        if len(part) < 6:
+            beach.difference_update(part)
+    water -= beach
     for x, y in islands:
-        inner = all(n in islands for n in neighbours8(x, y))
-        grid[y][x] = '"' if inner and hash01(x, y, salt + 11) < 0.55 else SAND
+        # Beaches on some sides of an island, its trees down to the water on others.
+        shore = any(n in water for n in neighbours8(x, y)) and noise(x, y, 6.0, salt + 21) > 0.42
+        grid[y][x] = SAND if shore else '"'
     for x, y in beach:
         sides = [n in water for n in ((x, y - 1), (x + 1, y), (x, y + 1), (x - 1, y))]
         grid[y][x] = shore_char(sides)
+    land = islands | beach
     for x, y in water:
-        near = any(n in beach for n in neighbours8(x, y))
-        if near and noise(x, y, 3.0, salt + 5) > 0.66:
-            grid[y][x] = REEDS
-        elif not near and noise(x, y, 6.0, salt + 9) > 0.5 and dist[y][x] >= 6:
-            grid[y][x] = DEEP
-        else:
-            grid[y][x] = "2"
+        near = any(n in land for n in neighbours8(x, y))
+        reedy = noise(x, y, 4.0, salt + 5) > 0.7 or hash01(x, y, salt + 6) < 0.14
+        grid[y][x] = REEDS if near and reedy else "2"
     return water
 
 
-def colour_banks(grid, basin, stem, salt):
+def sees_ground(base, basin, gone, x, y, dx, dy):
+    """Whether a wave from (x, y) flying (dx, dy) comes to someone's ground before it
+    stops: the skeleton's stopping cells stop it, but for those taken away."""
+    cx, cy = x + dx, y + dy
+    while 0 <= cx < W and 0 <= cy < H:
+        c = base[cy][cx]
+        if c[0] in WAVE_STOPS and (cx, cy) not in gone:
+            return False
+        if c not in SOLID_FILL and c not in STOPPING_FILL and (cx, cy) not in basin:
+            return True
+        if cx in (0, W - 1) or cy in (0, H - 1):
+            return False
+        cx, cy = cx + dx, cy + dy
+    return False
+
+
+def wave_can_tell(base, basin, gone, x, y):
+    """A stopping cell at (x, y) matters where a wave from someone's ground on one side
+    could fly on to someone's ground on the other."""
+    return any(sees_ground(base, basin, gone, x, y, dx, dy) and sees_ground(base, basin, gone, x, y, -dx, -dy)
+               for dx, dy in ((1, 0), (0, 1)))
+
+
+def removable_boulders(base, basin):
+    """Boulders a thrown wave can never tell from trees. Each one taken away is judged
+    with those before it gone, so every wave stops on the same ways as before."""
+    gone = set()
+    for y in range(1, H - 1):
+        for x in range(1, W - 1):
+            if base[y][x] in STOPPING_FILL and not wave_can_tell(base, basin, gone, x, y):
+                gone.add((x, y))
+    return gone
+
+
+def rock_knolls(grid, base, basin, stem, salt, gone):
+    """Tumbles of rock on the islands among the trees; where waves fly, only where no
+    wave between the ways could tell."""
+    knolls = set()
+    for x, y in sorted(basin):
+        if grid[y][x] != '"' or noise(x, y, 6.0, salt + 31) <= 0.66 or hash01(x, y, salt + 32) < 0.12:
+            continue
+        if stem in KEEP_BOULDERS and wave_can_tell(base, basin, gone, x, y):
+            continue
+        grid[y][x] = "1"
+        knolls.add((x, y))
+    return knolls
+
+
+def colour_banks(grid, basin, stem, salt, gone):
     """Groves of trees with tumbles of boulders. In this tile style bushes draw as
-    crates and cliffs as roofs, so the lake's banks keep to trees and stones."""
+    crates and cliffs as roofs, so the lake's banks keep to trees and stones. A
+    boulder no wave can tell from a tree (`gone`) joins the tumbles or the grove."""
     for y in range(H):
         for x in range(W):
             if (x, y) in basin:
                 continue
             c = grid[y][x]
+            tumble = noise(x, y, 8.0, salt + 13) > 0.7 and noise(x, y, 2.5, salt + 17) > 0.35
             if c in SOLID_FILL:
-                tumble = noise(x, y, 8.0, salt + 13) > 0.7 and noise(x, y, 2.5, salt + 17) > 0.35
                 grid[y][x] = "1" if tumble and stem not in KEEP_BOULDERS else '"'
             elif c in STOPPING_FILL:
-                grid[y][x] = "1"
+                grid[y][x] = "1" if (x, y) not in gone or tumble else '"'
 
 
 def shore_floors(grid, base):
@@ -379,6 +445,12 @@ def block_has_poi(grid, xs, ys, movers, landmarks=True):
 
 def walkable_share(grid, xs, ys):
     return sum(is_open(grid[y][x]) for y in ys for x in xs) / 1200.0
+
+
+def standing_share(grid, xs, ys):
+    """The share of a screen one could stand on, water and currents left out, as the
+    world checker counts a screen."""
+    return sum(is_open(grid[y][x]) and grid[y][x][0] not in WATERS for y in ys for x in xs) / 1200.0
 
 
 def wall_room(cells, x0, y0, x1, y1, door):
@@ -516,28 +588,95 @@ def stamp_landmark(grid, basin, xs, ys, movers, turn):
 
 
 def stamp_shore_jetties(grid, water, salt):
-    """Short jetties from the basins' beaches out into the water."""
-    made = 0
-    for y in range(4, H - 4, 9):
-        for x in range(4, W - 4, 11):
-            if grid[y][x] not in (SHORE_N, SHORE_E, SHORE_S, SHORE_W) or hash01(x, y, salt) < 0.4:
+    """Now and then a short jetty from a basin's beach out into the water, never two
+    near each other, so they do not stand in rows."""
+    made = []
+    for y in range(4, H - 4):
+        for x in range(4, W - 4):
+            if grid[y][x] not in (SHORE_N, SHORE_E, SHORE_S, SHORE_W) or hash01(x, y, salt) > 0.03:
+                continue
+            if any(abs(x - mx) < 16 and abs(y - my) < 12 for mx, my in made):
                 continue
             dx, dy = {SHORE_N: (0, -1), SHORE_E: (1, 0), SHORE_S: (0, 1), SHORE_W: (-1, 0)}[grid[y][x]]
-            run = [(x + dx * k, y + dy * k) for k in range(1, 4)]
-            if all(c in water for c in run):
+            reach = 3 + int(hash01(x, y, salt + 1) * 3)
+            run = [(x + dx * k, y + dy * k) for k in range(1, reach + 1)]
+            beyond = [(x + dx * k, y + dy * k) for k in range(reach + 1, reach + 3)]
+            if all(c in water for c in run + beyond):
                 grid[y][x] = JETTY
                 for cx, cy in run:
                     grid[cy][cx] = JETTY
-                made += 1
-    return made
+                made.append((x, y))
+    return len(made)
 
 
-def check_ways_kept(base, grid):
-    """No new cell may join the ways: every cell opened is cut off from the old open ground."""
+def lay_piers(grid, base, basin, stem, gone):
+    """A pier from the way across the bank and the water, to an island or a head of
+    planks out in the lake. The bank becomes the way's own floor, the water planks,
+    sand stays sand. What the pier reaches is checked to touch no other way."""
+    laid = set()
+    for (x, y), (dx, dy), length, head, find in PIERS.get(stem, []):
+        assert base[y][x] in FLOORS, (stem, x, y)
+        floor = base[y][x]
+        for k in range(1, length + 1):
+            cx, cy = x + dx * k, y + dy * k
+            assert stem not in KEEP_BOULDERS or base[cy][cx] not in STOPPING_FILL or (cx, cy) in gone, (stem, cx, cy)
+            if (cx, cy) not in basin:
+                grid[cy][cx] = floor
+            elif not can_stand(grid[cy][cx]) or grid[cy][cx] == REEDS:
+                grid[cy][cx] = JETTY
+            laid.add((cx, cy))
+        for hx, hy in head:
+            assert (hx, hy) in basin, (stem, hx, hy)
+            assert stem not in KEEP_BOULDERS or base[hy][hx] not in STOPPING_FILL or (hx, hy) in gone, (stem, hx, hy)
+            grid[hy][hx] = JETTY
+            laid.add((hx, hy))
+        # The points lie where the pier's island lets one walk, nearest the spot meant,
+        # on that spot's screen.
+        hx, hy = find
+        reach = reached_from(grid, [(x, y)])
+        spots = sorted(((cx - hx) ** 2 + (cy - hy) ** 2, cx, cy) for cx, cy in reach
+                       if (cx, cy) in basin and cx // 40 == hx // 40 and cy // 30 == hy // 30)
+        assert spots, (stem, find)
+        grid[spots[0][2]][spots[0][1]] = POINT_FIND
+    return laid
+
+
+def can_stand(cell):
+    """Ground one walks on: not solid, not water or a current, not a hole."""
+    return is_open(cell) and cell[0] not in WATERS and cell not in HOLES
+
+
+def reached_from(grid, starts):
+    seen, stack = set(starts), list(starts)
+    while stack:
+        c = stack.pop()
+        for n in neighbours4(*c):
+            if n not in seen and can_stand(grid[n[1]][n[0]]):
+                seen.add(n)
+                stack.append(n)
+    return seen
+
+
+def check_ways_kept(base, grid, gone, piers):
+    """No new cell may join the ways, but for the piers: every other cell opened is cut
+    off from the old open ground, and what a pier reaches touches only its own way."""
     opened = set(
         (x, y) for y in range(H) for x in range(W) if is_open(grid[y][x]) and not is_open(base[y][x])
     )
+    pier_land = set()
+    if piers:
+        pier_land = reached_from(grid, piers) & opened
+        ways = components(set((x, y) for y in range(H) for x in range(W) if is_open(base[y][x])))
+        way_of = dict((c, i) for i, part in enumerate(ways) for c in part)
+        for (x, y), _, _, _, _ in PIERS[STEM]:
+            touched = set(way_of[n] for c in pier_land for n in neighbours8(*c) if n in way_of)
+            if touched != {way_of[(x, y)]}:
+                raise SystemExit("hexa%s: the pier from (%d, %d) joins two ways" % (STEM, x, y))
     for x, y in opened:
+        if (x, y) in pier_land:
+            if x in (0, W - 1) or y in (0, H - 1):
+                raise SystemExit("hexa%s: cell (%d, %d) opens the frame" % (STEM, x, y))
+            continue
         for nx, ny in neighbours8(x, y):
             if is_open(base[ny][nx]):
                 raise SystemExit("hexa%s: cell (%d, %d) would join a way" % (STEM, x, y))
@@ -548,7 +687,7 @@ def check_ways_kept(base, grid):
             b, g = base[y][x], grid[y][x]
             if is_open(b) and b not in FLOORS and b != "2" and b[0] not in "?" and g != b:
                 raise SystemExit("hexa%s: special cell (%d, %d) changed" % (STEM, x, y))
-            if STEM in KEEP_BOULDERS and (b in STOPPING_FILL) != (g in STOPPING_FILL):
+            if STEM in KEEP_BOULDERS and (x, y) not in gone and (b in STOPPING_FILL) != (g in STOPPING_FILL):
                 raise SystemExit("hexa%s: cell (%d, %d) changed how waves pass" % (STEM, x, y))
 
 
@@ -590,11 +729,68 @@ def place_finds(grid, base, movers):
                 if best is None or score > best[0]:
                     best = (score, x, y)
         if best is None:
-            print("hexa%s: no way on screen %d, %d" % (STEM, bx, by))
+            # A view over the lake with nobody's ground in it is fine; a screen one
+            # can stand on with nothing in it is not.
+            if standing_share(grid, xs, ys) >= 0.15:
+                print("hexa%s: no way on screen %d, %d" % (STEM, bx, by))
             continue
         grid[best[2]][best[1]] = POINT_FIND
         placed += 1
     return placed
+
+
+def windows_alike(grid):
+    """The 9 x 9 windows of three kinds or more that stand more than three times
+    apart, turned or not, as the world checker finds them: lists of their corners."""
+    side = 9
+    kind = [["0" if c[0] == "6" else c[0] for c in row] for row in grid]
+    rough = {}
+    for y0 in range(H - side + 1):
+        for x0 in range(W - side + 1):
+            cells = [kind[y0 + i][x0 + j] for i in range(side) for j in range(side)]
+            if len(set(cells)) >= 3:
+                rough.setdefault(tuple(sorted(cells)), []).append((x0, y0))
+    found = []
+    for spots in rough.values():
+        if len(spots) <= 3:
+            continue
+        exact = {}
+        for x0, y0 in spots:
+            rows = [tuple(kind[y0 + i][x0:x0 + side]) for i in range(side)]
+            turns = []
+            for _ in range(4):
+                turns.append(tuple(rows))
+                rows = [tuple(rows[side - 1 - j][i] for j in range(side)) for i in range(side)]
+            exact.setdefault(min(turns), []).append((x0, y0))
+        for same in exact.values():
+            apart = []
+            for x0, y0 in same:
+                if all(abs(x0 - ax) >= side or abs(y0 - ay) >= side for ax, ay in apart):
+                    apart.append((x0, y0))
+            if len(apart) > 3:
+                found.append(apart)
+    return found
+
+
+def break_alike(grid, basin, keep_off):
+    """Open water round the same tip of land can read the same in several places: a
+    reed bed by the tip in all but three of them makes each its own."""
+    for _ in range(6):
+        found = windows_alike(grid)
+        if not found:
+            return
+        for apart in found:
+            for x0, y0 in apart[3:]:
+                cands = sorted(
+                    ((x - x0 - 4) ** 2 + (y - y0 - 4) ** 2, x, y)
+                    for y in range(y0, y0 + 9) for x in range(x0, x0 + 9)
+                    if (x, y) in basin and (x, y) not in keep_off and grid[y][x] == "2"
+                    and any(can_stand(grid[ny][nx]) and (nx, ny) in basin for nx, ny in neighbours8(x, y)))
+                if not cands:
+                    cands = [(0, x, y) for y in range(y0, y0 + 9) for x in range(x0, x0 + 9)
+                             if (x, y) in basin and (x, y) not in keep_off and grid[y][x] == "2"]
+                for _, x, y in cands[:2]:
+                    grid[y][x] = REEDS
 
 
 def build(stem):
@@ -608,14 +804,16 @@ def build(stem):
     movers = mover_cells(stem)
     basin, dist = flood_basins(base, salt)
     water = fill_basin(grid, basin, dist, salt)
+    gone = removable_boulders(base, basin) if stem in KEEP_BOULDERS else set()
+    piers = lay_piers(grid, base, basin, stem, gone)
     if stem in KEEP_BOULDERS:
         for x, y in basin:
-            if base[y][x] in STOPPING_FILL:
+            if base[y][x] in STOPPING_FILL and (x, y) not in gone:
                 grid[y][x] = "1"
                 water.discard((x, y))
-    colour_banks(grid, basin, stem, salt)
+    colour_banks(grid, basin, stem, salt, gone)
     shore_floors(grid, base)
-    stamp_shore_jetties(grid, water, salt)
+    stamp_shore_jetties(grid, water - piers, salt)
     for (x, y), text in SIGNS.get(stem, {}).items():
         assert base[y][x][0] == "?", (stem, x, y)
         grid[y][x] = "?" + text
@@ -623,11 +821,13 @@ def build(stem):
     for bx, by, xs, ys in blocks():
         if walkable_share(grid, xs, ys) < 0.15 or block_has_poi(grid, xs, ys, movers):
             continue
-        if stamp_landmark(grid, basin, xs, ys, movers, salt + placed):
+        if stamp_landmark(grid, basin, xs, ys, movers | piers, salt + placed):
             placed += 1
+    knolls = rock_knolls(grid, base, basin, stem, salt, gone)
     shape_basin_shores(grid, basin)
     place_finds(grid, base, movers)
-    check_ways_kept(base, grid)
+    break_alike(grid, basin, reached_from(grid, piers) if piers else set())
+    check_ways_kept(base, grid, gone | knolls, piers)
     return grid
 
 

@@ -14,12 +14,13 @@ What it does, and why the ways stay as they were:
   two cells of another stretch, nor beside a door, pickup or any other working cell,
   so no new way opens between places a gate keeps apart; the script checks this at
   the end and stops if it fails. The map's edges and a border of three cells stay.
-- Slopes. The rock that is left stays crag "3" (no other character has its rules)
-  between boulder fields "1" and groves of pines and junipers beside the valleys and
-  high woods above them, all in round patches; the old speckle of lone boulders
-  goes. Where fire is met nothing new that burns comes near the ground, and no
-  boulder stands on the rows and columns the throwers throw along (boulders stop
-  what they throw; crags do not).
+- Slopes. The rock that is left is drawn by its height above the valleys
+  (peaks_slopes.py): cliffs, scree fans and woods at the valleys' sides, the woods
+  climbing to a tree line, talus and bare crags above. A field of boulders or
+  woods (freezing or fire opens them) touches one valley at most. Where fire is
+  met nothing new that burns comes near the ground, and no boulder stands on the
+  rows and columns the throwers throw along (boulders stop what they throw; crags
+  do not).
 - Tarns. Water hemmed in by rock, far from any shore one stands on, fills with
   crag and boulders: the square tarns get rounded ends, bays and spurs. Taking
   water away opens nothing.
@@ -48,6 +49,7 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, noise, read_map, write_map
+from peaks_slopes import dress_mountains
 from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
 LETTERS = "ABCDEFGH"
@@ -314,63 +316,10 @@ def frozen_pools(grid, m, carved):
             grid[y][x] = SCREE
 
 
-def rock_distance(grid):
-    """Steps from each solid cell to the nearest cell one can stand on (up to 8)."""
-    dist = [[99] * COLS for _ in range(ROWS)]
-    todo = []
-    for y in range(ROWS):
-        for x in range(COLS):
-            if first(grid[y][x]) not in SOLID:
-                dist[y][x] = 0
-                todo.append((x, y))
-    for d in range(1, 9):
-        nxt = []
-        for x, y in todo:
-            for dx, dy, _, _ in DIRS:
-                nx, ny = x + dx, y + dy
-                if inside(nx, ny) and dist[ny][nx] > d:
-                    dist[ny][nx] = d
-                    nxt.append((nx, ny))
-        todo = nxt
-    return dist
-
-
 def patch(seed, x, y, scale):
     """Value noise averaged with its mirror across the diagonal, so patches come out
     round rather than in the stripes the plain noise leaves at large scales."""
     return (noise(seed, x, y, scale) + noise(seed + 7919, y + 31, x + 17, scale)) / 2
-
-
-def dress_slopes(grid, m):
-    """Groves of pines and junipers on the valley sides and boulder fields among the
-    crags, in patches; the deep mountain stays crag."""
-    fire = m in FIRE_MAPS
-    lines = throw_lines(m)
-    dist = rock_distance(grid)
-    # The old speckle of lone boulders in the crags goes, so the fields read
-    # (not on the lines the throwers throw along: the boulders stop their stones).
-    for y in range(ROWS):
-        for x in range(COLS):
-            if grid[y][x] == BOULDER and dist[y][x] >= 2 and x not in lines[0] and y not in lines[1]:
-                grid[y][x] = ROCK
-    for y in range(ROWS):
-        for x in range(COLS):
-            if grid[y][x] != ROCK:
-                continue
-            d = dist[y][x]
-            grove = patch(m * 17 + 4, x, y, 6)
-            field = patch(m * 17 + 6, x, y, 5)
-            clear = x not in lines[0] and y not in lines[1]
-            # Nothing new that burns beside the ground where fire is met.
-            trees_ok = not fire or d >= 3
-            if trees_ok and 1 <= d <= 4 and grove > 0.55:
-                grid[y][x] = PINE if patch(m * 17 + 5, x, y, 4) > 0.42 else JUNIPER
-            elif clear and field > 0.61:
-                grid[y][x] = BOULDER  # boulder fields among the crags
-            elif trees_ok and d >= 3 and patch(m * 17 + 7, x, y, 12) > 0.62:
-                grid[y][x] = PINE  # the high woods
-            elif clear and d == 1 and patch(m * 17 + 8, x, y, 3) > 0.7:
-                grid[y][x] = BOULDER  # fallen from the crags onto the valley side
 
 
 def throw_lines(m):
@@ -619,7 +568,19 @@ def shape(base, m):
     switchbacks(grid, m)
     if m != 56:  # the ash valley's floor is ice already
         frozen_pools(grid, m, carved)
-    dress_slopes(grid, m)
+    lines = throw_lines(m)
+
+    def boulder_ok(x, y):
+        return x not in lines[0] and y not in lines[1]
+
+    dress_mountains(
+        grid,
+        m,
+        lambda x, y: boulder_ok(x, y) or grid[y][x] != BOULDER,
+        lambda c: c in FLOORS or c == RUBBLE or c[0] == "!",
+        (lambda x, y, d: d >= 3) if m in FIRE_MAPS else (lambda x, y, d: True),
+        boulder_ok,
+    )
     for x, y in clearings:
         if not screen_holds_something(grid, x, y):
             grid[y][x] = "!10"  # what a climber left at the clearing's cairn

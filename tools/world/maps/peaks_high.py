@@ -17,10 +17,12 @@ What it draws, and what it never touches:
   creatures and the ground round the wind spirit's ledge and the cable car never
   give way. Boulders sunk in the rock, out of every step's reach, become rock;
   the ones beside open ground, and on the creatures' lines, stay.
-- Pine woods with juniper round their edges cover the slopes between the valleys.
-  Fire opens a wood, so a wood reaches down to one valley at most, and to none
-  and never beside a fire thrower's line on the map where fire is thrown (62);
-  where it would reach further, its edge stays rock.
+- The mountain between the valleys is drawn by its height above them
+  (peaks_slopes.py): cliffs, scree fans and woods at the valleys' sides, the woods
+  climbing to a tree line, talus and bare crags above. A field of boulders or
+  woods, which freezing or fire opens, touches one valley at most; where fire is
+  thrown (62) no tree comes near a floor or a thrower's line. The creatures' lines
+  and the rides' paths keep their cells.
 - The cable car's two stations (60) and the watchers' gallery round the door to
   the grassland (63) get plank floors with log walls on the rock behind them.
 - Every screen (40 x 30 cells) that can be walked but holds nothing gets a place:
@@ -40,6 +42,7 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, read_map, write_map
+from peaks_slopes import dress_mountains
 from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -61,7 +64,6 @@ HOLES = set(";{|}")
 # that a valley may grow from.
 FLOOR = set("069:47.") | {SCREE, DRIFT, "\x1a", "\x7f"}
 PLAIN_SOLID = {ROCK, PINE, BUSH}
-FLAMMABLE_SOLID = {PINE, BUSH}
 
 # Creature starts (src/rules/world/creature_placement.cpp): their rows and columns stay.
 # Each with the kind of wave it throws (2: napalm).
@@ -88,10 +90,8 @@ PLATFORMS = {60: [(78, 13, 84, 17), (98, 12, 104, 17)], 63: [(55, 43, 65, 47)]}
 
 # How wide the valleys may swell, per map (cells of rock given way on each side).
 REACH = {57: 16, 58: 16, 59: 15, 60: 15, 61: 14, 62: 13, 63: 16}
-# Where the woods begin on each map's noise (lower: more woods); juniper a little lower.
-WOODS = {57: 0.64, 58: 0.62, 59: 0.64, 60: 0.63, 61: 0.62, 62: 0.6, 63: 0.62}
 # Frozen tarns: how often the wide hollows hold one (higher: fewer).
-TARN_LEVEL = {57: 0.66, 58: 0.64, 59: 0.62, 60: 0.66, 61: 0.7, 63: 0.64}
+TARN_LEVEL = {57: 0.72, 58: 0.7, 59: 0.7, 60: 0.72, 61: 0.74, 63: 0.7}
 
 # Side valleys with a clearing at their end, at most, where the rock is deepest.
 CLEARINGS = {63: 10}
@@ -278,78 +278,20 @@ def solid_cells(grid):
     return [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == ROCK]
 
 
-def flammable_clusters(grid, cells):
-    """The joined woods among the given cells, each with the valleys and the
-    cells with rules of their own that it touches."""
-    seen, out = set(), []
-    for start in sorted(cells):
-        if start in seen:
-            continue
-        cluster, stack, touching = [], [start], []
-        seen.add(start)
-        while stack:
-            x, y = stack.pop()
-            cluster.append((x, y))
-            for dx, dy in DX4:
-                nx, ny = x + dx, y + dy
-                if not inside(nx, ny):
-                    continue
-                c = grid[ny][nx]
-                if c in FLAMMABLE_SOLID:
-                    if (nx, ny) not in seen:
-                        seen.add((nx, ny))
-                        stack.append((nx, ny))
-                elif c not in PLAIN_SOLID:
-                    touching.append(((x, y), (nx, ny)))
-        out.append((cluster, touching))
-    return out
+def dress_slopes(grid, m, still, lines):
+    """The mountain between the valleys (peaks_slopes.py): cliffs, screes and woods
+    at the valleys' sides, talus and crags above. The creatures' lines and the
+    rides' paths keep their cells; where fire is thrown no tree comes near a floor
+    or a thrower's line."""
+    away = distance_from(still)
 
+    def may_redraw(x, y):
+        return (x, y) not in lines and 2 <= x < COLS - 2 and 2 <= y < ROWS - 2
 
-def plant_woods(grid, m, kept, owner):
-    """Pine woods with juniper round their edges. Fire opens a wood, so a wood may
-    reach down to one valley only (on the maps where fire is thrown, to none) and
-    never to a cell with a rule of its own: where it would, its edge stays rock."""
-    seed = mix(m, 34)
-    away = distance_from(kept)
-    new = set()
-    for x, y in solid_cells(grid):
-        if away.get((x, y), 99) <= int(5 * noise(seed + 2, x, y, 6)):
-            continue
-        v = noise(seed, x, y, 14) * 0.75 + noise(seed + 1, x, y, 4) * 0.25
-        if v > WOODS[m]:
-            # Thickets of juniper in the clearings of the woods.
-            grid[y][x] = BUSH if noise(seed + 3, x, y, 5) > 0.74 else PINE
-            new.add((x, y))
-        elif v > WOODS[m] - 0.05:
-            grid[y][x] = BUSH
-            new.add((x, y))
-    changed = True
-    while changed:
-        changed = False
-        for cluster, touching in flammable_clusters(grid, new):
-            by_valley = {}
-            for cell, other in touching:
-                c = grid[other[1]][other[0]]
-                key = owner.get(other, -1) if c in FLOOR else -1
-                by_valley.setdefault(key, []).append(cell)
-            keep = None
-            if m not in FIRE_MAPS:
-                valleys = sorted((k for k in by_valley if k >= 0), key=lambda k: (-len(by_valley[k]), k))
-                keep = valleys[0] if valleys else None
-            for key, cells in sorted(by_valley.items()):
-                if key == keep:
-                    continue
-                for p in cells:
-                    if p in new and grid[p[1]][p[0]] in FLAMMABLE_SOLID:
-                        grid[p[1]][p[0]] = ROCK
-                        changed = True
-                    elif p not in new:
-                        # An old pine joins this wood to the other valley: cut the wood off it.
-                        for dx, dy in DX4:
-                            q = (p[0] + dx, p[1] + dy)
-                            if q in new and grid[q[1]][q[0]] in FLAMMABLE_SOLID:
-                                grid[q[1]][q[0]] = ROCK
-                                changed = True
+    def tree_ok(x, y, d):
+        return m not in FIRE_MAPS or (d >= 3 and away.get((x, y), 99) >= 3)
+
+    dress_mountains(grid, m, may_redraw, lambda c: c in FLOOR or c == RUBBLE or c[0] == "!", tree_ok)
 
 
 def distance_from(cells):
@@ -629,8 +571,8 @@ def shape(m):
     # A side valley may cross a screen it does not end in.
     bare |= {b for b in bare_blocks(grid, m) if not any((x // 40, y // 30) == b for x, y in clearings)}
     lay_platforms(grid, m, kept, owner)
-    plant_woods(grid, m, still, owner)
     placed = place_landmarks(grid, m, kept, owner, bare)
+    dress_slopes(grid, m, still, lines)
     dress_floors(grid, m, still)
     for x, y in clearings:
         if not screen_holds_something(grid, x, y):

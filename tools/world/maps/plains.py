@@ -441,13 +441,19 @@ def build_map1():
     m.rect(59, 25, 61, 25, PAVING, fix=True)
     m.sign(63, 27, "The portal to the Jusk Hills. Take what the plains offer before you step in.")
 
-    # The old orchard in the north-east: fruit trees in rows, the keeper's hut.
+    # The old orchard in the north-east: fruit trees in rows that follow the slope
+    # of the ground, bending as they go, with gaps where old trees have fallen.
     for y in range(6, 44):
         for x in range(76, 114):
-            if (y - 6) % 4 == 0 and (x - 76 + ((y - 6) // 4 % 2) * 2) % 4 == 0:
-                m.put(x, y, TREE)
-            elif m.get(x, y) == "0" and noise(x, y, 4, 32) > 0.62:
+            if m.get(x, y) == "0" and noise(x, y, 4, 32) > 0.62:
                 m.put(x, y, "7")
+    for row in range(10):
+        for k in range(10):
+            x = 76 + 4 * k + (row % 2) * 2 + round(hash01(k, row, 36) - 0.5)
+            bend = 1.7 * math.sin((x - 76) / 8.0 + row * 0.9) + 0.8 * math.sin((x - 76) / 3.5 + row)
+            y = 6 + 4 * row + round(bend)
+            if 6 <= y < 44 and x < 114 and noise(x, y, 7, 37) > 0.28:
+                m.put(x, y, TREE)
     m.rect(104, 14, 108, 17, "0")
     m.put(106, 14, TREE, fix=True)
     m.pickup(106, 16, "Autumn Flag")
@@ -455,7 +461,10 @@ def build_map1():
     m.house(96, 45, 104, 50, door=[(100, 45), (101, 45), (100, 50), (101, 50)])
     m.pickup(98, 48, "50")
     m.sign(102, 52, "The old orchard. Its keeper left the Autumn Flag under the last tree, far north.")
-    m.path([(89, 82), (89, 60), (94, 54), (100, 53), (100, 44), (94, 40), (94, 8)])
+    # The keepers' track winds between the rows; a fork leads to the last tree.
+    m.path([(89, 82), (89, 60), (94, 54), (100, 53), (100, 44), (96, 40), (92, 33), (93, 27), (96, 21),
+            (95, 14), (94, 8)])
+    m.path([(95, 24), (99, 22), (103, 19), (106, 18)])
 
     # The fishers' pond in the north-west, with a broken plank on its jetty.
     m.blob(21, 15, 10, 7, WATER, 33, rough=0.2)

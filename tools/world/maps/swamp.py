@@ -17,8 +17,9 @@ path, fire, wave, creature and ride behaves as the skeleton says:
            shore, the banks 4 .. 14 and '8' the rubble of sunken huts: plain
            walkable ground that does not burn;
   dry      '0' turf, '.' path, '4' flowers and '=' boardwalk: walkable and flammable.
-Cliffs ('3') stay where they are and rise as outcrops out of the deepest thickets of the maps
-where no fire burns. Everything else (water, holes, signs, pickups, doors, stairs,
+Cliffs ('3') stay where they are. Last, swamp_dress.py gives the swamp its own look: ponds
+with bays and reed beds, black pools deep in the thickets, and opened ground in
+hummocks of grass, reeds and mud. Everything else (water, holes, signs, pickups, doors, stairs,
 crumbling planks, fire, the event cell) is kept as it is. The pictures of 21, 22, 26
 and '$' in the open-country style are drawn by tools/art/swamp.cpp.
 """
@@ -27,6 +28,7 @@ import re
 import sys
 
 from maplib import mix, neighbours, noise, read_map
+from swamp_dress import burnable, dress_opened, grow_ponds, reed_rims, sink_pools
 from swamp_open import Opener, walkable_share
 
 MAPS = "ABCDEFGHI"  # maps 40 .. 48
@@ -132,8 +134,6 @@ def reshape_thicket(grid, m, depth):
             elif depth[y][x] == 2:
                 bushes += 0.06 * noise(seed + 6, x, y, 4.0)
             grid[y][x] = "#" if bushes > 0.57 else '"'
-            if m not in FIRE_MAPS and depth[y][x] >= 5 and noise(seed + 2, x, y, 5.0) > 0.74:
-                grid[y][x] = "3"
 
 
 # Where the marsh meets open water on one side, or on two sides round a corner, it
@@ -222,7 +222,7 @@ def sink_huts(grid, m, landings):
             grid[cy][cx] = "?" + text
 
 
-def reshape(grid, m, landings):
+def reshape(grid, m, landings, opened):
     # A hut's sign from an earlier run stands on marsh: give the cell back first, so
     # that a second run finds the same huts.
     hut_signs = {"?" + text for _, _, text in HUTS.get(m, []) if text}
@@ -236,6 +236,28 @@ def reshape(grid, m, landings):
     reshape_marsh(grid, m, source)
     reshape_dry(grid, m, source)
     sink_huts(grid, m, landings)
+    if m == 43:
+        return  # the burning lake has its islands
+    keep = burnable(source) | protected_cells(source, m)
+    pools = sink_pools(grid, m, depth, keep)
+    bays = grow_ponds(grid, m, keep)
+    reed_rims(grid, m, pools | bays, keep)
+    dress_opened(grid, m, opened, keep, m not in FIRE_MAPS)
+    # The reed beds round the pools can bring a screen to the share of ground where it
+    # wants something to meet.
+    for by in range(3):
+        for bx in range(3):
+            xs, ys = range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
+            if walkable_share(grid, xs, ys, walkable) < 0.15:
+                continue
+            if block_has_poi(grid, xs, ys, MOVERS.get(m, set())):
+                continue
+            spots = sorted((mix(m, x, y), x, y) for x, y in opened if x in xs and y in ys and is_floor(grid[y][x]))
+            if not spots:
+                print(f"map {m}: nothing to put on screen {bx}, {by}")
+                continue
+            _, x, y = spots[0]
+            grid[y][x] = POINT_FIND
 
 
 # What the player cannot step on (in every entry set of the tile alphabet), and water
@@ -328,7 +350,7 @@ def protected_cells(grid, m):
 def open_up(grid, m):
     """Walkways and clearings, and something to find on every screen one can walk in."""
     if m not in ROOM:
-        return 0
+        return set()
     most, target = ROOM[m]
     opener = Opener(grid, m, is_floor, protected_cells(grid, m))
     opener.widen(most, 9.0, 1)
@@ -347,22 +369,23 @@ def open_up(grid, m):
                 if walkable_share(grid, xs, ys, room_to_walk) >= target or len(middles) == 3:
                     break
                 radius = 5 + mix(m, bx, by, k) % 3
-                turf = None if m in FIRE_MAPS else "0"
-                middle = opener.clearing(xs, ys, radius, 10 * k + 3 * bx + by, turf)
+                # Its ground is dressed later with the rest of the opened marsh.
+                middle = opener.clearing(xs, ys, radius, 10 * k + 3 * bx + by)
                 if middle is not None:
                     middles.append(middle)
-            clearings += middles
+            # One find a screen is enough: the other clearings are for resting.
+            clearings += [(cx, cy, k == 0) for k, (cx, cy) in enumerate(middles)]
     # Then something to find: in the middle of every clearing, and on every screen with
     # room to walk that has nothing yet, at the end of one of its opened nooks.
     stories = list(STORY.get(m, []))
-    for cx, cy in clearings:
-        grid[cy][cx] = POINT_FIND
+    for cx, cy, find in clearings:
+        if find:
+            grid[cy][cx] = POINT_FIND
         sx, sy = cx, cy - 2
         around = [(sx + dx, sy + dy) for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0))]
         # Only on opened ground, never on the skeleton's own (where the falls of map 40 land).
         if stories and (sx, sy) in opener.opened and all(is_floor(grid[y][x]) for x, y in around):
             grid[sy][sx] = "?" + stories.pop(0)
-    finds = len(clearings)
     for by in range(3):
         for bx in range(3):
             xs, ys = range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
@@ -374,8 +397,7 @@ def open_up(grid, m):
                 continue
             _, x, y = spots[0]
             grid[y][x] = POINT_FIND
-            finds += 1
-    return finds
+    return opener.opened
 
 
 def shape_chasm(grid):
@@ -482,6 +504,7 @@ def main():
     paths = {FIRST_MAP + i: os.path.join(root, "data", f"coin{letter}.tvm") for i, letter in enumerate(MAPS)}
     bases = {FIRST_MAP + i: os.path.join(here, "swamp_base", f"coin{letter}.base") for i, letter in enumerate(MAPS)}
     grids = {m: read_map(path) for m, path in bases.items()}
+    opened = {}
     for m, grid in grids.items():
         for row in grid:
             for x, cell in enumerate(row):
@@ -493,13 +516,13 @@ def main():
             vary_islands(grid)
             grid[38][5] = ("?The swamp's heart lies east. Its spirit sets the lake on fire: "
                            "hurry, or douse the flames (J).")
-        open_up(grid, m)
+        opened[m] = open_up(grid, m)
     landings = {m: set() for m in grids}
     for above, below in FALLS.items():
         g = grids[above]
         landings[below] = {(x, y) for y in range(ROWS) for x in range(COLS) if g[y][x] in HOLES}
     for m, grid in grids.items():
-        reshape(grid, m, landings[m])
+        reshape(grid, m, landings[m], opened[m])
         write_map(paths[m], grid)
 
 

@@ -182,11 +182,17 @@ class Opener:
             return None
         _, cx, cy = best
 
+        # Long and leaning, each its own way: round glades side by side read as stamps.
+        lean = (mix(self.m, salt, cx, cy) % 180) * math.pi / 180
+        stretch = 1.25 + (mix(self.m, salt, cy, cx) % 50) / 100.0
+
         def inside(x, y):
             angle = math.atan2(y - cy, x - cx)
-            rim = radius * (0.8 + 0.45 * noise(self.m * 7 + salt, int(angle * 3 + 10), 0, 2.0))
-            rim += 0.8 * noise(self.m * 13 + salt, x, y, 3.0) - 0.4
-            return (x - cx) ** 2 + ((y - cy) * 1.15) ** 2 <= rim * rim
+            rim = radius * (0.75 + 0.5 * noise(self.m * 7 + salt, int(angle * 3 + 10), 0, 2.0))
+            rim += 1.2 * noise(self.m * 13 + salt, x, y, 3.0) - 0.6
+            u = (x - cx) * math.cos(lean) + (y - cy) * math.sin(lean)
+            v = -(x - cx) * math.sin(lean) + (y - cy) * math.cos(lean)
+            return (u / stretch) ** 2 + (v * stretch / 1.1) ** 2 <= rim * rim
 
         # Grow from the ways and the walkways beside the clearing, so every opened cell
         # is reached from one way.

@@ -18,9 +18,13 @@ the towers there. This script then builds every storey the same way on every run
 - stairs stand in a balustraded stairwell, the shafts behind a balustrade (the
   lower-case wall letters) where no ride lands, the roof (map 94) has parapets;
 - each storey has its own floor and its own kinds of rooms (dormitories, libraries,
-  armouries, cisterns, shrines, stores, courts with a well, fallen rooms), and its
-  largest room is a pillared hall with a carpet (on the roof, a court);
+  armouries, cisterns, shrines, stores, courts with a well, fallen rooms; on the roof
+  gardens, pergolas and chimney stacks), its floors quiet, and its largest room is a
+  pillared hall with the storey's one bold piece: a rug, a chequer or a basin (on the
+  roof, a court);
+- the shafts are wells between straight beams, dark, ringed where a ride runs over;
 - sand is blown in along the outer walls and the slabs round the shafts are cracked;
+- the boulder field of 83 is a rockfall with hollows round its unbroken middle;
 - the Summer Flag's storey (map 90) is the summer palace: its garden of palms round
   the flag, in a cloister of pillars.
 
@@ -31,8 +35,8 @@ walls, carpets and gravel: tools/art/towers.cpp.
 import os
 import sys
 
-from maplib import read_map, write_map
-from towers_build import (CARPET, CHEQUER, DRIFT, DRIFTED, FLAGS, GRAVEL, MOSAIC, PALM, PILLAR, SHRUB,
+from maplib import mix, noise, read_map, write_map
+from towers_build import (DRIFT, DRIFTED, FLAGS, GRASS, GRAVEL, MOSAIC, PALM, PILLAR, SHRUB,
                           TERRACOTTA, WATER, Floor, FIXED, box)
 from towers_finds import place
 from towers_shafts import PIER, is_hole, joined, shape
@@ -61,20 +65,21 @@ OPENINGS = {83: [((1, 4), (69, 73))], 94: KEEP_OPEN[94]}
 # Per storey: its floor, the seed of its plan, the kinds of its rooms (in the order
 # they are drawn from), whether the shafts get a balustrade, how big a room may grow.
 STOREYS = {
-    83: (FLAGS, 11, ["store", "armoury", "court", "store", "hall"], True, 420),        # the gatehouse
-    84: (TERRACOTTA, 23, ["dorm", "store", "dorm", "shrine"], True, 420),              # dormitories
-    85: (CHEQUER, 37, ["library", "shrine", "library", "store"], True, 380),           # the library
-    86: (FLAGS, 41, ["armoury", "dorm", "court", "store"], False, 420),                # the barracks
-    87: (TERRACOTTA, 53, ["ruin", "library", "ruin", "store"], False, 460),            # the cracked floor
-    88: (CHEQUER, 67, ["shrine", "library", "cistern", "shrine"], True, 460),          # the plates' sanctum
-    89: (FLAGS, 71, ["store", "cistern", "store", "dorm"], True, 420),                 # the granary
-    90: (MOSAIC, 83, ["shrine", "cistern", "court", "library"], False, 600),           # the summer palace
-    91: (TERRACOTTA, 97, ["cistern", "store", "ruin", "armoury"], True, 420),          # the cisterns
-    92: (CHEQUER, 101, ["armoury", "store", "library", "shrine"], False, 420),         # the workshops
-    93: (FLAGS, 113, ["library", "shrine", "ruin", "court"], False, 460),              # the observatory
-    94: (TERRACOTTA, 127, ["ruin", "court", "cistern", "ruin"], False, 700),           # the roof
+    83: (FLAGS, 11, ["store", "armoury", "court", "store", "hall"], True, 420, "carpet"),     # the gatehouse
+    84: (TERRACOTTA, 23, ["dorm", "store", "dorm", "shrine"], True, 420, "plain"),           # dormitories
+    85: (FLAGS, 37, ["library", "shrine", "library", "store"], True, 380, "plain"),          # the library
+    86: (TERRACOTTA, 41, ["armoury", "dorm", "court", "store"], False, 420, "plain"),        # the barracks
+    87: (FLAGS, 53, ["ruin", "library", "ruin", "store"], False, 380, "plain"),              # the cracked floor
+    88: (MOSAIC, 67, ["shrine", "library", "cistern", "shrine"], True, 460, "chequer"),      # the plates' sanctum
+    89: (FLAGS, 71, ["store", "cistern", "store", "dorm"], True, 420, "plain"),              # the granary
+    90: (MOSAIC, 83, ["shrine", "cistern", "court", "library"], False, 600, "carpet"),       # the summer palace
+    91: (TERRACOTTA, 97, ["cistern", "store", "ruin", "armoury"], True, 420, "plain"),       # the cisterns
+    92: (FLAGS, 101, ["armoury", "store", "library", "shrine"], False, 420, "plain"),        # the workshops
+    93: (TERRACOTTA, 113, ["library", "shrine", "ruin", "court"], False, 460, "plain"),      # the observatory
+    94: (FLAGS, 127, ["terrace", "garden", "bare", "ruin", "cistern", "store", "terrace", "bare"], False,
+         460, "plain"),          # the roof
 }
-STAIRWELL_FLOOR = {FLAGS: MOSAIC, TERRACOTTA: CHEQUER, CHEQUER: MOSAIC, MOSAIC: CHEQUER}
+STAIRWELL_FLOOR = {FLAGS: MOSAIC, TERRACOTTA: MOSAIC, MOSAIC: FLAGS}
 
 # The summer palace's garden, inside its wall on map 90 (the gate is (30, 62)), and
 # the cloister round that wall.
@@ -105,7 +110,7 @@ def build_garden(f):
             elif bx in (0, 7) or by in (0, 4):
                 f.floor[y][x] = PALM if (bx + by) % 3 == 0 else SHRUB
             else:
-                f.floor[y][x] = CARPET
+                f.floor[y][x] = GRASS
     cx0, cx1, cy0, cy1 = CLOISTER
     for x, y in box(cx0, cx1, cy0, cy1):
         if not f.ground[y][x] or (x0 - 1 <= x <= x1 + 1 and y0 - 1 <= y <= y1 + 1):
@@ -118,8 +123,30 @@ def build_garden(f):
     f.block(cx0 - 1, cx1 + 1, cy0 - 1, cy1 + 1)
 
 
+# The boulder field of map 83 (the star stone tumbles it anew): as the player first
+# finds it, a rockfall with hollows of sand and loose stones in it, whose middle rows
+# stand unbroken, so the badge or the star stone is still the way through.
+FIELD = (51, 84, 24, 45)
+UNBROKEN = (32, 37)
+
+
+def rockfall(cells, seed):
+    x0, x1, y0, y1 = FIELD
+    for x, y in box(x0 + 2, x1 - 2, y0, y1):
+        if UNBROKEN[0] <= y <= UNBROKEN[1] or cells[y][x] != "1":
+            continue
+        # Hollows open most towards the field's edges, where the fall thinned out;
+        # loose stones lie in them.
+        edge = max(0, 4 - min(y - y0, y1 - y)) * 0.05
+        v = noise(seed, x, y, 3.0) * 0.7 + noise(seed + 1, x, y, 7.0) * 0.3 + edge
+        if v > 0.66:
+            cells[y][x] = "8" if mix(seed, x, y) % 6 == 0 else "0"
+        elif v > 0.6 and mix(seed, x, y, 1) % 2:
+            cells[y][x] = "8"
+
+
 def build(m, base, above):
-    storey, seed, kinds, rails, least = STOREYS[m]
+    storey, seed, kinds, rails, least, piece = STOREYS[m]
     landings = [(x, y) for y in range(len(base)) for x in range(len(base[0]))
                 if above is not None and above[y][x] in ("{", "}")]
     f = Floor([row[:] for row in base], KEEP_OPEN.get(m, []), landings)
@@ -134,11 +161,14 @@ def build(m, base, above):
     if rails:
         f.balustrade()
     # Under the open sky of the roof the great room is a court.
-    f.lay_rooms(leaves, storey, kinds, seed, great="court" if m == 94 else "hall")
+    f.lay_rooms(leaves, storey, kinds, seed, great="court" if m == 94 else "hall", hall_style=piece)
     f.face_outer_walls()
     f.weather(seed + 1, windy=0.02 if m == 94 else 0.0)
     f.wear(seed + 2)
-    return f.cells()
+    cells = f.cells()
+    if m == 83:
+        rockfall(cells, seed + 3)
+    return cells
 
 
 def lanes(m):

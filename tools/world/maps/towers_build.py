@@ -8,7 +8,7 @@ COLS, ROWS = 120, 90
 # Floors (plain cells; pictures in tools/art/warm_lands.cpp and tools/art/towers.cpp).
 FLAGS, TERRACOTTA, MOSAIC, WALL_BASE, DRIFTED, CRACKED_FLAGS, CHEQUER, DRIFT = (
     "\x0e", "\x0f", "\x10", "\x11", "\x15", "\x16", "\x1a", "\x7f")
-CARPET, GRAVEL = "&", "~"
+CARPET, GRAVEL, GRASS = "&", "~", "\x0b"
 # Furniture: solid but for rubble and planks.
 PILLAR, CRATES, URN, PALM, SHRUB, RUBBLE, PLANKS, WATER = "3", ",", "1", '"', "#", "8", "=", "2"
 SOLID = {PILLAR, CRATES, URN, PALM, SHRUB, WATER}
@@ -23,9 +23,11 @@ FACING = {TOP: BOTTOM, BOTTOM: TOP, LEFT: RIGHT, RIGHT: LEFT}
 # Cells with a rule of their own, kept clear of walls and furniture two cells round.
 FIXED = set("<> !?\x13o;5")
 # The worn look of each floor.
-WORN = {FLAGS: CRACKED_FLAGS, TERRACOTTA: DRIFTED, CHEQUER: DRIFTED, MOSAIC: DRIFTED, WALL_BASE: DRIFTED}
-# Rooms floored otherwise than the storey's halls: the next floors of this cycle.
-FLOOR_CYCLE = [FLAGS, TERRACOTTA, CHEQUER]
+WORN = {FLAGS: CRACKED_FLAGS, TERRACOTTA: DRIFTED, MOSAIC: DRIFTED, DRIFTED: DRIFT}
+# Rooms floored otherwise than the storey's halls take the other of these two quiet
+# floors; a bold floor (the chequer) is for one hall only.
+FLOOR_CYCLE = [FLAGS, TERRACOTTA]
+ALTAR = "`"
 
 
 def inside(x, y):
@@ -164,7 +166,7 @@ class Floor:
                 if not self.free[y][x]:
                     continue
                 for side, (dx, dy) in TOWARD.items():
-                    if inside(x + dx, y + dy) and self.grid[y + dy][x + dx] == "}" and \
+                    if inside(x + dx, y + dy) and self.grid[y + dy][x + dx] in ("{", "}") and \
                             (self.sides[y][x] | side) in LETTER:
                         self.sides[y][x] |= side
                         self.rail[y][x] = True
@@ -215,31 +217,7 @@ class Floor:
         w, h = x1 - x0 + 1, y1 - y0 + 1
         cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
         if kind == "hall":
-            # Two colonnades and a carpet down the middle, along the hall's length; the
-            # bays between the pillars are of uneven width, as the builders found them.
-            if w >= h:
-                x = x0 + 4
-                while x < x1 - 3:
-                    for px, py in box(x, x + 1, y0 + 3, y0 + 4):
-                        self.put(px, py, PILLAR)
-                    for px, py in box(x, x + 1, y1 - 4, y1 - 3):
-                        self.put(px, py, PILLAR)
-                    x += 5 + mix(seed, x) % 4
-                # The carpet lies in runners of uneven length.
-                for x, y in box(x0 + 2, x1 - 2, cy - 1, cy + 1):
-                    if noise(seed, x, 0, 2.0) < 0.74:
-                        self.lay(x, y, CARPET)
-            else:
-                y = y0 + 4
-                while y < y1 - 3:
-                    for px, py in box(x0 + 3, x0 + 4, y, y + 1):
-                        self.put(px, py, PILLAR)
-                    for px, py in box(x1 - 4, x1 - 3, y, y + 1):
-                        self.put(px, py, PILLAR)
-                    y += 5 + mix(seed, y) % 4
-                for x, y in box(cx - 1, cx + 1, y0 + 2, y1 - 2):
-                    if noise(seed, 0, y, 2.0) < 0.74:
-                        self.lay(x, y, CARPET)
+            self.hall(leaf, seed)
         elif kind == "store":
             # Crates along the back wall and stacks of them in rows, with aisles between.
             for x in range(x0 + 2, x1 - 1):
@@ -253,23 +231,28 @@ class Floor:
                         for x, y in box(sx, sx + sw, sy, sy + sh):
                             self.put(x, y, CRATES)
         elif kind == "armoury":
-            # Weapon racks along the side walls, a sanded ring to drill on in the middle.
+            # Weapon racks along the side walls, a sanded yard to drill on in the middle.
             for y in range(y0 + 2, y1 - 1):
                 if mix(seed, y) % 4:
                     self.put(x0 + 1, y, CRATES)
                 if mix(seed, y, 1) % 4:
                     self.put(x1 - 1, y, CRATES)
-            r = max(2, min(w, h) // 3)
-            for x, y in box(cx - r, cx + r, cy - r, cy + r):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    self.lay(x, y, DRIFT)
+            for x, y in box(x0 + 4, x1 - 4, y0 + 3, y1 - 3):
+                self.lay(x, y, DRIFTED)
         elif kind == "court":
-            # Open to the sky: sand, a well in the middle, palms in the corners.
+            # Open to the sky: gravel walks that cross at a well with a mosaic kerb,
+            # sand between them, palms in the corners.
             for x, y in box(x0, x1, y0, y1):
-                self.lay(x, y, DRIFT if noise(seed, x, y, 4.0) > 0.6 else DRIFTED)
-            for x, y in box(cx - 1, cx + 1, cy - 1, cy + 1):
+                if abs(x - cx) <= 1 or abs(y - cy) <= 1:
+                    if max(abs(x - cx), abs(y - cy)) > 2:
+                        self.lay(x, y, GRAVEL)
+                else:
+                    self.lay(x, y, DRIFT if noise(seed, x, y, 5.0) > 0.7 else DRIFTED)
+            for x, y in box(cx - 2, cx + 2, cy - 2, cy + 2):
                 self.floor[y][x] = None
-                self.put(x, y, WATER if (x, y) == (cx, cy) else RUBBLE)
+                if (x, y) == (cx, cy):
+                    self.put(x, y, WATER)
+                self.lay(x, y, MOSAIC)
             palms = [(x0 + 2, y0 + 2), (x1 - 2, y0 + 2), (x0 + 2, y1 - 2), (x1 - 2, y1 - 2)]
             if w * h > 800:
                 # A big court is lined with palms.
@@ -279,15 +262,65 @@ class Floor:
                 self.floor[y][x] = None
                 self.put(x, y, PALM if mix(seed, x, y) % 3 else SHRUB)
         elif kind == "shrine":
-            # A mosaic floor, a carpet to the altar stone at the far end, urns beside it.
-            for x, y in box(x0 + 1, x1 - 1, y0 + 1, y1 - 1):
+            # A mosaic floor and, at the far end, an altar stone on a dark dais with an
+            # urn each side.
+            for x, y in box(x0 + 2, x1 - 2, y0 + 1, y1 - 2):
                 self.lay(x, y, MOSAIC)
-            for x, y in box(cx - 1, cx + 1, y0 + 4, y1 - 2):
-                self.floor[y][x] = CARPET if self.floor[y][x] == MOSAIC else self.floor[y][x]
+            for x, y in box(cx - 2, cx + 2, y0 + 1, y0 + 2):
+                if self.floor[y][x] == MOSAIC:
+                    self.floor[y][x] = WALL_BASE
+            if self.floor[y0 + 1][cx] == WALL_BASE:
+                self.floor[y0 + 1][cx] = None
+                self.put(cx, y0 + 1, ALTAR)
             for x in (cx - 3, cx + 3):
-                if self.floor[y0 + 2][x] == MOSAIC:
-                    self.floor[y0 + 2][x] = None
-                self.put(x, y0 + 2, URN)
+                if self.floor[y0 + 1][x] == MOSAIC:
+                    self.floor[y0 + 1][x] = None
+                self.put(x, y0 + 1, URN)
+        elif kind == "bare":
+            # Plain paving with a chimney stack (or a light shaft's kerb) standing in it.
+            for x, y in box(cx - 1, cx, cy - 1, cy):
+                self.put(x, y, ALTAR)
+        elif kind == "garden":
+            # A roof garden: beds of grass of their own sizes, a palm in some, paths of
+            # gravel between.
+            def paths(lo, hi, k):
+                out, at = set(), lo
+                while at <= hi:
+                    out.add(at)
+                    at += 4 + mix(seed, at, k) % 5
+                return out
+
+            cols, rows = paths(x0 + 2, x1 - 2, 1), paths(y0 + 2, y1 - 2, 2)
+            for x, y in box(x0 + 2, x1 - 2, y0 + 2, y1 - 2):
+                if not self.free[y][x]:
+                    continue  # a way that must stay as it is
+                if x in cols or y in rows or x in (x1 - 2,) or y in (y1 - 2,):
+                    self.lay(x, y, GRAVEL)
+                else:
+                    if x - 2 in cols and y - 1 in rows and mix(seed, x, y) % 3 == 0:
+                        self.put(x, y, PALM)
+                    self.lay(x, y, GRASS)
+        elif kind == "terrace":
+            # Planters of shrubs and palms along the parapets, and a pergola: a gravel
+            # walk down the middle between rows of posts.
+            for x in range(x0 + 3, x1 - 2, 4):
+                for y in (y0 + 1, y1 - 1):
+                    self.put(x, y, PALM if mix(seed, x, y) % 3 == 0 else SHRUB)
+            for y in range(y0 + 3, y1 - 2, 4):
+                for x in (x0 + 1, x1 - 1):
+                    self.put(x, y, PALM if mix(seed, x, y) % 3 == 0 else SHRUB)
+            if w >= h:
+                for x, y in box(x0 + 4, x1 - 4, cy - 1, cy + 1):
+                    self.lay(x, y, GRAVEL)
+                for x in range(x0 + 5, x1 - 4, 4):
+                    self.put(x, cy - 2, PILLAR)
+                    self.put(x, cy + 2, PILLAR)
+            else:
+                for x, y in box(cx - 1, cx + 1, y0 + 4, y1 - 4):
+                    self.lay(x, y, GRAVEL)
+                for y in range(y0 + 5, y1 - 4, 4):
+                    self.put(cx - 2, y, PILLAR)
+                    self.put(cx + 2, y, PILLAR)
         elif kind == "library" and h >= 8:
             # Bookcases back to back in rows, with a gangway through every few cases.
             for y in range(y0 + 2, y1 - 2, 4):
@@ -336,27 +369,77 @@ class Floor:
                     else:
                         self.lay(x, y, PLANKS)
         elif kind == "ruin":
-            # The vault has come down in one corner: a heap of rubble round a few great
-            # stones, and the sand that blew in through the hole over the rest.
+            # The vault has come down in one corner: a few great stones, rubble thinning
+            # out from them, and cracked slabs and blown sand over the rest.
             corner = mix(seed, 77) % 4
             hx = x0 + 3 if corner % 2 == 0 else x1 - 3
             hy = y0 + 3 if corner < 2 else y1 - 3
-            reach = max(4, min(w, h) // 2)
+            reach = max(4, min(w, h) // 3)
             for x, y in box(x0 + 1, x1 - 1, y0 + 1, y1 - 1):
-                d = ((x - hx) ** 2 + (y - hy) ** 2) ** 0.5 / reach + 0.5 * noise(seed, x, y, 3.0)
-                if d < 0.45 and mix(seed, x, y) % 3 == 0:
-                    self.put(x, y, URN)
-                elif d < 0.95:
+                d = ((x - hx) ** 2 + (y - hy) ** 2) ** 0.5 / reach + 0.6 * noise(seed, x, y, 3.0)
+                if d < 0.45 and mix(seed, x, y) % 4 == 0:
+                    self.put(x, y, ALTAR)
+                elif d < 0.7 or (d < 1.2 and mix(seed, x, y, 2) % 100 < (1.2 - d) * 120):
                     self.lay(x, y, RUBBLE)
-                elif noise(seed + 1, x, y, 5.0) > 0.55:
-                    self.lay(x, y, DRIFT)
+                elif noise(seed + 1, x, y, 5.0) > 0.62:
+                    self.lay(x, y, DRIFTED)
+                elif noise(seed + 2, x, y, 3.0) > 0.5:
+                    self.lay(x, y, CRACKED_FLAGS)
 
-    def lay_rooms(self, leaves, storey, kinds, seed, great="hall"):
+    def hall(self, leaf, seed):
+        """Two colonnades along the hall's length, the bays between the pillars of uneven
+        width, as the builders found them; down the middle the storey's own piece: a rug
+        with a mosaic border, a bold chequer, or a basin of water."""
+        x0, x1, y0, y1 = leaf
+        w, h = x1 - x0 + 1, y1 - y0 + 1
+        cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+        along = w >= h
+        a0, a1 = (x0, x1) if along else (y0, y1)
+        b0, b1 = (y0, y1) if along else (x0, x1)
+
+        def at(a, b):
+            return (a, b) if along else (b, a)
+
+        a = a0 + 4
+        while a < a1 - 3:
+            for da in (0, 1):
+                for b in (b0 + 3, b0 + 4, b1 - 4, b1 - 3):
+                    self.put(*at(a + da, b), PILLAR)
+            a += 5 + mix(seed, a) % 4
+        mid = (b0 + b1) // 2
+        if self.hall_style == "carpet":
+            # A rug over half the hall's length, five wide, edged in mosaic.
+            half = (a1 - a0) // 4
+            for pa in range((a0 + a1) // 2 - half, (a0 + a1) // 2 + half + 1):
+                for pb in range(mid - 3, mid + 4):
+                    edge = pb in (mid - 3, mid + 3) or pa in ((a0 + a1) // 2 - half, (a0 + a1) // 2 + half)
+                    self.lay(*at(pa, pb), MOSAIC if edge else CARPET)
+        elif self.hall_style == "chequer":
+            for pa in range(a0 + 2, a1 - 1):
+                for pb in range(b0 + 6, b1 - 5):
+                    self.lay(*at(pa, pb), CHEQUER)
+        else:
+            # A basin in the middle, with a mosaic kerb round it.
+            for x, y in box(cx - 2, cx + 2, cy - 2, cy + 2):
+                if max(abs(x - cx), abs(y - cy)) <= 1 and all(
+                        self.furnishable[yy][xx] for xx, yy in box(cx - 2, cx + 2, cy - 2, cy + 2)):
+                    self.put(x, y, WATER)
+                else:
+                    self.lay(x, y, MOSAIC)
+
+    def lay_rooms(self, leaves, storey, kinds, seed, great="hall", hall_style="plain"):
         """Gives every room a kind (the largest is the storey's great room, a hall unless
         told otherwise, and the one with a door is a hall; one court at most; no two
         rooms in a row alike) and furnishes and floors it."""
-        largest = max(range(len(leaves)), key=lambda i: (leaves[i][1] - leaves[i][0]) * (leaves[i][3] - leaves[i][2]))
+        self.hall_style = hall_style
+        # The great room is the one with the most floor (a box over a shaft has little).
+        largest = max(range(len(leaves)), key=lambda i: sum(self.ground[y][x] for x, y in box(*leaves[i])))
         last, courts = None, 1 if great == "court" else 0
+        # A storey has one court at most and few of each room that draws the eye.
+        most = {"cistern": 2, "terrace": 4, "garden": 2, "shrine": 3, "ruin": 4}
+        count = {}
+        # A small room is a store, or on a storey without stores the first kind that fits one.
+        small = "store" if "store" in kinds else next((k for k in kinds if k in ("terrace", "ruin", "dorm")), "store")
         for i, leaf in enumerate(leaves):
             x0, x1, y0, y1 = leaf
             size = (x1 - x0 + 1) * (y1 - y0 + 1)
@@ -371,9 +454,15 @@ class Floor:
             elif any(self.grid[y][x] == " " for x, y in box(x0, x1, y0, y1)):
                 kind = "hall"  # the hall one enters by a door
             elif size < 200 and kind not in ("store", "ruin"):
-                kind = "store"
+                kind = small
+            if count.get(kind, 0) >= most.get(kind, 99):
+                kind = next((k for k in kinds if count.get(k, 0) < most.get(k, 99) and k not in (kind, "court")),
+                            "store" if "store" in kinds else "bare")  # bare paving: a rest for the eye
+            count[kind] = count.get(kind, 0) + 1
             courts += kind == "court"
             last = kind
+            # Only the great room gets the storey's piece; other halls are colonnades.
+            self.hall_style = hall_style if i == largest else "plain"
             self.furnish(leaf, kind, mix(seed, i))
             own = room_floor(kind, storey)
             for x, y in box(x0, x1, y0, y1):
@@ -381,31 +470,30 @@ class Floor:
                     self.floor[y][x] = own
 
     def weather(self, seed, windy=0.0):
-        """Sand blown in along the outer walls, cracked slabs at the shafts."""
+        """Sand blown in along the outer walls in drifts, cracked slabs at the shafts'
+        rims; under the open sky (windy) the sand lies across the floor too."""
         for y in range(ROWS):
             for x in range(COLS):
                 c = self.floor[y][x]
-                if not self.ground[y][x] or self.sides[y][x] or c not in (FLAGS, TERRACOTTA, CHEQUER, MOSAIC):
+                if not self.ground[y][x] or self.sides[y][x] or c not in (FLAGS, TERRACOTTA, MOSAIC):
                     continue
                 near = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)
                         if inside(x + dx, y + dy)]
-                wall_dist = min(x - 1, COLS - 2 - x, y - 1, ROWS - 2 - y)
-                drift = noise(seed, x, y, 6.0) - wall_dist * (0.035 - windy) + windy * 4
-                if "}" in near or ";" in near:
+                wall_dist = min(x - 2, COLS - 3 - x, y - 2, ROWS - 3 - y)
+                drift = noise(seed, x, y, 7.0) - wall_dist * (0.12 - windy * 5) + windy * 6
+                if any(c in ("{", "}", ";") for c in near):
                     self.floor[y][x] = CRACKED_FLAGS
-                elif drift > 0.64:
+                elif drift > 0.72:
                     self.floor[y][x] = DRIFT
-                elif drift > 0.52:
+                elif drift > 0.58:
                     self.floor[y][x] = DRIFTED
-                elif "3" in near and c != MOSAIC:
-                    self.floor[y][x] = WALL_BASE
 
     def wear(self, seed):
         """Worn patches in the rooms' floors: cracked slabs, sand trodden in."""
         for y in range(ROWS):
             for x in range(COLS):
                 c = self.floor[y][x]
-                if self.ground[y][x] and not self.sides[y][x] and c in WORN and noise(seed, x, y, 2.5) > 0.78:
+                if self.ground[y][x] and not self.sides[y][x] and c in WORN and noise(seed, x, y, 1.7) > 0.83:
                     self.floor[y][x] = WORN[c]
 
     def cells(self):
@@ -421,13 +509,15 @@ class Floor:
         return out
 
 
-ROOM_FLOORS = {"hall": 0, "store": 1, "armoury": 2, "court": DRIFTED, "shrine": MOSAIC, "library": 2,
-               "dorm": 1, "cistern": 2, "ruin": DRIFTED}
+ROOM_FLOORS = {"hall": 0, "store": DRIFTED, "armoury": 1, "court": DRIFTED, "shrine": MOSAIC, "library": 1,
+               "dorm": 1, "cistern": 0, "ruin": 0, "terrace": 0, "garden": 0, "bare": 0}
 
 
 def room_floor(kind, storey):
     own = ROOM_FLOORS[kind]
     if isinstance(own, str):
         return own
+    if own == 0:
+        return storey
     at = FLOOR_CYCLE.index(storey) if storey in FLOOR_CYCLE else 0
     return FLOOR_CYCLE[(at + own) % len(FLOOR_CYCLE)]

@@ -81,20 +81,68 @@ def joined(grid):
     return [[find(v) if v >= 0 else -1 for v in row] for row in label]
 
 
-def seeds_for(cells, k, seed):
-    """k cells spread over the field: each the farthest from those chosen before."""
-    start = cells[mix(seed, len(cells)) % len(cells)]
-    chosen = [start]
-    best = {c: (c[0] - start[0]) ** 2 + (c[1] - start[1]) ** 2 for c in cells}
-    while len(chosen) < k:
-        c = max(cells, key=lambda c: (best[c], -mix(seed, c[0], c[1])))
-        chosen.append(c)
-        for d in cells:
-            best[d] = min(best[d], (d[0] - c[0]) ** 2 + (d[1] - c[1]) ** 2)
-    return chosen
+def ledges(grid, fset, rest, seed):
+    """Landings along the rim: the floor runs out into the shaft in straight-edged steps
+    of their own depth, a few cells long each, so the rim is built, not ragged."""
+    out = set()
+    for x, y in rest:
+        for dx, dy in STEP:
+            fx, fy = x - dx, y - dy
+            if not inside(fx, fy) or (fx, fy) in fset or grid[fy][fx][0] in STOPS:
+                continue
+            # The floor lies at (fx, fy); the ledge runs from it in (dx, dy).
+            along, at = (x, y) if dy else (y, x)
+            length = 5 + mix(seed, at, dx, dy) % 5
+            seg = (along + mix(seed, at, 3) % length) // length
+            depth = mix(seed, seg, at, dx, dy) % 7
+            depth = 0 if depth < 3 else depth - 2          # most of the rim is plain
+            for j in range(depth):
+                c = (x + j * dx, y + j * dy)
+                if c in rest:
+                    out.add(c)
+    return out
 
 
-def plan_field(grid, field, keep, seed, k):
+def beams(rest, cut, target, seed):
+    """Straight beams across the field, each cutting the box it crosses the longer way,
+    at an uneven place, until every well is small: wells of their own sizes between
+    masonry that runs true, as a builder spans a shaft."""
+    free = set(rest) - cut
+    out = set()
+
+    def split(x0, x1, y0, y1, depth):
+        cells = [(x, y) for x, y in free if x0 <= x <= x1 and y0 <= y <= y1 and (x, y) not in out]
+        n = len(cells)
+        if n <= target or (n <= LIMIT - 15 and mix(seed, x0, y0, depth) % 3 == 0):
+            return
+        xs, ys = [x for x, y in cells], [y for x, y in cells]
+        x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
+        w, h = x1 - x0 + 1, y1 - y0 + 1
+        vertical = w * 4 >= h * 3
+        first, size = (x0, w) if vertical else (y0, h)
+        if size < 5:
+            vertical = not vertical
+            first, size = (x0, w) if vertical else (y0, h)
+        lo, hi = first + size * 3 // 10, first + size * 7 // 10
+        at = lo + mix(seed, depth, x0, y0, 5) % max(1, hi - lo + 1)
+        thick = 2 if size > 36 and depth < 2 else 1
+        for x, y in cells:
+            if at <= (x if vertical else y) < at + thick:
+                out.add((x, y))
+        if vertical:
+            split(x0, at - 1, y0, y1, depth + 1)
+            split(at + thick, x1, y0, y1, depth + 1)
+        else:
+            split(x0, x1, y0, at - 1, depth + 1)
+            split(x0, x1, at + thick, y1, depth + 1)
+
+    xs, ys = [x for x, y in free], [y for x, y in free]
+    if free:
+        split(min(xs), max(xs), min(ys), max(ys), 0)
+    return out
+
+
+def plan_field(grid, field, keep, seed, target):
     """Which cells of the field stay holes and which become the cut between wells."""
     fset = set(field)
     lanes = {c for c in field if c in keep}
@@ -107,22 +155,8 @@ def plan_field(grid, field, keep, seed, k):
     rest = [c for c in field if c not in lanes and c not in cut]
     if not rest:
         return cut
-    k = max(1, min(k, len(rest)))
-    centres = seeds_for(rest, k, seed)
-    for x, y in rest:
-        warp = 1.0 + 0.45 * noise(seed, x, y, 6.0)
-        d = sorted(((x - cx) ** 2 + ((y - cy) * 1.2) ** 2) ** 0.5 * warp for cx, cy in centres)
-        width = 0.7 + 2.2 * noise(seed + 7, x, y, 8.0)
-        if len(d) > 1 and d[1] - d[0] < width:
-            cut.add((x, y))
-    # Galleries: the floor runs out into the field here and there along its rim.
-    for x, y in rest:
-        if (x, y) in cut:
-            continue
-        rim = any(inside(x + dx, y + dy) and (x + dx, y + dy) not in fset and grid[y + dy][x + dx][0] not in STOPS
-                  for dx in (-2, -1, 0, 1, 2) for dy in (-2, -1, 0, 1, 2))
-        if rim and noise(seed + 3, x, y, 5.0) > 0.58:
-            cut.add((x, y))
+    cut |= ledges(grid, fset, rest, seed)
+    cut |= beams(rest, cut, target, seed)
     return cut
 
 
@@ -218,9 +252,9 @@ def shape(m, grid, keep, no_pier, seed):
     for n, field in enumerate(fields(grid)):
         if len(field) <= LIMIT:
             continue
-        k = max(2, len(field) // WELL)
+        target = WELL
         for attempt in range(8):
-            cut = plan_field(grid, field, keep, mix(seed, n, attempt), k)
+            cut = plan_field(grid, field, keep, mix(seed, n, attempt), target)
             change = resolve(grid, field, cut, label, no_pier)
             trial = [row[:] for row in grid]
             for (x, y), c in change.items():
@@ -228,8 +262,12 @@ def shape(m, grid, keep, no_pier, seed):
             here = set(field)
             if all(len(f) <= LIMIT for f in fields(trial) if f[0] in here):
                 break
-            k += max(1, k // 4)
+            target = target * 4 // 5
         else:
             raise SystemExit(f"map {m}: the field of {len(field)} holes at {field[0]} cannot be broken into wells")
         grid = trial
+    # The wells are dark; the ringed picture is kept for the paths a ride takes over them.
+    dark = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == "}" and (x, y) not in keep]
+    for x, y in dark:
+        grid[y][x] = "{"
     return grid

@@ -21,15 +21,18 @@ How the town is laid out, and why it is safe:
 - Behind the houses lie their gardens: lawns ("~"), flower beds ("$") and fruit
   trees; what is left between the blocks are greens and yards. Squares ("&" with
   worn edges "7") open round the signs and the set pieces.
-- Each map has a quarter of its own: the canal and the bell tower (71), the
-  town hall and the rich houses round it (72), the market and the town square
-  (73), the craftsmen's workshops and yards (74), the old quarter round the
-  treasury (75) and the gate road with its inns (76).
+- Each map has a quarter of its own: the canal with its quayside warehouses and
+  the bell tower (71), the town hall and the rich houses' walled gardens round the
+  mayor's garden (72), the market square of stalls and the town square (73), the
+  craftsmen's workshops with their fenced yards round a square (74), the old
+  quarter round the treasury and its cloister garden (75) and the gate road with
+  its inns and their paddocks (76). A few lanes bend, so the plan is no grid.
 Every sign, pickup, door, event cell, switch, gate, hole, ride lane and creature
 cell stays where it is; a check after each house and after every map proves that
 each cell the player could reach before can still be reached. Python 3 standard
 library only.
 """
+import math
 import os
 import sys
 from collections import deque
@@ -91,9 +94,9 @@ LAMP_COLUMNS = {71: [104], 72: [40], 73: [104], 74: [40], 75: [104], 76: [40]}
 QUARTERS = {
     71: dict(width=(5, 9), depth=(4, 6), shops=6, garden=6),   # the canal: boatmen and bargees
     72: dict(width=(7, 11), depth=(5, 7), shops=9, garden=9),  # round the town hall: the rich
-    73: dict(width=(5, 9), depth=(4, 5), shops=3, garden=5),   # the market: shops and inns
+    73: dict(width=(5, 9), depth=(4, 5), shops=3, garden=5, boxes=3),   # the market: shops and inns
     74: dict(width=(6, 10), depth=(4, 6), shops=2, garden=4, yards=True),  # the craftsmen's workshops
-    75: dict(width=(5, 8), depth=(4, 6), shops=6, garden=7),   # the old quarter
+    75: dict(width=(5, 8), depth=(4, 6), shops=6, garden=7, boxes=3),   # the old quarter
     76: dict(width=(6, 10), depth=(4, 6), shops=4, garden=6),  # the gate road: inns and stables
 }
 
@@ -197,6 +200,7 @@ class Town:
         self.seed = mix(number, 4242)
         self.quarter = QUARTERS[number]
         self.doors = []  # (x, y) of each house's door, for the name boards
+        self.plots = []  # (x0, y0, x1, y1, shop) of each house
         self.points = 0  # points of the money boxes laid out here
         self.boxes = 0  # a few shopkeepers only have left their money box behind
 
@@ -270,8 +274,28 @@ class Town:
             self.street(1, row - 1, COLS - 2, row + 1)
         for col in LAMP_COLUMNS[self.number]:
             self.street(col - 1, 1, col + 1, ROWS - 2)
-        for x0, y0, x1, y1 in lanes:
-            self.street(x0, y0, x1, y1)
+        for lane in lanes:
+            if len(lane) == 4:
+                self.street(*lane)
+            else:
+                self.bend(*lane)
+
+    def bend(self, x0, y0, x1, y1, sway):
+        """A lane that bends: it leaves and meets the straight line at its ends and
+        swings up to `sway` cells off it between them (one arc, or an S when sway is
+        given as a pair)."""
+        across = x1 - x0 > y1 - y0
+        length = (x1 - x0) if across else (y1 - y0)
+        a, b = (sway, 0) if isinstance(sway, int) else sway
+        for k in range(length + 1):
+            t = k / max(1, length)
+            off = round(a * math.sin(math.pi * t) + b * math.sin(2 * math.pi * t))
+            if across:
+                x, y = x0 + k, y0 + off
+                self.street(x, y, x, y + (y1 - y0))
+            else:
+                x, y = x0 + off, y0 + k
+                self.street(x, y, x + (x1 - x0), y)
 
     def square(self, cx, cy, radius, fountain=True):
         """A round square of flagstones, its rim worn, and a fountain off its middle."""
@@ -292,6 +316,11 @@ class Town:
             ring = [(fx + dx, fy + dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
             if all(self.grid[y][x] == PAVING and (x, y) not in self.keep and self.d_fixed[y][x] >= 2 for x, y in ring):
                 self.put(fx, fy, FOUNTAIN)
+                # Lime trees stand round the fountain where the square is wide enough for them.
+                for dx, dy in ((-3, -3), (3, -3), (-3, 3), (3, 3)):
+                    x, y = fx + dx, fy + dy
+                    if radius >= 5 and self.grid[y][x] == PAVING and (x, y) not in self.keep and self.d_fixed[y][x] >= 2:
+                        self.put(x, y, TREE)
                 return
 
     def signs_squares(self):
@@ -404,7 +433,7 @@ class Town:
         for x, y in path:
             self.grid[y][x] = WORN
         box = None
-        if shop and mix(self.seed, k, 11) % 2 == 0 and self.boxes < 4:
+        if shop and mix(self.seed, k, 11) % 2 == 0 and self.boxes < self.quarter.get("boxes", 4):
             self.boxes += 1
             box = (x1 - 1, y0 + 1)
             value = 10 * (1 + mix(self.seed, k, 12) % 3)
@@ -420,6 +449,7 @@ class Town:
             self.used[c] = "path"
         self.used[(door, y1 + 1)] = self.used.get((door, y1 + 1), "path")
         self.doors.append((door, y1))
+        self.plots.append((x0, y0, x1, y1, shop))
         if box:
             self.points += value
         return True
@@ -440,7 +470,7 @@ class Town:
                     continue
                 if d_street[y][x] <= 1:
                     self.grid[y][x] = COBBLES
-                elif d_house[y][x] <= reach and self.quarter.get("yards"):
+                elif d_house[y][x] <= 2 and self.quarter.get("yards"):
                     # The craftsmen work in trodden yards behind their shops, timber stacked by the wall.
                     n = noise(s + 8, x, y, 4)
                     stack = d_house[y][x] == 2 and self.used.get((x, y + 2)) == "house" and n > 0.6
@@ -449,7 +479,7 @@ class Town:
                     self.garden(x, y, d_house[y][x])
                 else:
                     n = noise(s + 5, x, y, 8)
-                    self.grid[y][x] = LAWN if n < 0.55 else (WORN if n < 0.8 else COBBLES)
+                    self.grid[y][x] = LAWN if n < 0.7 else (WORN if n < 0.88 else COBBLES)
         # Worn patches on the streets where the traffic is heaviest.
         for (x, y), role in self.used.items():
             if role == "street" and (x, y) not in self.keep and self.grid[y][x] == COBBLES:
@@ -516,7 +546,8 @@ class Town:
             for places in found:
                 for k, (x0, y0) in enumerate(places[3:]):
                     spots = [(x, y) for y in range(y0 + 1, y0 + 8) for x in range(x0 + 1, x0 + 8)
-                             if self.grid[y][x] == LAWN and (x, y) not in self.keep and (x, y) not in self.used]
+                             if self.grid[y][x] == LAWN and (x, y) not in self.keep
+                             and self.used.get((x, y), "garden") == "garden"]
                     if not spots:
                         continue
                     x, y = spots[mix(self.seed, x0, y0, k) % len(spots)]
@@ -563,6 +594,8 @@ def build(number):
     town.signs_squares()
     town.reach_cache = reachable(town.grid, town.inner_seeds)
     town.line_streets()
+    if "after" in plan:
+        plan["after"](town)
     town.dress_ground()
     town.plant_trees()
     town.break_stamps()
@@ -630,6 +663,158 @@ def bell_tower(town):
     brick_ring(town, 86, 67, 7, 4, PLANKS, doorway=89)
     town.put(91, 68, "!30")
     town.points += 30
+    warehouses(town)
+
+
+def warehouses(town):
+    """Warehouses along both quays, their doors open to the water, each its own length."""
+    widths = [11, 8, 13, 9, 10, 7, 12]
+    k = 0
+    for y0, north_door in ((64, False), (80, True)):
+        x = 3
+        while x < COLS - 10:
+            w = widths[(k + x) % len(widths)]
+            h = 6
+            cells = [(cx, cy) for cy in range(y0 - 1, y0 + h + 1) for cx in range(x - 1, x + w + 1)]
+            if not all(town.free(cx, cy) and town.d_fixed[cy][cx] >= 2 for cx, cy in cells):
+                x += 1
+                continue
+            door = x + 2 + mix(town.seed, x, y0) % (w - 4)
+            brick_ring(town, x, y0, w, h, PLANKS, doorway=None)
+            dy = y0 if north_door else y0 + h - 1
+            town.put(door, dy, DOORWAY)
+            step = y0 - 1 if north_door else y0 + h
+            for py in (range(step, 70, -1) if north_door else range(step, 72)):
+                if town.free(door, py):
+                    town.put(door, py, WORN)
+                    town.used[(door, py)] = "path"
+            k += 1
+            x += w + 2 + k % 3
+
+
+def wall_gardens(town, upper, fill):
+    """A wall round the ground behind each house that has room for one, with a gate
+    in it: upper-case letters for brick, lower-case for timber."""
+    for n, (x0, y0, x1, y1, shop) in enumerate(town.plots):
+        for depth in (6, 5, 4, 3):
+            gx0, gx1, gy0, gy1 = x0 - 1, x1 + 1, y0 - depth, y0 - 1
+            cells = [(x, y) for y in range(gy0, gy1 + 1) for x in range(gx0, gx1 + 1)]
+            if gy0 < 2 or not all(town.free(x, y) and town.d_fixed[y][x] >= 2 for x, y in cells):
+                continue
+            if any(town.used.get((x, gy0 - 1)) in ("house", "piece", "garden") for x in range(gx0, gx1 + 1)):
+                continue
+            before = [row[:] for row in town.grid]
+            gate = gx0 + 2 + mix(town.seed, n, 21) % (gx1 - gx0 - 3)
+            for x, y in cells:
+                top = int(y == gy0 and x != gate)
+                left, right = int(x == gx0), int(x == gx1)
+                bottom = int(y == gy1 and x in (gx0, gx1))
+                letter = wall_letter(top, left, bottom, right)
+                town.grid[y][x] = fill(town, x, y, gx0, gy0, gx1, gy1, n) if letter == PLANKS else (
+                    letter.upper() if upper else letter)
+            seen = reachable(town.grid, town.inner_seeds)
+            inside = [(x, y) for x, y in cells if town.grid[y][x][0] not in '"']
+            if town.reach_cache - set(cells) - seen or not all(c in seen for c in inside):
+                town.grid = before
+                continue
+            town.reach_cache = seen
+            for c in cells:
+                town.used[c] = "garden"
+            break
+
+
+def rich_garden(town, x, y, gx0, gy0, gx1, gy1, n):
+    """Beds along the walls, a lawn, a tree in the middle of the larger gardens."""
+    mid = ((gx0 + gx1) // 2 + mix(town.seed, n, 22) % 2, (gy0 + gy1) // 2)
+    if (x, y) == mid and gx1 - gx0 >= 8 and gy1 - gy0 >= 4:
+        return TREE
+    if y == gy1 or (y == gy0 + 1 and mix(town.seed, n, 23) % 2):
+        return FLOWERS if (x + n) % 4 else LAWN
+    return LAWN
+
+
+def craft_yard(town, x, y, gx0, gy0, gx1, gy1, n):
+    """Trodden ground, timber stacked along the back fence."""
+    if y == gy0 + 1 and (x - gx0 + n) % 5 < 3:
+        return PLANKS
+    return COBBLES if noise(town.seed + 9, x, y, 3) > 0.7 else WORN
+
+
+def paddock(town, x, y, gx0, gy0, gx1, gy1, n):
+    """The inns' paddocks: grazed grass, trodden bare by the gate."""
+    return WORN if noise(town.seed + 10, x, y, 4) > 0.6 or y == gy0 + 1 else LAWN
+
+
+def paddocks(town):
+    wall_gardens(town, False, paddock)
+    park(town, 25, 15, 22, 76, "The inn's paddock. Travellers' horses graze here while their riders rest.", 0,
+         fenced=True)
+
+
+def park(town, w, h, cx, cy, sign, points, cloister=False, fenced=False):
+    """A walled park on the ground the houses left: a gate in each wall, paths
+    crossing at a fountain, beds and trees in its four quarters. A cloister has its
+    gates north and south only and a walk round the inside of its wall instead; a
+    fenced one is a paddock of timber rails, grazed grass and a few old trees."""
+    box = town.find_box(w, h, cx, cy, margin=1)
+    if box is None:
+        sys.exit("map %d: no room for the park near (%d, %d)" % (town.number, cx, cy))
+    x0, y0 = box
+    x1, y1 = x0 + w - 1, y0 + h - 1
+    mx, my = (x0 + x1) // 2, (y0 + y1) // 2
+    before = [row[:] for row in town.grid]
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            gate = x == mx or (y == my and not cloister)
+            top, bottom = int(y == y0 and not gate), int(y == y1 and not gate)
+            left, right = int(x == x0 and not gate), int(x == x1 and not gate)
+            letter = wall_letter(top, left, bottom, right)
+            if letter != PLANKS:
+                town.grid[y][x] = letter if fenced else letter.upper()
+            elif fenced:
+                worn = noise(town.seed + 11, x, y, 3) > 0.86 or (abs(x - mx) <= 1 and y <= y0 + 2)
+                town.grid[y][x] = WORN if worn else LAWN
+            elif cloister and (x in (x0 + 1, x1 - 1) or y in (y0 + 1, y1 - 1) or (x == mx and y in (y0, y1))):
+                town.grid[y][x] = PAVING
+            elif cloister:
+                town.grid[y][x] = FLOWERS if x in (x0 + 2, x1 - 2) and (y - y0) % 3 else LAWN
+            elif abs(x - mx) <= 1 or abs(y - my) <= 1:
+                town.grid[y][x] = WORN if x in (x0, x1) or y in (y0, y1) else PAVING
+            else:
+                # Each quarter: a lawn with a bed along its inner corner and a tree
+                # further in, no two quarters alike.
+                qx, qy = int(x > mx), int(y > my)
+                ix, iy = abs(x - mx), abs(y - my)
+                bed = (ix == 2 and iy <= 2 + (qx + 2 * qy) % 3) or (iy == 2 and ix <= 3 + (qx * 2 + qy) % 3)
+                town.grid[y][x] = FLOWERS if bed else LAWN
+    if not fenced:
+        for dx, dy in STEP:
+            town.grid[my + dy][mx + dx] = FLOWERS
+        town.grid[my][mx] = FOUNTAIN
+    for qx, qy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+        x = mx + qx * (w // 4 + (qx + qy + 2) % 2)
+        y = my + qy * (h // 4 + (qx > 0))
+        if town.grid[y][x] == LAWN:
+            town.grid[y][x] = TREE
+    town.grid[my - 2][mx - 2] = "?" + sign
+    if points:
+        town.grid[y0 + 1][x1 - 1] = "!%d" % points
+        town.points += points
+    seen = reachable(town.grid, town.inner_seeds)
+    cells = {(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
+    if town.reach_cache - cells - seen or (x1 - 1, y0 + 1) not in seen:
+        sys.exit("map %d: the park would shut a way" % town.number)
+    town.reach_cache = seen
+    town.claim(x0, y0, x1, y1)
+
+
+def walled_gardens(town):
+    wall_gardens(town, True, rich_garden)
+    park(town, 23, 15, 92, 80, "The mayor's garden. Its gates stand open to the whole town by day.", 20)
+
+
+def fenced_yards(town):
+    wall_gardens(town, False, craft_yard)
 
 
 def fountain_court(town, cx, cy):
@@ -653,15 +838,40 @@ def town_hall(town):
     town.square(20, 30, 4)
 
 
+def stall_row(town, x0, x1, y):
+    """Stalls facing each other across an aisle: awnings open to the south on row y,
+    the aisle below, awnings open to the north under it."""
+    for x in range(x0, x1 + 1):
+        town.put(x, y, STALL_SOUTH)
+        town.put(x, y + 1, WORN)
+        town.put(x, y + 2, STALL_NORTH)
+
+
 def market(town):
-    x0, y0 = town.find_box(12, 5, 45, 30)
-    pave(town, x0, y0, x0 + 11, y0 + 4)
-    for k in range(10):
-        town.put(x0 + 1 + k, y0 + 1, STALL_SOUTH)
-        town.put(x0 + 1 + k, y0 + 2, WORN)
-        town.put(x0 + 1 + k, y0 + 3, STALL_NORTH)
-    town.claim(x0, y0, x0 + 11, y0 + 4)
-    town.put(x0, y0 + 2, "?The market of Hiacojira: fruit, cloth, and all the town's news.")
+    """The market square: two lanes of stalls of uneven length either side of a
+    fountain, the passages between them left open."""
+    w, h = 24, 15
+    x0, y0 = town.find_box(w, h, 45, 27)
+    pave(town, x0, y0, x0 + w - 1, y0 + h - 1)
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            if x in (x0, x0 + w - 1) or y in (y0, y0 + h - 1):
+                town.put(x, y, WORN)
+    stall_row(town, x0 + 2, x0 + 10, y0 + 2)
+    stall_row(town, x0 + 14, x0 + 20, y0 + 2)
+    stall_row(town, x0 + 3, x0 + 8, y0 + 10)
+    stall_row(town, x0 + 12, x0 + 21, y0 + 10)
+    cx, cy = x0 + 12, y0 + 7
+    town.put(cx, cy, FOUNTAIN)
+    for dx, dy in STEP:
+        town.put(cx + dx, cy + dy, FLOWERS)
+    town.put(x0 + 2, y0 + 7, TREE)
+    town.put(x0 + w - 3, y0 + 7, TREE)
+    town.claim(x0, y0, x0 + w - 1, y0 + h - 1)
+    town.put(x0 + 5, y0 + 7, "?The market of Hiacojira: fruit, cloth, and all the town's news.")
+    # A coin a stallholder dropped in the crush of the aisle.
+    town.put(x0 + 18, y0 + 11, "!20")
+    town.points += 20
 
 
 def gate_tower(town, x0, y0):
@@ -694,6 +904,7 @@ def workshops(town):
     pave(town, 17, 42, 24, 47)
     # The boulder pen, clear of building.
     town.claim(58, 60, 68, 70)
+    town.square(32, 77, 5)  # the craftsmen's square, where the carts load
 
 
 def treasury(town):
@@ -704,6 +915,11 @@ def treasury(town):
         town.put(x, y, "!100")  # the town's chests, left since the war
     pave(town, 31, 44, 35, 56)  # the treasury's forecourt, where its sign stands
     town.square(70, 70, 5)
+
+
+def old_quarter(town):
+    park(town, 19, 13, 60, 40, "The old cloister garden. The monks kept it long before the town had walls.", 20,
+         cloister=True)
 
 
 def gatehouse(town):
@@ -727,14 +943,20 @@ NAME_BOARDS = {
 # Each map's lanes (x0, y0, x1, y1, inclusive) besides its old ways and the lamps'
 # streets, the set pieces, and cells reached only by ride that the check starts from.
 PLANS = {
-    71: dict(lanes=[(28, 1, 30, 71), (1, 12, 118, 13), (1, 40, 118, 41), (60, 32, 62, 60), (80, 1, 82, 39)],
+    71: dict(lanes=[(28, 1, 30, 71), (1, 12, 118, 13, 4), (1, 40, 118, 41, (2, 4)), (60, 32, 62, 60),
+                        (80, 1, 82, 39, -4)],
              pieces=bell_tower),
-    72: dict(lanes=[(1, 20, 118, 21), (60, 1, 62, 55), (90, 1, 91, 55), (1, 40, 39, 41), (15, 1, 16, 39)],
-             pieces=town_hall),
-    73: dict(lanes=[(1, 30, 27, 31), (70, 1, 71, 49), (33, 40, 99, 40), (1, 80, 99, 81)], pieces=market_and_gate),
-    74: dict(lanes=[(1, 30, 118, 31), (80, 1, 81, 55), (20, 66, 21, 88), (100, 1, 101, 55)], pieces=workshops),
-    75: dict(lanes=[(1, 68, 118, 69), (80, 1, 81, 48), (20, 1, 21, 44), (80, 52, 81, 88)], pieces=treasury),
-    76: dict(lanes=[(1, 50, 118, 51), (70, 23, 71, 88), (20, 1, 21, 49), (100, 52, 101, 88)], pieces=gatehouse),
+    72: dict(lanes=[(1, 20, 118, 21, 5), (60, 1, 62, 55, (0, 4)), (90, 1, 91, 55), (1, 40, 39, 41),
+                        (15, 1, 16, 39, -3)],
+             pieces=town_hall, after=walled_gardens),
+    73: dict(lanes=[(1, 30, 27, 31), (70, 1, 71, 49, 4), (33, 40, 99, 40), (1, 80, 99, 81, (-3, 3))],
+             pieces=market_and_gate),
+    74: dict(lanes=[(1, 30, 118, 31, (4, -3)), (80, 1, 81, 55, -4), (20, 66, 21, 88), (100, 1, 101, 55)],
+             pieces=workshops, after=fenced_yards),
+    75: dict(lanes=[(1, 68, 118, 69, (-4, 3)), (80, 1, 81, 48, 4), (20, 1, 21, 44), (80, 52, 81, 88)],
+             pieces=treasury, after=old_quarter),
+    76: dict(lanes=[(1, 50, 118, 51, 5), (70, 23, 71, 88, (0, -4)), (20, 1, 21, 49), (100, 52, 101, 88)],
+             pieces=gatehouse, after=paddocks),
 }
 
 
