@@ -928,6 +928,8 @@ def build_shrine(number, stem):
         if grid[y][x] in ("0", "4", "~"):
             grid[y][x] = "1"
     shrine_halls(grid, number)
+    pilgrims_road(grid, number)
+    canal_bank(grid, number)
     return grid
 
 
@@ -995,6 +997,36 @@ def shrine_halls(grid, number):
         for x, y in ((x0 + 2, y0 + 2), (x1 - 2, y0 + 2), (x0 + 2, y1 - 2), (x1 - 2, y1 - 2)):
             if grid[y][x] == "8":
                 grid[y][x] = "1"
+
+
+# The pilgrims' way across the approach's meadow (map: corner points): from where the
+# paving of the north way ends, over the meadow and down the east walk to the halls.
+ROADS = {103: [(60, 26), (64, 31), (78, 32), (90, 35), (97, 40), (97, 51)]}
+# The canal between the watchers' halls (map: its columns and its north row): its
+# north bank is drawn in bays and spits, the water never narrower than two rows.
+CANALS = {103: (42, 99, 54)}
+
+
+def pilgrims_road(grid, number):
+    for (ax, ay), (bx, by) in zip(ROADS.get(number, []), ROADS.get(number, [])[1:]):
+        steps = max(abs(bx - ax), abs(by - ay))
+        for i in range(steps + 1):
+            cx, cy = ax + (bx - ax) * i / steps, ay + (by - ay) * i / steps
+            for y in range(round(cy) - 1, round(cy) + 2):
+                for x in range(round(cx) - 1, round(cx) + 2):
+                    if grid[y][x] in ("0", "4", "~") and (x - cx) ** 2 + (y - cy) ** 2 <= 1.6:
+                        grid[y][x] = "8"
+
+
+def canal_bank(grid, number):
+    if number not in CANALS:
+        return
+    x0, x1, top = CANALS[number]
+    for x in range(x0, x1 + 1):
+        bank = int(2.6 * noise(number * 19 + 3, x, 0, 5))
+        for y in range(top, top + bank):
+            if grid[y][x] == "2" and grid[y - 1][x] in ("0", "4", "~"):
+                grid[y][x] = "4" if mix(number, x, y, 33) % 3 else "0"
 
 
 def main():
