@@ -264,7 +264,7 @@ def reshape(grid, m, landings, opened):
     before = [row[:] for row in grid]
     print(f"map {m}: lakes", dress_lakes(grid, m, CREATURES.get(m, []), bank_char, (), 2))
     # The reed islets may bring a screen of water to the share where it wants something
-    # to meet: there the lake stays open.
+    # to meet: there the lake stays as it was.
     for by in range(3):
         for bx in range(3):
             xs, ys = range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
@@ -272,8 +272,8 @@ def reshape(grid, m, landings, opened):
                     and not block_has_poi(grid, xs, ys, MOVERS.get(m, set())):
                 for y in ys:
                     for x in xs:
-                        if before[y][x] == "2":
-                            grid[y][x] = "2"
+                        if before[y][x] in ("2", "3"):
+                            grid[y][x] = before[y][x]
 
 
 # What the player cannot step on (in every entry set of the tile alphabet), and water
