@@ -106,13 +106,41 @@ HUT = [  # a shepherd's hut of drystone walls on a flagstone floor, its door to 
     "B88888D",
     "ICC8CCJ",
 ]
-PENS = [  # two hedged sheep pens side by side, each with a gap for a gate
-    "eaaaafeaaaaf",
-    "b0000db0000d",
-    "b0000db0000d",
-    "b0000db0000d",
-    "icc0cjicc0cj",
-]
+def pens_stamp(letter):
+    """Hedged sheep pens, each farm's own: a big fold and a smaller one beside it, set
+    a little apart or back, their gates on different sides."""
+    n = LETTERS.index(letter)
+    h = [hash01(n, k, 61) for k in range(6)]
+    w1, h1 = 4 + round(3 * h[0]), 3 + round(2 * h[1])
+    w2, h2 = 2 + round(2 * h[2]), 2 + round(h[3])
+    gap = round(2 * h[4])  # 0: the small pen leans on the big one's hedge
+    drop = round((h1 - h2) * h[5])
+    width = w1 + 2 + gap + w2 + 2
+    rows = [[" "] * width for _ in range(max(h1, h2 + drop) + 2)]
+
+    def pen(x0, y0, w, hh, gate):
+        for y in range(hh + 2):
+            for x in range(w + 2):
+                top, bottom, left, right = y == 0, y == hh + 1, x == 0, x == w + 1
+                c = "0"
+                if top:
+                    c = "e" if left else "f" if right else "a"
+                elif bottom:
+                    c = "i" if left else "j" if right else "c"
+                elif left:
+                    c = "b"
+                elif right:
+                    c = "d"
+                rows[y0 + y][x0 + x] = c
+        gx, gy = gate
+        rows[y0 + gy][x0 + gx] = "0"
+
+    pen(0, 0, w1, h1, (1 + (n * 3) % w1, h1 + 1))
+    side = (w2 + 1, 1 + n % h2) if n % 2 else (1 + n % w2, h2 + 1)
+    pen(w1 + 2 + gap, drop, w2, h2, side)
+    return ["".join(r) for r in rows]
+
+
 CAIRN_POINTS = "!25@"
 CAIRN = [  # a cairn on a paved hilltop: flagstones round a heap of stones
     " 888 ",
@@ -143,7 +171,7 @@ def circle_stamp():
     return rows
 
 
-STAMPS = {"hut": HUT, "pens": PENS, "cairn": CAIRN, "circle": circle_stamp()}
+STAMPS = {"hut": HUT, "cairn": CAIRN, "circle": circle_stamp()}
 FINDS = {"hut": (3, 2), "pens": (2, 2), "cairn": (1, 2), "circle": (5, 5)}  # (column, row) in the stamp
 
 
@@ -191,9 +219,9 @@ def paved_patch(grid, bx, by):
     return None
 
 
-def place(grid, kind, bx, by):
+def place(grid, kind, bx, by, letter):
     for choice in FALLBACK[kind]:
-        stamp = STAMPS[choice]
+        stamp = pens_stamp(letter) if choice == "pens" else STAMPS[choice]
         h, w = len(stamp), len(stamp[0])
         mx, my = bx * 40 + 20, by * 30 + 15
         spots = sorted(
@@ -259,6 +287,10 @@ def dress_solid(grid, x, y, dist, salt, letter):
     return choice
 
 
+def fray_of(x, y, salt, grain):
+    return 0.09 * (smooth_noise(x, y, 2.5, salt + 8) - 0.5) + 0.06 * (grain - 0.5)
+
+
 def dress_ground(grid, x, y, dist, salt):
     # Two scales, so the patches have ragged outlines rather than the lattice's straight ones.
     region = 0.7 * smooth_noise(x, y, 16, salt) + 0.3 * smooth_noise(x, y, 5, salt + 6)
@@ -266,14 +298,17 @@ def dress_ground(grid, x, y, dist, salt):
     grain = hash01(x, y, salt + 2)
     if next_to(grid, x, y, ".") and dist[y][x] == 1:
         return "#"  # lanes run between hedges
-    if region > 0.72:  # a stony rise: boulders at its foot, crags inside
-        if dist[y][x] <= 1:
-            return "1" if detail > 0.35 or grain < 0.3 else "#"
-        return "3" if detail > 0.45 else "1"
+    if region > 0.72:  # a stony rise: a crag at its crown, boulders tumbled in heaps round it
+        heap = smooth_noise(x, y, 2.2, salt + 9) + 0.8 * (region - 0.72)
+        if region > 0.8 and dist[y][x] > 1 and detail > 0.4:
+            return "3"
+        if heap > 0.55:
+            return "1"
+        return "#" if detail + fray_of(x, y, salt, grain) < 0.55 else '"'
     # Bushes and trees share every rule, so where one gives way to the other is free
     # to be ragged: the scrub's edge frays into the woods, by a finer noise and by
     # each cell's own grain, instead of following the broad noise's smooth egg.
-    fray = 0.09 * (smooth_noise(x, y, 2.5, salt + 8) - 0.5) + 0.06 * (grain - 0.5)
+    fray = fray_of(x, y, salt, grain)
     if region + fray > 0.45:  # scrub: thickets of bushes with trees standing in them
         if region > 0.45:
             return "#" if detail + fray < 0.55 else '"'
@@ -570,6 +605,10 @@ GLADE_LINES = [
     "The path ends in this clearing, under a patch of open sky.",
     "Wild thyme grows here. The shepherds pick it in spring.",
     "Walkers rest in this glade before the climb back out.",
+    "A ring of toadstools grows here. The shepherds keep away from it.",
+    "Woodcutters once stacked their logs here. Moss has taken the stumps.",
+    "Blackberries ripen in this clearing late in the summer.",
+    "An owl roosts in the old beech above this glade.",
 ]
 GLADE_LOOKS = ("pool", "trees", "stones")
 POINT_CELLS = set("?! <>;{|}UVWOPQRSTopq^XYZzvwxy[\\]()*/+-")
@@ -597,15 +636,26 @@ def cut_glades(grid, letter):
                 # Sizes and outlines vary, long hollows and round dells, so no two glades match.
                 h = hash01(bx, by, salt + k)
                 size = (5 + round(5 * h), 6 - round(3 * h)) if k == 0 else (4 + round(3 * h), 3 + round(2 * (1 - h)))
-                found = glades.carve(grid, {SOLID_PLAN}, {OPEN_PLAN, "."}, (bx, by), salt + 31 * count, keep_out, size=size)
+                found = None
+                # Some glades open off another one, so the woods hold a chain of clearings.
+                if floor and hash01(bx + 5 * k, by, salt + 3) < 0.5:
+                    for x, y in floor:
+                        grid[y][x] = CHAIN
+                    found = glades.carve(grid, {SOLID_PLAN}, {CHAIN}, (bx, by), salt + 31 * count, keep_out, size=size)
+                    for x, y in floor:
+                        grid[y][x] = OPEN_PLAN
+                if not found:
+                    found = glades.carve(grid, {SOLID_PLAN}, {OPEN_PLAN, "."}, (bx, by), salt + 31 * count, keep_out, size=size)
                 if not found:
                     break
                 cells, way, entry = found
-                for x, y in cells:
+                cells = cells | lobe(grid, cells, way, keep_out, salt + 17 * count)
+                verge = widen(grid, way, entry, cells, keep_out) if hash01(bx, by + 3 * k, salt + 4) < 0.55 else set()
+                for x, y in cells | verge:
                     grid[y][x] = OPEN_PLAN
                 for x, y in way:
                     grid[y][x] = "."
-                floor |= cells
+                floor |= cells | verge
                 door = next(p for p in cells if any((p[0] + dx, p[1] + dy) in way for dx, dy in glades.SIDES))
                 far, steps = glades.farthest(cells, door)
                 taken = set()
@@ -626,6 +676,53 @@ def cut_glades(grid, letter):
                 if VERBOSE:
                     print("jusk%s block (%d, %d): glade of %d cells, entry %s" % (letter, bx, by, len(cells), entry))
     return floor, finds
+
+
+CHAIN = "g"  # marks the glades cut so far while the next one looks for a way into them
+
+
+def quiet(grid, p, allowed):
+    """No open ground round p but the cells `allowed`: growing there joins nothing new."""
+    x, y = p
+    if not (3 <= x < COLS - 3 and 3 <= y < ROWS - 3) or grid[y][x] != SOLID_PLAN:
+        return False
+    return all(grid[y + dy][x + dx] == SOLID_PLAN or (x + dx, y + dy) in allowed
+               for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+
+def lobe(grid, cells, way, keep_out, salt):
+    """A bay or two pushed out of the glade's rim, so its outline is its own."""
+    added = set()
+    rim = sorted(p for p in cells if any((p[0] + dx, p[1] + dy) not in cells for dx, dy in SIDES))
+    for k in range(1 + round(hash01(len(cells), 1, salt))):
+        cx, cy = rim[int(hash01(k, len(rim), salt + 1) * len(rim))]
+        mx = sum(x for x, _ in cells) / len(cells)
+        my = sum(y for _, y in cells) / len(cells)
+        d = math.hypot(cx - mx, cy - my) or 1
+        r = 1.6 + 1.4 * hash01(cx, cy, salt + 2)
+        ox, oy = cx + (cx - mx) / d * r, cy + (cy - my) / d * r
+        for y in range(int(oy - r) - 1, int(oy + r) + 2):
+            for x in range(int(ox - r) - 1, int(ox + r) + 2):
+                if math.hypot((x - ox) / 1.3, y - oy) <= r and (x, y) not in keep_out:
+                    if quiet(grid, (x, y), cells | added | set(way)):
+                        added.add((x, y))
+    # Only what joins the glade side by side stays.
+    return next((set(piece) - cells for piece in open_pieces(cells | added) if set(piece) & cells), set())
+
+
+def widen(grid, way, entry, cells, keep_out):
+    """Grass along one side of the glade's path: a broad ride in, not a lone track."""
+    verge = set()
+    near_entry = {entry} | {(entry[0] + dx, entry[1] + dy) for dx, dy in SIDES}
+    for x, y in way:
+        for dx, dy in ((1, 0), (0, 1)):
+            q = (x + dx, y + dy)
+            if q in way or q in cells or q in keep_out:
+                continue
+            if quiet(grid, q, cells | set(way) | verge | near_entry):
+                verge.add(q)
+                break
+    return verge
 
 
 def furnish(cells, door, steps, taken, finds, look, salt):
@@ -658,7 +755,7 @@ def build(letter):
     bend_ledges(grid, letter)
     reshape_meadows(grid, letter)
     for kind, bx, by in LANDMARKS.get(letter, []):
-        placed = place(grid, kind, bx, by)
+        placed = place(grid, kind, bx, by, letter)
         if not placed:
             sys.exit("jusk%s: no open ground for a landmark in block (%d, %d)" % (letter, bx, by))
         if VERBOSE:
