@@ -522,39 +522,54 @@ def steps_from(grid, sources, through, limit):
     return dist
 
 
+def crags_near(grid, x, y, r):
+    return [(x + dx, y + dy) for dx in range(-r, r + 1) for dy in range(-r, r + 1)
+            if 0 <= x + dx < COLS and 0 <= y + dy < ROWS and grid[y + dy][x + dx] == "3"]
+
+
 def reshape_meadows(grid, letter):
     salt = 901 + LETTERS.index(letter) * 7
     plain = {OPEN_PLAN, SOLID_PLAN}
-    guarded = set()
+    guarded, rimmed = set(), set()
     for y in range(ROWS):
         for x in range(COLS):
             if grid[y][x] not in plain or not (3 <= x < COLS - 3 and 3 <= y < ROWS - 3):
-                guarded |= {(x + dx, y + dy) for dx in range(-2, 3) for dy in range(-2, 3)}
+                near = {(x + dx, y + dy) for dx in range(-2, 3) for dy in range(-2, 3)}
+                # A plain crag rim may have the woods grow in against it: the meadows that
+                # the plan rings with crags would all be the same smooth egg otherwise.
+                if grid[y][x] == "3" and 3 <= x < COLS - 3 and 3 <= y < ROWS - 3:
+                    rimmed |= near
+                else:
+                    guarded |= near
     box = NO_NEW_BOULDERS.get(letter)
     if box:
         guarded |= {(x, y) for x in range(box[0] - 2, box[2] + 3) for y in range(box[1] - 2, box[3] + 3)}
     guarded |= {(x + dx, y + dy) for x, y in KEEP_TREES.get(letter, ()) for dx in range(-3, 4) for dy in range(-3, 4)}
+    rimmed -= guarded
     meadow = {(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == OPEN_PLAN}
     piece_of = {}
     for k, piece in enumerate(open_pieces(meadow)):
         for p in piece:
             piece_of[p] = k if len(piece) >= 300 else -1
     rims = [(x, y) for x, y in meadow if any(grid[y + dy][x + dx] != OPEN_PLAN for dx, dy in SIDES)]
-    inward = steps_from(grid, rims, {OPEN_PLAN}, 12)
+    inward = steps_from(grid, rims, {OPEN_PLAN}, 16)
     woods = [(x, y) for y in range(1, ROWS - 1) for x in range(1, COLS - 1)
              if grid[y][x] == SOLID_PLAN and any(grid[y + dy][x + dx] == OPEN_PLAN for dx, dy in SIDES)]
-    outward = steps_from(grid, woods, {SOLID_PLAN}, 6)
+    outward = steps_from(grid, woods, {SOLID_PLAN}, 8)
 
     def edge(x, y):  # one field for both: where it is high the woods come in, low the meadow goes out
-        return 0.65 * smooth_noise(x, y, 7, salt) + 0.35 * smooth_noise(x, y, 3, salt + 1)
+        # The broad part gives each meadow a few deep bays and lobes, so no two are the same egg.
+        return 0.4 * smooth_noise(x, y, 15, salt + 3) + 0.38 * smooth_noise(x, y, 7, salt) + 0.22 * smooth_noise(x, y, 3, salt + 1)
 
     bays, spurs = set(), set()
     for (x, y), d in inward.items():
         k = piece_of.get((x, y), -1)
-        if k >= 0 and (x, y) not in guarded and d < round((edge(x, y) - 0.58) * 22):
+        # Against a crag rim the woods come in deeper: the rim itself bends in with them.
+        reach = (edge(x, y) - 0.5) * 40 if (x, y) in rimmed else (edge(x, y) - 0.56) * 32
+        if k >= 0 and (x, y) not in guarded and d < round(reach):
             bays.add((x, y))
     for (x, y), d in outward.items():
-        if (x, y) in guarded or d >= round((0.42 - edge(x, y)) * 22):
+        if (x, y) in guarded or (x, y) in rimmed or d >= round((0.44 - edge(x, y)) * 26):
             continue
         near = {piece_of.get((x + dx, y + dy)) for dx in range(-5, 6) for dy in range(-5, 6)
                 if (x + dx, y + dy) in meadow}
@@ -562,10 +577,10 @@ def reshape_meadows(grid, letter):
             spurs.add((x, y))
     # Copses in the heart of the widest meadows, each a ragged clump of trees.
     copses = {(x, y) for (x, y), d in inward.items() if d >= 7 and piece_of.get((x, y), -1) >= 0
-              and (x, y) not in guarded and smooth_noise(x, y, 6, salt + 2) + 0.015 * d > 0.8}
+              and (x, y) not in guarded | rimmed and smooth_noise(x, y, 6, salt + 2) + 0.015 * d > 0.8}
     # Each bay or copse is tried on its own: one that would cut the meadow in two
     # stays open, unless what it cuts off is a small empty pocket, which it takes.
-    open_now = set(meadow)
+    open_now, closed = set(meadow), set()
     for blob in open_pieces(bays | copses):
         k = piece_of[blob[0]]
         trial = {p for p in open_now if piece_of[p] == k} - set(blob)
@@ -576,6 +591,12 @@ def reshape_meadows(grid, letter):
         for x, y in set(blob).union(*pockets):
             grid[y][x] = SOLID_PLAN
             open_now.discard((x, y))
+            closed.add((x, y))
+    # Where a bay comes in beside the rim, crags line its edge, so the rim follows the bay.
+    lined = [(x, y) for x, y in sorted(closed) if crags_near(grid, x, y, 2)
+             and any(grid[y + dy][x + dx] == OPEN_PLAN for dx, dy in SIDES)]
+    for x, y in lined:
+        grid[y][x] = "3"
     for x, y in spurs:
         if grid[y][x] == SOLID_PLAN:
             grid[y][x] = OPEN_PLAN
