@@ -64,6 +64,11 @@ def smooth_curve(points, y):
     return points[-1][1]
 
 
+# Wall cells by the sides their walls stand on.
+WALLS = {"N": "A", "S": "C", "W": "B", "E": "D", "NW": "E", "NE": "F", "SW": "I", "SE": "J",
+         "WE": "H", "NS": "G", "NWE": "K", "NSW": "L", "SWE": "M", "NSE": "N"}
+
+
 class Map:
     def __init__(self, number):
         self.number = number
@@ -106,22 +111,18 @@ class Map:
                         if (x + dx, y + dy) not in self.fixed:
                             self.put(x + dx, y + dy, text)
 
-    def house(self, x0, y0, x1, y1, door, floor="=", upper=True):
-        """A building of wall cells: walls on the outer sides, a gap for the door."""
-        letters = "EAFBDICJ" if upper else "eafbdicj"
-        tl, t, tr, l, r, bl, b, br = letters
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                c = floor
-                if y == y0:
-                    c = tl if x == x0 else tr if x == x1 else t
-                elif y == y1:
-                    c = bl if x == x0 else br if x == x1 else b
-                elif x == x0:
-                    c = l
-                elif x == x1:
-                    c = r
-                self.put(x, y, c, fix=True)
+    def house(self, x0, y0, x1, y1, door, floor="=", upper=True, wings=()):
+        """A building of wall cells: walls on the outer sides, a gap for the door.
+        Each wing is another (x0, y0, x1, y1) joined on, so a house can be an L or a T."""
+        cells = set()
+        for (a0, b0, a1, b1) in [(x0, y0, x1, y1)] + list(wings):
+            cells |= {(x, y) for x in range(a0, a1 + 1) for y in range(b0, b1 + 1)}
+        for (x, y) in sorted(cells):
+            # A cell's walls are its sides that face out of the building.
+            sides = "".join(k for k, (dx, dy) in zip("NSWE", ((0, -1), (0, 1), (-1, 0), (1, 0)))
+                            if (x + dx, y + dy) not in cells)
+            c = WALLS[sides] if sides else floor
+            self.put(x, y, c if upper else c.lower() if sides else c, fix=True)
         for (x, y) in door:
             self.put(x, y, floor, fix=True)
 
@@ -168,9 +169,18 @@ def texture_meadow(m, salt):
 
 
 def grove(m, cx, cy, rx, ry, salt):
-    """Trees with a fringe of bushes."""
-    m.blob(cx, cy, rx + 1.2, ry + 1.2, BUSH, salt, only=MEADOW)
-    m.blob(cx, cy, rx, ry, TREE, salt + 1, only=MEADOW | {BUSH})
+    """Trees with a fringe of bushes: a main clump with a lobe or two grown out of it,
+    so that no two groves share an outline."""
+    parts = [(cx, cy, rx, ry)]
+    for k in range(1 + int(2.99 * hash01(cx, cy, salt + 5))):
+        a = 2 * math.pi * hash01(k, cx, salt + 6)
+        r = 0.45 + 0.35 * hash01(k, cy, salt + 7)
+        parts.append((cx + math.cos(a) * rx * 0.95, cy + math.sin(a) * ry * 0.95, max(1.0, rx * r), max(1.0, ry * r)))
+    for k, (x, y, a, b) in enumerate(parts):
+        fringe = 0.5 + 1.3 * hash01(k, salt, 8)
+        m.blob(x, y, a + fringe, b + fringe, BUSH, salt + 10 * k, rough=0.5, only=MEADOW)
+    for k, (x, y, a, b) in enumerate(parts):
+        m.blob(x, y, a, b, TREE, salt + 10 * k + 1, rough=0.5, only=MEADOW | {BUSH})
 
 
 def copses(m, centres, salt):
@@ -264,7 +274,7 @@ def build_map0():
 
     # The farmstead the journey starts from: the house, its yard and the fields.
     m.rect(4, 66, 20, 84, "0")
-    m.house(4, 67, 12, 73, door=[(9, 73), (10, 73)])
+    m.house(4, 67, 12, 73, door=[(9, 73), (10, 73)], wings=[(4, 73, 7, 76)])  # the kitchen's lean-to
     m.pickup(6, 69, "20")
     m.rect(5, 74, 14, 81, YARD)
     m.put(10, 80, YARD, fix=True)
@@ -320,7 +330,7 @@ def build_map0():
 
     # The mill on the west bank, its race running down to the river.
     m.rect(38, 8, 51, 22, "0")
-    m.house(40, 10, 47, 16, door=[(43, 16), (44, 16)])
+    m.house(40, 10, 47, 16, door=[(43, 16), (44, 16)], wings=[(37, 12, 40, 15)])  # the miller's store
     m.pickup(45, 12, "50")
     m.rect(40, 17, 48, 19, YARD, fix=True)
     for x in range(48, 56):
@@ -340,7 +350,7 @@ def build_map0():
     m.sign(75, 84, "East bank. Follow the track north to the meadows and the portal.")
     m.path([(84, 76), (100, 72), (104, 77)])
     # The shepherd's cottage and its garden.
-    m.house(99, 73, 108, 79, door=[(103, 73), (104, 73)])
+    m.house(99, 73, 105, 78, door=[(103, 73), (104, 73)], wings=[(103, 76, 109, 80)])
     m.pickup(106, 77, "50")
     field(m, 92, 80, 112, 84, [TILLED, "0"])
     grove(m, 112, 66, 3, 4, 19)
@@ -447,13 +457,24 @@ def build_map1():
         for x in range(76, 114):
             if m.get(x, y) == "0" and noise(x, y, 4, 32) > 0.62:
                 m.put(x, y, "7")
-    for row in range(10):
-        for k in range(10):
-            x = 76 + 4 * k + (row % 2) * 2 + round(hash01(k, row, 36) - 0.5)
-            bend = 1.7 * math.sin((x - 76) / 8.0 + row * 0.9) + 0.8 * math.sin((x - 76) / 3.5 + row)
-            y = 6 + 4 * row + round(bend)
-            if 6 <= y < 44 and x < 114 and noise(x, y, 7, 37) > 0.28:
-                m.put(x, y, TREE)
+    # The rows run along the slope, falling to the south-east and swinging round with
+    # it; the planters spaced them by eye, and old gaps run across several rows.
+    y_row = 4.0
+    for row in range(11):
+        y_row += 3.2 + 1.6 * hash01(row, 0, 38)
+        x = 74.0 + 3 * hash01(row, 1, 38)
+        while x < 114:
+            t = (x - 74) / 40.0
+            bend = 3.2 * math.sin(t * 3.0 + 0.4) + 1.2 * math.sin(t * 7.0 + row * 0.7) + 4.5 * t
+            tx, ty = round(x), round(y_row + bend)
+            if 6 <= ty < 44 and tx < 114 and noise(tx, ty, 6, 37) > 0.3:
+                m.put(tx, ty, TREE)
+            x += 2.6 + 2.0 * hash01(round(x), row, 39)
+    # A few old trees from an earlier planting stand out of line.
+    for k in range(9):
+        tx, ty = 78 + int(34 * hash01(k, 2, 40)), 8 + int(34 * hash01(k, 3, 40))
+        if all(m.get(tx + dx, ty + dy) != TREE for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            m.put(tx, ty, TREE)
     m.rect(104, 14, 108, 17, "0")
     m.put(106, 14, TREE, fix=True)
     m.pickup(106, 16, "Autumn Flag")
@@ -479,9 +500,12 @@ def build_map1():
 
     # The hamlet on the green, with its well.
     m.rect(46, 32, 78, 58, "0")
-    m.house(48, 34, 55, 39, door=[(51, 39), (52, 39)])
-    m.house(68, 34, 75, 39, door=[(71, 39), (72, 39)])
-    m.house(48, 50, 56, 56, door=[(52, 50), (53, 50)])
+    # Three houses of their own: an L round a corner, a long low house with its shed,
+    # and a cottage with a wing at the back.
+    m.house(48, 34, 55, 38, door=[(51, 38), (52, 38)], wings=[(48, 34, 51, 42)])
+    m.house(67, 35, 77, 38, door=[(71, 38), (72, 38)], floor=YARD)
+    m.house(74, 40, 77, 42, door=[(74, 41)])
+    m.house(49, 51, 56, 55, door=[(52, 51), (53, 51)], wings=[(47, 53, 51, 57)])
     m.pickup(50, 54, "50")
     m.rect(58, 42, 66, 48, YARD, fix=True)
     m.rect(61, 44, 63, 46, BOULDER, fix=True)
