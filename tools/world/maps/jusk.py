@@ -302,6 +302,9 @@ def dress_ground(grid, x, y, dist, salt):
         heap = smooth_noise(x, y, 2.2, salt + 9) + 0.8 * (region - 0.72)
         if region > 0.8 and dist[y][x] > 1 and detail > 0.4:
             return "3"
+        heap += 0.16 * (grain - 0.5)  # each stone's own lie, so a heap's edge is ragged
+        if heap > 0.95 and dist[y][x] > 1:
+            return "3"
         if heap > 0.55:
             return "1"
         return "#" if detail + fray_of(x, y, salt, grain) < 0.55 else '"'
@@ -553,6 +556,8 @@ def reshape_meadows(grid, letter):
             piece_of[p] = k if len(piece) >= 300 else -1
     rims = [(x, y) for x, y in meadow if any(grid[y + dy][x + dx] != OPEN_PLAN for dx, dy in SIDES)]
     inward = steps_from(grid, rims, {OPEN_PLAN}, 16)
+    crag_rims = [p for p in rims if p in rimmed and any(grid[p[1] + dy][p[0] + dx] == "3" for dx, dy in SIDES)]
+    cragward = steps_from(grid, crag_rims, {OPEN_PLAN}, 16)
     woods = [(x, y) for y in range(1, ROWS - 1) for x in range(1, COLS - 1)
              if grid[y][x] == SOLID_PLAN and any(grid[y + dy][x + dx] == OPEN_PLAN for dx, dy in SIDES)]
     outward = steps_from(grid, woods, {SOLID_PLAN}, 8)
@@ -565,7 +570,8 @@ def reshape_meadows(grid, letter):
     for (x, y), d in inward.items():
         k = piece_of.get((x, y), -1)
         # Against a crag rim the woods come in deeper: the rim itself bends in with them.
-        reach = (edge(x, y) - 0.5) * 40 if (x, y) in rimmed else (edge(x, y) - 0.56) * 32
+        by_crag = cragward.get((x, y), 99) <= d + 1
+        reach = (edge(x, y) - 0.5) * 50 if by_crag else (edge(x, y) - 0.56) * 32
         if k >= 0 and (x, y) not in guarded and d < round(reach):
             bays.add((x, y))
     for (x, y), d in outward.items():
