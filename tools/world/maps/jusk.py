@@ -560,7 +560,7 @@ def reshape_meadows(grid, letter):
     cragward = steps_from(grid, crag_rims, {OPEN_PLAN}, 16)
     woods = [(x, y) for y in range(1, ROWS - 1) for x in range(1, COLS - 1)
              if grid[y][x] == SOLID_PLAN and any(grid[y + dy][x + dx] == OPEN_PLAN for dx, dy in SIDES)]
-    outward = steps_from(grid, woods, {SOLID_PLAN}, 8)
+    outward = steps_from(grid, woods, {SOLID_PLAN}, 10)
 
     def edge(x, y):  # one field for both: where it is high the woods come in, low the meadow goes out
         # The broad part gives each meadow a few deep bays and lobes, so no two are the same egg.
@@ -571,11 +571,11 @@ def reshape_meadows(grid, letter):
         k = piece_of.get((x, y), -1)
         # Against a crag rim the woods come in deeper: the rim itself bends in with them.
         by_crag = cragward.get((x, y), 99) <= d + 1
-        reach = (edge(x, y) - 0.5) * 50 if by_crag else (edge(x, y) - 0.56) * 32
+        reach = (edge(x, y) - 0.5) * 50 if by_crag else (edge(x, y) - 0.54) * 44
         if k >= 0 and (x, y) not in guarded and d < round(reach):
             bays.add((x, y))
     for (x, y), d in outward.items():
-        if (x, y) in guarded or (x, y) in rimmed or d >= round((0.44 - edge(x, y)) * 26):
+        if (x, y) in guarded or (x, y) in rimmed or d >= round((0.46 - edge(x, y)) * 36):
             continue
         near = {piece_of.get((x + dx, y + dy)) for dx in range(-5, 6) for dy in range(-5, 6)
                 if (x + dx, y + dy) in meadow}
@@ -780,13 +780,15 @@ def build(letter):
     grid = read_plan(letter)
     shape_chasms(grid, letter)
     bend_ledges(grid, letter)
-    reshape_meadows(grid, letter)
+    # The landmarks go up on the plan's broad meadows first; the bays and copses then
+    # keep clear of them.
     for kind, bx, by in LANDMARKS.get(letter, []):
         placed = place(grid, kind, bx, by, letter)
         if not placed:
             sys.exit("jusk%s: no open ground for a landmark in block (%d, %d)" % (letter, bx, by))
         if VERBOSE:
             print("jusk%s block (%d, %d): %s" % (letter, bx, by, placed))
+    reshape_meadows(grid, letter)
     glade_floor, glade_finds = cut_glades(grid, letter)
     dist = distance_to_open(grid)
     salt = 101 + LETTERS.index(letter) * 17
