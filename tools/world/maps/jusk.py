@@ -303,7 +303,7 @@ def dress_ground(grid, x, y, dist, salt):
         if region > 0.8 and dist[y][x] > 1 and detail > 0.4:
             return "3"
         heap += 0.16 * (grain - 0.5)  # each stone's own lie, so a heap's edge is ragged
-        if heap > 0.95 and dist[y][x] > 1:
+        if heap > 0.76:  # the heap's heart is one rock, its stones tumbled round it
             return "3"
         if heap > 0.55:
             return "1"
