@@ -24,4 +24,12 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
 // its variants; the same for the same map and place on every run.
 int FillVariant(int map, int row, int col, int variants);
 
+// Where in its canopy a cell inside a fill of a wood takes its 16 x 16 piece (a
+// multiple of 16 each way, below kCanopySize): neighbouring cells take neighbouring
+// pieces, from a corner that differs from map to map.
+struct CanopyPlace {
+  int x, y;
+};
+CanopyPlace CanopyPiece(int map, int row, int col);
+
 }  // namespace tolvarin
