@@ -128,6 +128,15 @@ int FillVariant(int map, int row, int col, int variants) {
   return static_cast<int>(h % static_cast<uint64_t>(variants + 1));
 }
 
+bool InsideWood(const GroundTable& table, int style, unsigned code, const std::array<unsigned, 8>& around) {
+  const CodeClasses& classes = Classes();
+  const uint8_t own = code < kGroundCodes ? table.kindOf[style][code] : 0;
+  return std::all_of(around.begin(), around.end(), [&](unsigned c) {
+    return c < kGroundCodes &&
+           (table.kindOf[style][c] == own || (table.thing[style][c] && classes.blocks[c]));
+  });
+}
+
 CanopyPlace CanopyPiece(int map, int row, int col) {
   constexpr int kPieces = kCanopySize / kCell;
   const int dx = FillVariant(map, 0, 0, kPieces - 1), dy = FillVariant(map, 1, 0, kPieces - 1);
@@ -173,13 +182,13 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   }
 
   // Inside a fill: a variant, or inside a wood a piece of its canopy (numbered after the
-  // variants). A wood is one mass whatever grows in it: trees beside bushes are inside too,
-  // and the trees along its edge stand on the ground in their own pictures.
+  // variants). A wood is one mass whatever grows in it: trees beside bushes are inside, and
+  // so are those round a boulder among them; the trees along its edge, by the ground one
+  // walks on, stand on it in their own pictures.
   int variant = 0;
   Picture picture{&tiles, static_cast<int>(cell.code) * kCell, game.TileStyle * kCell};
   const int canopy = g.canopies ? g.table.canopy[style][cell.code] : 0;
-  if (canopy > 0 && !classes.role[cell.code] &&
-      std::all_of(around.begin(), around.end(), [&](uint8_t k) { return k == own; })) {
+  if (canopy > 0 && !classes.role[cell.code] && InsideWood(g.table, style, cell.code, cell.around)) {
     const CanopyPlace at = CanopyPiece(cell.map, cell.row, cell.col);
     picture = {&g.VariantSheet, (canopy - 1) * kCanopySize + at.x, kCanopyTop + at.y};
     variant = 1 + kMaxVariants + at.y / kCell * (kCanopySize / kCell) + at.x / kCell;

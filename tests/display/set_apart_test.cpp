@@ -62,9 +62,8 @@ TEST(ShapedLook, EveryCellKeepsItsMiddleAndThingsAllButTheirRimOnEveryMap) {
         // Inside a fill the picture may be one of its variants, inside a wood a piece of its canopy.
         int variant = 0;
         const int canopy = table.canopy[style][cell.code];
-        const bool inWood = canopy > 0 && !HasRole(cell.code) &&
-                            std::all_of(cell.around.begin(), cell.around.end(),
-                                        [&](unsigned c) { return kindAt(c) == ownKind; });
+        const bool inWood =
+            canopy > 0 && !HasRole(cell.code) && InsideWood(table, style, cell.code, cell.around);
         if (!inWood && !HasRole(cell.code) &&
             std::all_of(cell.around.begin(), cell.around.end(), [&](unsigned c) { return c == cell.code; }))
           variant = FillVariant(map, row, col, table.variants[style][cell.code]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "display/shaped_ground.h"
@@ -137,6 +138,7 @@ TEST(ShapedLook, AWoodShowsItsCanopyInsideAndItsTreesAlongTheEdge) {
   ShapedGame g(Look::Shaped);
   for (int y = 5; y <= 24; ++y)
     for (int x = 5; x <= 34; ++x) g.game.Tiles.setChar(kMap, y, x, y >= 10 && y <= 14 && x <= 12 ? '#' : '"');
+  g.game.Tiles.setChar(kMap, 18, 25, '1');  // a boulder among the trees: they close round it
   const Surface wood = g.shot();
   const GroundLook& look = g.game.Ground;
   ASSERT_TRUE(look.canopies);
@@ -156,10 +158,18 @@ TEST(ShapedLook, AWoodShowsItsCanopyInsideAndItsTreesAlongTheEdge) {
             ASSERT_EQ(wood.at(16 * col + x, 16 * row + y), sheet.at(16 * static_cast<int>(code) + x, y));
         continue;
       }
+      if (code == '1') continue;
       const CanopyPlace at = CanopyPiece(kMap, row, col);
       const int canopy = code == '#' ? bushes : trees;
-      EXPECT_EQ(ScreenCell(wood, col, row),
-                SheetCell(look.VariantSheet, (canopy - 1) * kCanopySize + at.x, kCanopyTop + at.y));
+      const int pieceX = (canopy - 1) * kCanopySize + at.x, pieceY = kCanopyTop + at.y;
+      if (std::abs(col - 25) <= 1 && std::abs(row - 18) <= 1) {
+        // Beside the boulder: the canopy, but for the seam they meet in.
+        for (int y = kEdgeReach; y < 16 - kEdgeReach; ++y)
+          for (int x = kEdgeReach; x < 16 - kEdgeReach; ++x)
+            ASSERT_EQ(wood.at(16 * col + x, 16 * row + y), look.VariantSheet.at(pieceX + x, pieceY + y));
+      } else {
+        EXPECT_EQ(ScreenCell(wood, col, row), SheetCell(look.VariantSheet, pieceX, pieceY));
+      }
       // The next cell on takes the next piece, wrapping round the canopy.
       const CanopyPlace right = CanopyPiece(kMap, row, col + 1), below = CanopyPiece(kMap, row + 1, col);
       EXPECT_EQ(right.x, (at.x + 16) % kCanopySize);

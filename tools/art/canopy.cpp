@@ -79,7 +79,7 @@ void Pine(Image& t, const Palette& p, const Spot& s) {
   const int height = s.size, halfMax = 2 + height / 3, top = s.y - height;
   for (int row = 0; row < height + 2; ++row)
     for (int dx = -halfMax - 1; dx <= halfMax + 2; ++dx)
-      if (row > height / 3 && dx > -row / 3) Darken(t, s.x + dx + 2, top + row + 1, 40);  // its shadow
+      if (row > height / 3 && dx > -row / 3) Darken(t, s.x + dx + 2, top + row + 1, 28);  // its shadow
   SetAt(t, s.x, s.y, p.woodDark);
   SetAt(t, s.x, s.y + 1, p.woodDark);
   for (int row = 0; row < height; ++row) {
@@ -145,7 +145,7 @@ Image MakeCanopy(Canopy canopy, int style) {
       for (const Spot& s : Scatter(12, 5, 4, salt)) Crown(t, p, s, salt);
       break;
     case Canopy::Shrubs:
-      for (const Spot& s : Scatter(8, 3, 3, salt)) Crown(t, p, s, salt);
+      for (const Spot& s : Scatter(8, 4, 3, salt)) Crown(t, p, s, salt);
       break;
     case Canopy::Pines:
       for (const Spot& s : Scatter(8, 8, 7, salt)) Pine(t, p, s);
