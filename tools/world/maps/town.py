@@ -60,6 +60,8 @@ PLANKS = "="
 WATER = "2"
 DOOR = "+"
 DOORWAY = "-"
+THATCH = "\x1a"  # straw thatch, the lake's picture; walkable, so always walled in
+SAND = "\x04"  # packed sand: the craftsmen's yards, told apart from the cobbled streets
 STALL_SOUTH = "k"  # a market stall open to the south (walls top, left, right)
 STALL_NORTH = "m"  # open to the north (walls left, right, bottom)
 
@@ -424,18 +426,16 @@ class Town:
             return False
         shop = w >= 6 and y1 - y0 >= 3 and mix(self.seed, k, 7) % self.quarter["shops"] == 0
         cells = [(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)]
+        kind = mix(self.seed, k, 13) % 3
         for x, y in cells:
-            if shop:
-                self.grid[y][x] = wall_letter(int(y == y0), int(x == x0), int(y == y1), int(x == x1))
-            else:
-                self.grid[y][x] = FRONT if y == y1 else ROOF
+            self.grid[y][x] = self.house_cell(x, y, x0, y0, x1, y1, shop, kind)
         self.grid[y1][door] = DOORWAY if shop else DOOR
         for x, y in path:
             self.grid[y][x] = WORN
         box = None
         if shop and mix(self.seed, k, 11) % 2 == 0 and self.boxes < self.quarter.get("boxes", 4):
             self.boxes += 1
-            box = (x1 - 1, y0 + 1)
+            box = (x1 - 1, y1 - 1) if self.quarter.get("yards") else (x1 - 1, y0 + 1)
             value = 10 * (1 + mix(self.seed, k, 12) % 3)
             self.grid[box[1]][box[0]] = "!%d" % value
         seen = reachable(self.grid, self.inner_seeds)
@@ -453,6 +453,28 @@ class Town:
         if box:
             self.points += value
         return True
+
+    def house_cell(self, x, y, x0, y0, x1, y1, shop, kind):
+        """What one cell of a house shows. Three kinds of house, so a street is no row of
+        copies: clay tiles over plaster; clay tiles between stone gable walls; a thatched
+        cottage inside its stone walls (thatch can be walked on, so the walls close it
+        in). A shop is a timber room with a plank floor; a craftsman's workshop keeps a
+        roof over its back half and opens its work floor to the street."""
+        top, left, bottom, right = int(y == y0), int(x == x0), int(y == y1), int(x == x1)
+        if shop and self.quarter.get("yards"):
+            eaves = y0 + (y1 - y0) // 2
+            if y < eaves:
+                return THATCH if kind == 2 else ROOF
+            return wall_letter(0, left, bottom, right)
+        if shop:
+            return wall_letter(top, left, bottom, right)
+        if bottom:
+            return FRONT
+        if kind == 1 and (left or right):
+            return MASONRY
+        if kind == 2:
+            return MASONRY if (left or right or top) else THATCH
+        return ROOF
 
     # --- the ground -------------------------------------------------------------
     def dress_ground(self):
@@ -474,12 +496,12 @@ class Town:
                     # The craftsmen work in trodden yards behind their shops, timber stacked by the wall.
                     n = noise(s + 8, x, y, 4)
                     stack = d_house[y][x] == 2 and self.used.get((x, y + 2)) == "house" and n > 0.6
-                    self.grid[y][x] = PLANKS if stack else (WORN if n > 0.35 else COBBLES)
+                    self.grid[y][x] = PLANKS if stack else (WORN if n > 0.7 else SAND)
                 elif d_house[y][x] <= reach:
                     self.garden(x, y, d_house[y][x])
                 else:
                     n = noise(s + 5, x, y, 8)
-                    self.grid[y][x] = LAWN if n < 0.7 else (WORN if n < 0.88 else COBBLES)
+                    self.grid[y][x] = LAWN if n < 0.75 else WORN
         # Worn patches on the streets where the traffic is heaviest.
         for (x, y), role in self.used.items():
             if role == "street" and (x, y) not in self.keep and self.grid[y][x] == COBBLES:
@@ -734,10 +756,10 @@ def rich_garden(town, x, y, gx0, gy0, gx1, gy1, n):
 
 
 def craft_yard(town, x, y, gx0, gy0, gx1, gy1, n):
-    """Trodden ground, timber stacked along the back fence."""
+    """Packed sand, trodden bare by the gate, timber stacked along the back fence."""
     if y == gy0 + 1 and (x - gx0 + n) % 5 < 3:
         return PLANKS
-    return COBBLES if noise(town.seed + 9, x, y, 3) > 0.7 else WORN
+    return WORN if noise(town.seed + 9, x, y, 3) > 0.72 else SAND
 
 
 def paddock(town, x, y, gx0, gy0, gx1, gy1, n):
