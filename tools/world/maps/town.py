@@ -205,6 +205,7 @@ class Town:
         self.plots = []  # (x0, y0, x1, y1, shop) of each house
         self.points = 0  # points of the money boxes laid out here
         self.boxes = 0  # a few shopkeepers only have left their money box behind
+        self.kitchen = set()  # the kitchen gardens' rows, where no tree grows
 
     def put(self, x, y, c):
         if (x, y) not in self.keep and 0 < x < COLS - 1 and 0 < y < ROWS - 1:
@@ -511,6 +512,11 @@ class Town:
     def garden(self, x, y, d):
         s = self.seed
         # Beds close behind the house in short rows, a lawn round them; lawn further off.
+        # Here and there a kitchen garden: beds in rows across it, grass between them.
+        if d >= 2 and noise(s + 12, x, y, 9) > 0.7:
+            self.grid[y][x] = FLOWERS if (y + mix(s, x // 9)) % 2 else LAWN
+            self.kitchen.add((x, y))
+            return
         behind = self.used.get((x, y + 2)) == "house" and self.used.get((x, y + 1)) != "house"
         if behind and 1 <= (x + mix(s, y // 6)) % 6 <= 3 and noise(s + 2, x, y, 6) > 0.4:
             self.grid[y][x] = FLOWERS
@@ -523,7 +529,7 @@ class Town:
         s = self.seed
         for y in range(2, ROWS - 2):
             for x in range(2, COLS - 2):
-                if (x, y) in self.keep or (x, y) in self.used or self.d_fixed[y][x] < 3:
+                if (x, y) in self.keep or (x, y) in self.used or self.d_fixed[y][x] < 3 or (x, y) in self.kitchen:
                     continue
                 ring = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
                 if not all(c in (LAWN, FLOWERS) for c in ring):
