@@ -497,7 +497,7 @@ class Town:
                     # The craftsmen work in trodden yards behind their shops, timber stacked by the wall.
                     n = noise(s + 8, x, y, 4)
                     stack = d_house[y][x] == 2 and self.used.get((x, y + 2)) == "house" and n > 0.6
-                    self.grid[y][x] = PLANKS if stack else (WORN if n > 0.7 else SAND)
+                    self.grid[y][x] = PLANKS if stack else (WORN if n > 0.86 else SAND)
                 elif d_house[y][x] <= reach:
                     self.garden(x, y, d_house[y][x])
                 else:
@@ -506,14 +506,14 @@ class Town:
         # Worn patches on the streets where the traffic is heaviest.
         for (x, y), role in self.used.items():
             if role == "street" and (x, y) not in self.keep and self.grid[y][x] == COBBLES:
-                if noise(s + 6, x, y, 5) > 0.78:
+                if noise(s + 6, x, y, 5) > 0.79:
                     self.grid[y][x] = WORN
 
     def garden(self, x, y, d):
         s = self.seed
         # Beds close behind the house in short rows, a lawn round them; lawn further off.
         # Here and there a kitchen garden: beds in rows across it, grass between them.
-        if d >= 2 and noise(s + 12, x, y, 9) > 0.7:
+        if d >= 2 and not self.quarter.get("yards") and noise(s + 12, x, y, 9) > 0.7:
             self.grid[y][x] = FLOWERS if (y + mix(s, x // 9)) % 2 else LAWN
             self.kitchen.add((x, y))
             return
@@ -765,7 +765,7 @@ def craft_yard(town, x, y, gx0, gy0, gx1, gy1, n):
     """Packed sand, trodden bare by the gate, timber stacked along the back fence."""
     if y == gy0 + 1 and (x - gx0 + n) % 5 < 3:
         return PLANKS
-    return WORN if noise(town.seed + 9, x, y, 3) > 0.72 else SAND
+    return WORN if noise(town.seed + 9, x, y, 3) > 0.86 else SAND
 
 
 def paddock(town, x, y, gx0, gy0, gx1, gy1, n):
