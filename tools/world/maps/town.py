@@ -491,8 +491,11 @@ class Town:
             for x in range(1, COLS - 1):
                 if not self.free(x, y):
                     continue
-                if d_street[y][x] <= 1:
+                if d_street[y][x] <= 1 and not self.quarter.get("yards"):
                     self.grid[y][x] = COBBLES
+                elif d_street[y][x] <= 1:
+                    # The craftsmen's carts come and go: the ground along their streets is trodden sand.
+                    self.grid[y][x] = WORN if noise(s + 13, x, y, 4) > 0.8 else SAND
                 elif d_house[y][x] <= 2 and self.quarter.get("yards"):
                     # The craftsmen work in trodden yards behind their shops, timber stacked by the wall.
                     n = noise(s + 8, x, y, 4)
@@ -502,7 +505,10 @@ class Town:
                     self.garden(x, y, d_house[y][x])
                 else:
                     n = noise(s + 5, x, y, 8)
-                    self.grid[y][x] = LAWN if n < 0.75 else WORN
+                    if self.quarter.get("yards"):
+                        self.grid[y][x] = LAWN if n < 0.84 else SAND
+                    else:
+                        self.grid[y][x] = LAWN if n < 0.75 else WORN
         # Worn patches on the streets where the traffic is heaviest.
         for (x, y), role in self.used.items():
             if role == "street" and (x, y) not in self.keep and self.grid[y][x] == COBBLES:
