@@ -519,8 +519,9 @@ class Town:
         s = self.seed
         # Beds close behind the house in short rows, a lawn round them; lawn further off.
         # Here and there a kitchen garden: beds in rows across it, grass between them.
-        if d >= 2 and not self.quarter.get("yards") and noise(s + 12, x, y, 9) > 0.7:
-            self.grid[y][x] = FLOWERS if (y + mix(s, x // 9)) % 2 else LAWN
+        # The plots are laid out in whole strips of six by four cells, so their rows end square.
+        if d >= 2 and not self.quarter.get("yards") and noise(s + 12, x // 6 * 6, y // 4 * 4, 9) > 0.73:
+            self.grid[y][x] = FLOWERS if y % 2 else LAWN
             self.kitchen.add((x, y))
             return
         behind = self.used.get((x, y + 2)) == "house" and self.used.get((x, y + 1)) != "house"
