@@ -724,9 +724,9 @@ def choose(g, m, x, y, water, runnel):
     bx, by = x // 9, y // 9
     h = mix(seed + 6, bx, by)
     cx, cy = bx * 9 + 1 + h % 7, by * 9 + 1 + (h >> 8) % 7
-    reach = (0, 1, 2, 2, 4, 5)[(h >> 12) % 6]
-    if walls == 0 and (h >> 16) % 5 < 2 and (x - cx) ** 2 + (y - cy) ** 2 * ((h >> 20) % 2 + 1) <= reach \
-            and mix(seed + 7, x, y) % 4 != 0:
+    reach = (0, 1, 1, 2, 2, 5)[(h >> 12) % 6]
+    if walls == 0 and (h >> 16) % 5 < 2 and (x - cx) ** 2 + (y - cy) ** 2 <= reach \
+            and mix(seed + 7, x, y) % 3 != 0:
         return STALAGMITE
     # Broad sheets of packed floor break up the gravel where the halls are wide.
     if walls == 0 and noise(seed + 9, x, y, 9.0) + 0.15 * noise(seed + 10, x, y, 3.0) > 0.78:
