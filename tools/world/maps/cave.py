@@ -717,16 +717,16 @@ def choose(g, m, x, y, water, runnel):
     flow = noise(seed + 4, x, y, 8.0)
     if flow > 0.66:
         # Pearls lie in the sheet's hollows: a few ragged pockets, not a pattern.
-        if walls == 0 and flow > 0.72 and noise(seed + 5, x, y, 2.2) > 0.8:
+        if walls == 0 and flow > 0.72 and noise(seed + 5, x, y, 2.2) > 0.78 and mix(seed + 11, x, y) % 5 < 3:
             return PEARLS
         return FLOWSTONE
     # Stalagmite stumps: here a lone one, there a thicket of them, most places none.
     bx, by = x // 9, y // 9
     h = mix(seed + 6, bx, by)
     cx, cy = bx * 9 + 1 + h % 7, by * 9 + 1 + (h >> 8) % 7
-    reach = (0, 1, 1, 2, 2, 5)[(h >> 12) % 6]
-    if walls == 0 and (h >> 16) % 5 < 2 and (x - cx) ** 2 + (y - cy) ** 2 <= reach \
-            and mix(seed + 7, x, y) % 3 != 0:
+    reach = (0, 1, 2, 2, 5, 5)[(h >> 12) % 6]
+    d = (x - cx) ** 2 + (y - cy) ** 2
+    if walls == 0 and (h >> 16) % 5 < 2 and d <= reach and (d == 0 or mix(seed + 7, x, y) % 100 < 50):
         return STALAGMITE
     # Broad sheets of packed floor break up the gravel where the halls are wide.
     if walls == 0 and noise(seed + 9, x, y, 9.0) + 0.15 * noise(seed + 10, x, y, 3.0) > 0.78:
