@@ -49,6 +49,7 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, noise, read_map, write_map
+from peaks_floors import calm_floors
 from peaks_slopes import dress_mountains
 from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
@@ -585,6 +586,7 @@ def shape(base, m):
         if not screen_holds_something(grid, x, y):
             grid[y][x] = "!10"  # what a climber left at the clearing's cairn
         grid[y - 1][x] = CAIRN
+    calm_floors(grid, m in FIRE_MAPS, False, keep=lambda x, y: (x, y) in fixed)
     raise_buildings(base, grid, m)
     place_landmarks(grid, m, fixed, bare)
     check_ways(base, grid, m)

@@ -42,6 +42,7 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, read_map, write_map
+from peaks_floors import calm_floors
 from peaks_slopes import dress_mountains
 from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
@@ -83,6 +84,9 @@ MOVERS = {59: [(39, 20, 50, 20)], 60: [(87, 15, 95, 15)]}
 # Fire is thrown on map 62: its floors keep what burns, its woods keep off every
 # floor and off the throwers' lines, where their fire bursts.
 FIRE_MAPS = {62}
+# The frost creatures' beams freeze what they cross on 61 and 62: their floors keep
+# the cells the beam leaves alone.
+FROST_MAPS = {61, 62}
 
 # Plank platforms with log walls on the rock behind them, x0, y0, x1, y1: the cable
 # car's two stations and the watchers' gallery round the door to the grassland.
@@ -574,6 +578,7 @@ def shape(m):
     placed = place_landmarks(grid, m, kept, owner, bare)
     dress_slopes(grid, m, still, lines)
     dress_floors(grid, m, still)
+    calm_floors(grid, m in FIRE_MAPS, m in FROST_MAPS, keep=lambda x, y: (x, y) in still)
     for x, y in clearings:
         if not screen_holds_something(grid, x, y):
             grid[y][x] = "!10"  # what a climber left in the clearing
