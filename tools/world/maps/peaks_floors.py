@@ -42,7 +42,7 @@ def calm_floors(grid, fire, frost, passes=3, radius=2, keep=lambda x, y: False):
             for dy in range(-radius, radius + 1):
                 for dx in range(-radius, radius + 1):
                     nx, ny = x + dx, y + dy
-                    if 0 <= nx < COLS and 0 <= ny < ROWS:
+                    if dx * dx + dy * dy <= radius * radius + 1 and 0 <= nx < COLS and 0 <= ny < ROWS:
                         c = grid[ny][nx]
                         if c in CALM and key(c) == k:
                             count[c] = count.get(c, 0) + 1

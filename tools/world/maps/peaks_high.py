@@ -43,6 +43,7 @@ import sys
 
 from maplib import COLS, ROWS, mix, read_map, write_map
 from peaks_floors import calm_floors
+from peaks_ribs import raise_ribs
 from peaks_slopes import dress_mountains
 from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
@@ -579,6 +580,7 @@ def shape(m):
     dress_slopes(grid, m, still, lines)
     dress_floors(grid, m, still)
     calm_floors(grid, m in FIRE_MAPS, m in FROST_MAPS, keep=lambda x, y: (x, y) in still)
+    raise_ribs(grid, m, lambda x, y: (x, y) in still or (x, y) in lines, pines=m not in FIRE_MAPS)
     for x, y in clearings:
         if not screen_holds_something(grid, x, y):
             grid[y][x] = "!10"  # what a climber left in the clearing
