@@ -43,6 +43,7 @@ import sys
 
 from maplib import COLS, ROWS, mix, read_map, write_map
 from peaks_floors import calm_floors
+from peaks_lookouts import cut_lookout
 from peaks_ribs import raise_ribs
 from peaks_slopes import dress_mountains
 from peaks_valleys import break_repeats, screen_holds_something, side_valleys
@@ -100,6 +101,13 @@ TARN_LEVEL = {57: 0.72, 58: 0.7, 59: 0.7, 60: 0.72, 61: 0.74, 63: 0.7}
 
 # Side valleys with a clearing at their end, at most, where the rock is deepest.
 CLEARINGS = {63: 10}
+
+# Ledge paths up to a lookout with a sign, on screens that showed only rock: the
+# corners of the ledge (the first on the valley floor), the sign, its words.
+LOOKOUTS = {
+    62: [([(61, 12), (61, 7), (54, 7), (54, 4), (59, 4)], (57, 3),
+          "A lookout over the guards' hall. Their fire and frost fly straight across the ice.")],
+}
 
 # Sign texts that the layouts say less well: map -> {(x, y): text}.
 SIGN_TEXTS = {}
@@ -581,6 +589,8 @@ def shape(m):
     dress_floors(grid, m, still)
     calm_floors(grid, m in FIRE_MAPS, m in FROST_MAPS, keep=lambda x, y: (x, y) in still)
     raise_ribs(grid, m, lambda x, y: (x, y) in still or (x, y) in lines, pines=m not in FIRE_MAPS)
+    for points, sign, text in LOOKOUTS.get(m, ()):
+        cut_lookout(grid, m, points, sign, text, lambda x, y: (x, y) in kept or (x, y) in lines)
     for x, y in clearings:
         if not screen_holds_something(grid, x, y):
             grid[y][x] = "!10"  # what a climber left in the clearing
