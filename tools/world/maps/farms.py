@@ -927,6 +927,9 @@ def build_shrine(number, stem):
     for x, y in STANDING_STONES.get(number, []):
         if grid[y][x] in ("0", "4", "~"):
             grid[y][x] = "1"
+    shrine_halls(grid, number)
+    pilgrims_road(grid, number)
+    canal_bank(grid, number)
     return grid
 
 
@@ -950,6 +953,80 @@ STANDING_STONES = {
     104: [(x, y) for y in range(60, 86, 6) for x in (57, 63)]
     + [(x, y) for x in range(9, 40, 6) for y in (49, 55)],
 }
+
+
+# The shrine's halls on map 104 (inside corners, the gaps in their walls): the SFlag
+# altar's hall round its twelve flag cells, and the season altar's round its four.
+HALLS = {
+    104: [((37, 62, 57, 77), {(x, 62) for x in range(45, 50)} | {(57, y) for y in range(68, 73)}),
+          ((89, 37, 108, 49), {(89, y) for y in range(42, 45)} | {(x, 49) for x in range(97, 100)})],
+}
+# Its paved forecourt and the roads that join the ways to the halls' doors, and the
+# season hall's south door to the walk down to the pool (rectangles of flagstones,
+# laid only on open ground).
+FORECOURTS = {
+    104: [(40, 54, 58, 61), (59, 50, 61, 56), (40, 50, 58, 53), (62, 50, 86, 52), (84, 42, 88, 49),
+          (97, 50, 99, 61)],
+}
+WALL_LETTER = {"t": "A", "l": "B", "b": "C", "r": "D", "tl": "E", "tr": "F", "lb": "I", "br": "J"}
+
+
+def shrine_halls(grid, number):
+    """Walls round the altars, so each is a hall the pilgrim enters by its doors, a
+    flagstone forecourt before the SFlag hall and paved roads from the ways to the
+    doors. Walls go only on plain ground; the flag cells and doors stay as they are."""
+    paved = {(x, y) for x0, y0, x1, y1 in FORECOURTS.get(number, [])
+             for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)}
+    for x, y in sorted(paved):
+        # A worn, uneven edge: the outer cells are paved only here and there.
+        rim = any(n not in paved for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)))
+        if grid[y][x] in ("0", "4", "~") and (not rim or mix(number, x, y, 31) % 3):
+            grid[y][x] = "8"
+    for (x0, y0, x1, y1), gaps in HALLS.get(number, []):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if grid[y][x] in ("0", "4", "~") and not (x0 < x < x1 and y0 < y < y1):
+                    sides = ("t" if y == y0 else "") + ("l" if x == x0 else "") + ("b" if y == y1 else "") + \
+                        ("r" if x == x1 else "")
+                    if (x, y) not in gaps:
+                        grid[y][x] = WALL_LETTER[sides]
+                        continue
+                if grid[y][x] in ("0", "4", "~"):
+                    grid[y][x] = "8"
+        # Pillars in the hall's corners.
+        for x, y in ((x0 + 2, y0 + 2), (x1 - 2, y0 + 2), (x0 + 2, y1 - 2), (x1 - 2, y1 - 2)):
+            if grid[y][x] == "8":
+                grid[y][x] = "1"
+
+
+# The pilgrims' way across the approach's meadow (map: corner points): from where the
+# paving of the north way ends, over the meadow and down the east walk to the halls.
+ROADS = {103: [(60, 26), (64, 31), (78, 32), (90, 35), (97, 40), (97, 51)]}
+# The canal between the watchers' halls (map: its columns and its north row): its
+# north bank is drawn in bays and spits, the water never narrower than two rows.
+CANALS = {103: (42, 99, 54)}
+
+
+def pilgrims_road(grid, number):
+    for (ax, ay), (bx, by) in zip(ROADS.get(number, []), ROADS.get(number, [])[1:]):
+        steps = max(abs(bx - ax), abs(by - ay))
+        for i in range(steps + 1):
+            cx, cy = ax + (bx - ax) * i / steps, ay + (by - ay) * i / steps
+            for y in range(round(cy) - 1, round(cy) + 2):
+                for x in range(round(cx) - 1, round(cx) + 2):
+                    if grid[y][x] in ("0", "4", "~") and (x - cx) ** 2 + (y - cy) ** 2 <= 1.6:
+                        grid[y][x] = "8"
+
+
+def canal_bank(grid, number):
+    if number not in CANALS:
+        return
+    x0, x1, top = CANALS[number]
+    for x in range(x0, x1 + 1):
+        bank = int(2.6 * noise(number * 19 + 3, x, 0, 5))
+        for y in range(top, top + bank):
+            if grid[y][x] == "2" and grid[y - 1][x] in ("0", "4", "~"):
+                grid[y][x] = "4" if mix(number, x, y, 33) % 3 else "0"
 
 
 def main():

@@ -30,6 +30,7 @@ What it does, and why the ways stay open:
 """
 import math
 import os
+import sys
 
 from maplib import COLS, ROWS, mix, read_map, write_map
 
@@ -172,10 +173,11 @@ TEXTS = {
 }
 # The place texts already on a sign (the maps are made in order, so this is deterministic).
 USED_TEXTS = set()
-# Each map leads with its own place, so neighbours differ.
-ORDER = {64: ["well", "cart", "pen", "hut", "tower"], 65: ["pen", "hut", "cart", "oasis", "tower"],
+# Each map leads with its own place, so neighbours differ. Besides the pond of map 66
+# one trough is enough: more of them read as one stamp.
+ORDER = {64: ["well", "cart", "pen", "hut", "tower"], 65: ["pen", "hut", "cart", "well", "tower"],
          66: ["tower", "well", "cart", "pen", "hut"], 67: ["oasis", "hut", "pen", "well", "cart"],
-         68: ["well", "tower", "pen", "cart", "hut"], 69: ["pen", "oasis", "hut", "tower", "cart"],
+         68: ["well", "tower", "pen", "cart", "hut"], 69: ["pen", "well", "hut", "tower", "cart"],
          70: ["hut", "tower", "well", "pen", "cart"]}
 
 
@@ -284,6 +286,14 @@ def distance_to(grid, test, limit):
     return dist
 
 
+def organic(seed, x, y, scale):
+    """Noise for patch outlines: the lattice's square look is bent away by a warp of the
+    cells themselves and a finer second layer, so patches have lobes and bays."""
+    wx = x + scale * 0.9 * (noise(seed + 500, x, y, scale * 1.3) - 0.5)
+    wy = y + scale * 0.9 * (noise(seed + 501, x, y, scale * 1.3) - 0.5)
+    return 0.7 * noise(seed, wx + 0.37 * wy, wy - 0.37 * wx, scale) + 0.3 * noise(seed + 502, wx, wy, scale / 2.7)
+
+
 def river_course(gx):
     """The dry river's middle row at column gx of the whole grassland laid side by side."""
     return 46 + 23 * math.sin(gx / 61.0 + 0.9) + 7 * math.sin(gx / 19.0 + 2.1)
@@ -315,9 +325,9 @@ def paint_ground(grid, m, ground):
                 cell = SILT
             elif off < width + 3.5 and noise(72, gx, y, 3.0) > 0.5 and not in_place:
                 cell = SPROUTS
-            elif noise(73, gx, y, 9.0) > 0.70:
+            elif organic(73, gx, y, 9.0) > 0.66:
                 cell = CRACKED
-            elif noise(74, gx, y, 6.0) > 0.58:
+            elif organic(74, gx, y, 6.0) > 0.56:
                 cell = TUSSOCK if scramble(75, gx, y) % 5 else DRY_GRASS
             else:
                 cell = DRY_GRASS
@@ -538,63 +548,237 @@ def shape_pit(grid, m):
                 grid[y][x] = BOULDER if x == x1 - width and scramble(m, x, y, 91) % 3 == 0 else DRY_GRASS
 
 
-# The cactus labyrinth round the SFlag (map: the box of the old square maze, its
-# middle, its half width and height, the rings' sizes from the outside in, and which
-# side of each ring its gap is on: 1 south, -1 north).
-LABYRINTHS = {67: {"box": (38, 31, 82, 59), "middle": (60, 45), "half": (21, 13),
-                   "rings": (1.0, 0.74, 0.49, 0.25), "gaps": (1, -1, 1, -1), "gap_at": (0, 10, 6, 2)}}
+# The hedge labyrinth round the SFlag (map: the box of the old square maze, the top
+# left corner of its hedge lattice, the lattice's cells across and down, and the
+# cell whose south hedge is the way in).
+LABYRINTHS = {67: {"box": (38, 31, 82, 59), "corner": (40, 33), "cells": (14, 8), "door": (6, 7)}}
 
 
 def labyrinth(grid, m):
-    """The old square rings of cactus become a round labyrinth, the kind herders plant
-    for luck: rings with rounded corners and ragged hedges, each with one gap on the
-    side away from the last, so the way in winds half round every ring. The pickups
-    inside keep their cells and lie between rings, as before."""
+    """The old square rings of cactus become a labyrinth of hedges the herders planted
+    for luck: lanes two cells wide that turn, fork and end blind, one way in at the
+    foot. Every lane is joined (a maze with no loops, dug from the middle out), so the
+    pickups inside keep their cells and stay in reach."""
     if m not in LABYRINTHS:
         return
     lab = LABYRINTHS[m]
     bx0, by0, bx1, by1 = lab["box"]
-    mx, my = lab["middle"]
-    hx, hy = lab["half"]
-
-    def radius(x, y):
-        dx, dy = abs(x - mx) / hx, abs(y - my) / hy
-        return (dx ** 4 + dy ** 4) ** 0.25
-
+    x0, y0 = lab["corner"]
+    cw, ch = lab["cells"]
     for y in range(by0, by1 + 1):
         for x in range(bx0, bx1 + 1):
             if grid[y][x] == CACTUS:
                 grid[y][x] = DRY_GRASS
-    for k, (ring, gap) in enumerate(zip(lab["rings"], lab["gaps"])):
-        # Each hedge stays inside the old maze's box, so none is cut short at its side.
-        # The hedge: the cells just outside the ring that touch its inside, so no
-        # step slips through; thickened outwards here and there.
-        wall = set()
-        for y in range(by0, by1 + 1):
-            for x in range(bx0, bx1 + 1):
-                if radius(x, y) < ring:
-                    continue
-                if any(radius(nx, ny) < ring for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))):
-                    wall.add((x, y))
-        thick = {(x + (x > mx) - (x < mx), y) for x, y in wall if noise(m * 9 + k, x, y, 3.0) > 0.62}
-        for x, y in wall | thick:
-            if first(grid[y][x]) not in "!?" and by0 <= y <= by1 and bx0 <= x <= bx1:
-                grid[y][x] = CACTUS if noise(m * 9 + 5, x, y, 2.5) > 0.3 else BUSH
-        # The gap: three cells wide, the outer one where the road comes in.
-        gx = mx + lab["gap_at"][k]
-        for x, y in wall | thick:
-            if abs(x - gx) <= 1 and (y - my) * gap > 0:
-                grid[y][x] = DRY_GRASS
+    # Hedge everywhere on the lattice, then dig lanes.
+    hedge = {(x0 + 3 * i, y) for i in range(cw + 1) for y in range(y0, y0 + 3 * ch + 1)}
+    hedge |= {(x, y0 + 3 * j) for j in range(ch + 1) for x in range(x0, x0 + 3 * cw + 1)}
+    start = (cw // 2, ch // 2)
+    seen, stack, k = {start}, [start], 0
+    while stack:
+        i, j = stack[-1]
+        options = [(i + di, j + dj, di, dj) for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                   if 0 <= i + di < cw and 0 <= j + dj < ch and (i + di, j + dj) not in seen]
+        if not options:
+            stack.pop()
+            continue
+        k += 1
+        ni, nj, di, dj = options[scramble(m, i, j, k, 17) % len(options)]
+        # The hedge between the two cells opens over the lane's width.
+        if di:
+            hx = x0 + 3 * max(i, ni)
+            hedge -= {(hx, y0 + 3 * j + 1), (hx, y0 + 3 * j + 2)}
+        else:
+            hy = y0 + 3 * max(j, nj)
+            hedge -= {(x0 + 3 * i + 1, hy), (x0 + 3 * i + 2, hy)}
+        seen.add((ni, nj))
+        stack.append((ni, nj))
+    di, dj = lab["door"]
+    hedge -= {(x0 + 3 * di + 1, y0 + 3 * (dj + 1)), (x0 + 3 * di + 2, y0 + 3 * (dj + 1))}
+    for x, y in hedge:
+        if first(grid[y][x]) not in "!?":
+            # Cactus hedges with bushes grown in, and now and then a boulder at a corner.
+            corner = (x - x0) % 3 == 0 and (y - y0) % 3 == 0
+            if corner and scramble(m, x, y, 19) % 5 == 0:
+                grid[y][x] = BOULDER
+            else:
+                grid[y][x] = CACTUS if noise(m * 9 + 5, x, y, 2.5) > 0.35 else BUSH
+
+
+# The pond of map 66 (its middle and half sizes): its square banks are drawn back
+# into a shore with bays and a point, land gained only, so no way closes.
+PONDS = {66: ((70.0, 42.5), (10.5, 8.0))}
+
+
+def shape_pond(grid, m):
+    if m not in PONDS:
+        return
+    (cx, cy), (hx, hy) = PONDS[m]
+    for y in range(ROWS):
+        for x in range(COLS):
+            if first(grid[y][x]) != "2":
+                continue
+            a = math.atan2((y - cy) / hy, (x - cx) / hx)
+            r = math.hypot((x - cx) / hx, (y - cy) / hy)
+            limit = 0.93 + 0.11 * math.sin(3 * a + 1.3) + 0.07 * math.sin(5 * a + 0.4) - 0.05 * math.sin(2 * a)
+            if r > limit:
+                grid[y][x] = DAMP
+
+
+# Each map's set piece (map: kind, where it should stand, its sign). Nothing in the
+# other maps of the grassland looks like it.
+SET_PIECES = {
+    64: ("mesa", (62, 20), "The Herders' Table. From the top of the mesa they watch the whole field."),
+    65: ("forest", (60, 66), "The cactus forest. Its flowers open only at night, the herders say."),
+    68: ("fort", (62, 72), "The old fort of the grassland, held against raiders long before the town."),
+    70: ("camp", (100, 45), "The herders' summer camp. They are at the market: walk softly."),
+}
+FLAGS, CRACKED_FLAGS, DRIFTED_FLAGS = "\x0e", "\x16", "\x15"
+
+
+def blob(m, cx, cy, rx, ry, rough):
+    """A ragged ellipse: the cells and how far out each lies (0 middle, 1 edge)."""
+    out = {}
+    for y in range(int(cy - ry * 1.4), int(cy + ry * 1.4) + 1):
+        for x in range(int(cx - rx * 1.4), int(cx + rx * 1.4) + 1):
+            d = math.hypot((x - cx) / rx, (y - cy) / ry)
+            if d <= 1 + rough * (noise(m * 5 + 60, x, y, 3.0) - 0.5) and inside(x, y):
+                out[(x, y)] = d
+    return out
+
+
+def mesa(m, cx, cy, text):
+    cells = {}
+    body = blob(m, cx, cy, 10, 6.5, 0.5)
+    for c, d in body.items():
+        cells[c] = BOULDER
+    top = blob(m + 1, cx, cy, 6.5, 3.6, 0.4)
+    for (x, y), d in top.items():
+        cells[(x, y)] = CRACKED if noise(m + 61, x, y, 2.0) > 0.45 else DRY_GRASS
+    # The way up: a track that climbs round the south-west shoulder.
+    for t in range(0, 16):
+        x, y = int(cx - 3 - t * 0.5), int(cy + 1 + t * 0.42)
+        for dx in (0, 1):
+            if (x + dx, y) in cells and (x + dx, y) not in top:
+                cells[(x + dx, y)] = PEBBLES
+    # Scree fallen off the cliffs.
+    for y in range(cy - 11, cy + 12):
+        for x in range(cx - 15, cx + 16):
+            if (x, y) not in cells and any(n in body for n in around(x, y, 1)) and scramble(m, x, y, 62) % 3:
+                cells[(x, y)] = PEBBLES
+    cells[(cx, cy)] = "?" + text
+    return cells
+
+
+def forest(m, cx, cy, text):
+    cells = {}
+    for (x, y), d in blob(m, cx, cy, 15, 9, 0.6).items():
+        n = organic(m * 3 + 63, x, y, 3.0)
+        if n > 0.42 or d < 0.35 and n > 0.3:
+            cells[(x, y)] = CACTUS if noise(m + 64, x, y, 2.0) > 0.25 else BUSH
+        else:
+            cells[(x, y)] = SPROUTS if scramble(m, x, y, 65) % 4 == 0 else TUSSOCK
+    cells[(cx, cy + 11)] = "?" + text
+    return cells
+
+
+def walled(cells, x0, y0, w, h, breaches, door):
+    """A walled room: wall letters on the border cells of the inside, gaps where it fell."""
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            sides = ("t" if y == y0 else "") + ("l" if x == x0 else "") + ("b" if y == y0 + h - 1 else "") + \
+                ("r" if x == x0 + w - 1 else "")
+            if (x, y) in breaches:
+                continue
+            for letter, s in WALLS.items():
+                if letter.isupper() and s == set(sides) and sides:
+                    cells[(x, y)] = letter
+                    break
+    if door:
+        cells[door] = "-"
+
+
+def fort(m, cx, cy, text):
+    cells = {}
+    x0, y0, w, h = cx - 10, cy - 6, 21, 13
+    for y in range(y0 - 2, y0 + h + 2):
+        for x in range(x0 - 2, x0 + w + 2):
+            k = scramble(m, x, y, 66) % 9
+            cells[(x, y)] = (CRACKED_FLAGS if k < 2 else DRIFTED_FLAGS if k < 4 else FLAGS) \
+                if x0 <= x < x0 + w and y0 <= y < y0 + h else TRODDEN if k < 3 else DRY_GRASS
+    # The curtain wall, broken on the north-east and west where raiders got in.
+    breaches = {(x0 + w - 1, y) for y in range(y0 + 2, y0 + 5)} | {(x, y0) for x in range(x0 + 13, x0 + 16)} | \
+        {(x0, y) for y in range(y0 + 7, y0 + 10)}
+    walled(cells, x0, y0, w, h, breaches, (cx, y0 + h - 1))
+    for x, y in breaches:
+        if scramble(m, x, y, 67) % 2:
+            cells[(x + (x == x0 + w - 1) - (x == x0), y - (y == y0))] = BOULDER
+    # The keep in the north-west corner and its well-worn floor.
+    walled(cells, x0 + 2, y0 + 2, 7, 5, set(), (x0 + 5, y0 + 6))
+    cells[(x0 + 5, y0 + 4)] = "?" + text
+    for x, y in ((x0 + w - 3, y0 + h - 3), (x0 + 12, y0 + 8)):
+        cells[(x, y)] = BOULDER
+    return cells
+
+
+def camp(m, cx, cy, text):
+    cells = {}
+    for (x, y), d in blob(m, cx, cy, 13, 8, 0.5).items():
+        cells[(x, y)] = TRODDEN if d < 0.8 or scramble(m, x, y, 68) % 2 else DRY_GRASS
+    # Three huts round the yard, their doors to the middle, and a goat pen of thorn.
+    walled(cells, cx - 10, cy - 6, 5, 4, set(), (cx - 8, cy - 3))
+    walled(cells, cx + 5, cy - 7, 6, 4, set(), (cx + 7, cy - 4))
+    walled(cells, cx - 3, cy + 3, 5, 3, set(), (cx - 1, cy + 3))
+    for x in range(cx + 4, cx + 12):
+        for y in (cy + 1, cy + 6):
+            cells[(x, y)] = ","
+    for y in range(cy + 1, cy + 7):
+        cells[(cx + 12, y)] = ","
+        if y not in (cy + 3, cy + 4):
+            cells[(cx + 4, y)] = ","
+    cells[(cx, cy)] = "?" + text
+    cells[(cx + 1, cy - 1)] = BOULDER
+    cells[(cx - 1, cy + 1)] = BOULDER
+    return cells
+
+
+def set_piece(grid, m, clear):
+    """Sets the map's set piece as near its spot as the fixed cells allow."""
+    if m not in SET_PIECES:
+        return
+    kind, (tx, ty), text = SET_PIECES[m]
+    maker = {"mesa": mesa, "forest": forest, "fort": fort, "camp": camp}[kind]
+    spots = sorted(((x, y) for y in range(14, ROWS - 14) for x in range(18, COLS - 18)),
+                   key=lambda p: abs(p[0] - tx) + abs(p[1] - ty))
+    for cx, cy in spots:
+        cells = maker(m, cx, cy, text)
+        if any(not (2 <= x < COLS - 2 and 2 <= y < ROWS - 2) or grid[y][x] not in GROUND or near(clear, x, y, 3)
+               for x, y in cells):
+            continue
+        before = reach(grid, seeds(grid))
+        old = put(grid, cells)
+        after = reach(grid, seeds(grid))
+        pockets = {c: BUSH for c in before if c not in after and c not in cells}
+        old.update(put(grid, pockets))
+        cells.update(pockets)
+        sign = next(c for c, v in cells.items() if v.startswith("?"))
+        if shuts_off(grid, before, set(cells)) or not any(n in after for n in around(*sign, 1)):
+            undo(grid, old)
+            continue
+        clear.append((cx, cy))
+        return
+    sys.exit(f"grassland.py: no room for map {m}'s {kind}")
 
 
 def build(m, grid):
     labyrinth(grid, m)
     clear_speckle(grid, m)
     shape_pit(grid, m)
+    shape_pond(grid, m)
     round_ponds(grid)
     ground = [[c in GROUND for c in row] for row in grid]
     paint_ground(grid, m, ground)
     clear = keep_clear(m, grid)
+    set_piece(grid, m, clear)
     order = ORDER[m]
     serial = 0
     used = []

@@ -18,10 +18,11 @@ stair, hazard, creature and fire behaves as before:
   vault floors (map 17)     '0' and the cellar's own 14 barrels and 15 flagstones,
                             where no fire burns.
 Every load turns about one snow cell ("0") in twenty into "6" by the game's random
-stream, so a map keeps as many "0" cells as its skeleton had: for each snow cell
-that became a harbour floor, a clearing of snow opens deep inside a grove, where
-no way leads (these maps have no holes, falls or creatures), and the stream that
-later areas' puzzles draw from stays the same.
+stream, so a map keeps as many "0" cells as its skeleton had: the snow cells that
+became harbour floors come back as meadows in the woods (map 17: caves off the
+vault's halls), each a dead end on its own path, so no way gets shorter, and the
+stream that later areas' puzzles draw from stays the same. Only what finds no room
+for a meadow becomes a clearing deep in a grove, where no way leads.
 Screens left without anything to find get a plank landing ('=') on their snow or
 road, a floor as good as either to walk on. Before that, the stone houses (blocks of
 rock with a closed door) become walls round a plank floor, and maps 15 and 16 get
@@ -87,12 +88,13 @@ def reshape_town(grid, m):
                 # Two scales of noise and a little grain of each cell's own, so the
                 # juniper thickets have ragged outlines rather than the lattice's boxes.
                 # Broad patches, so a grove reads as pines or as juniper, not a weave of both.
-                n = 0.7 * noise(m * 7 + 1, x, y, 9) + 0.3 * noise(m * 7 + 9, x + 11, y + 3, 3.5)
-                n += ((mix(m * 7 + 10, x, y) & 0xFF) / 255.0 - 0.5) * 0.06
-                rocky = noise(m * 7 + 2, x, y, 7)
-                if rocky > 0.78:
+                # Wide stands, so a wood reads as pines or as juniper, not a weave of both;
+                # the finer noise only frays the stands' edges.
+                n = 0.8 * noise(m * 7 + 1, x, y, 16) + 0.2 * noise(m * 7 + 9, x + 11, y + 3, 4)
+                rocky = noise(m * 7 + 2, x, y, 9)
+                if rocky > 0.8:
                     grid[y][x] = "1"  # outcrops of boulders in the pinewoods
-                elif n < 0.36:
+                elif n < 0.42:
                     grid[y][x] = "#"  # thickets of juniper
                 else:
                     grid[y][x] = '"'
@@ -112,10 +114,14 @@ def reshape_town(grid, m):
 
 
 def reshape_cellar_rock(grid, m):
+    # The mass of rock is one quiet face; boulders line the rooms' walls in a ragged
+    # band, so every room has an outline and no patch of rock looks like a floor.
+    near_floor = distance_to(grid, {c for row in grid for c in row} - CELLAR_ROCK, 5)
     for y in range(ROWS):
         for x in range(COLS):
             if grid[y][x] in CELLAR_ROCK:
-                grid[y][x] = "3" if noise(m * 7 + 5, x, y, 6) > 0.55 else "1"
+                band = 1 + (noise(m * 7 + 5, x, y, 4) > 0.45) + (noise(m * 7 + 14, x, y, 2.5) > 0.6) + (mix(m * 7 + 16, x, y) % 5 == 0)
+                grid[y][x] = "1" if near_floor[y][x] <= band else "3"
 
 
 def reshape_vault(grid, m):
@@ -336,7 +342,16 @@ def cellars(grid):
     grid[70][14] = "!25"
 
 
-EXTRA = {15: upper_town, 16: cellars}
+def cellar_caves(grid):
+    """Map 16: caves of bare earth dug off the three far halls, none near the fires'
+    rooms, and of a floor that would carry no flame anyway."""
+    calm = CELLAR_ROCK | {FLAGSTONE, BARREL, "7", ",", "#", "8"}
+    fire_side = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x][0] not in calm and grid[y][x][0] not in "?!"]
+    keep_out = {(x + i, y + j) for x, y in fire_side for j in range(-7, 8) for i in range(-7, 8)}
+    side_chambers(grid, 16, 420, "7", {FLAGSTONE, "7"}, keep_out, signs=4)
+
+
+EXTRA = {15: upper_town, 16: lambda grid: (cellars(grid), cellar_caves(grid))}
 FINDS = {15: upper_town_finds}
 
 
@@ -382,6 +397,58 @@ def open_clearings(grid, m, wanted, solids):
         sys.exit(f"map {m}: {wanted} clearing cells found no room")
 
 
+CAVE_SIGNS = [
+    "The smugglers dug this cave to hide what the vault could not hold.",
+    "A dead end. The diggers gave up when they struck the hard rock.",
+    "Old tallies are scratched in the wall. Someone counted casks here.",
+    "The air is still and cold. The harbour's noise never reaches this deep.",
+    "Pick marks score the walls. This cave was dug by hand.",
+    "The guild kept its oldest ledgers here, until the damp took them.",
+    "A cave dug for the overflow of the cellars above. It stands empty now.",
+    "The digging stopped here. A broken shovel lies under the dust.",
+    "Cold seeps out of the rock. The inn kept its ice in this cave.",
+]
+
+
+def side_chambers(grid, m, wanted, floor="0", floors=VAULT_FLOOR | {"7", "4", "6", "%", "."}, keep_out=(), signs=0):
+    """Caves off the halls: each a dead end reached by one short passage, a place to
+    look into. On map 17 they hold the vault's earth that its flagstones took."""
+    count = 0
+    while wanted > 0:
+        placed = False
+        for by in range(3):
+            for bx in range(3):
+                if wanted <= 0:
+                    break
+                h = (mix(m * 7 + 15, bx, by + 3 * count) & 0xFF) / 255.0
+                size = (4 + round(6 * h), 6 - round(3 * h)) if count % 2 else (5 - round(2 * h), 4 + round(4 * h))
+                found = glades.carve(grid, CELLAR_ROCK, floors, (bx, by), m * 37 + count, keep_out, size=size, min_cells=16)
+                if not found:
+                    continue
+                cells, way, _ = found
+                way_set = set(way)
+                # Farthest cells go first when the last cave is too big, so it stays one piece.
+                door = next(p for p in cells if any((p[0] + dx, p[1] + dy) in way_set for dx, dy in glades.SIDES))
+                _, steps = glades.farthest(cells, door)
+                order = sorted(cells, key=lambda p: (steps.get(p, 0), p))
+                take = way + [p for p in order if p in steps]
+                n = min(wanted, len(take))
+                bare = not any(grid[y][x][0] in POINTS for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+                if bare and n == len(take):
+                    n -= 1
+                for x, y in take[:n]:
+                    grid[y][x] = floor
+                if bare:
+                    x, y = take[n]
+                    grid[y][x] = "?" + CAVE_SIGNS[signs % len(CAVE_SIGNS)]
+                    signs += 1
+                wanted -= n
+                count += 1
+                placed = True
+        if not placed:
+            sys.exit(f"map {m}: {wanted} cave cells found no room")
+
+
 # ---- glades: clearings in the pinewoods ----------------------------------------
 # Each screen mostly of pinewood gets a clearing, reached by one path from a road or
 # a square (a dead end, so no way round a door or the quay's sweepers opens). Its
@@ -405,6 +472,138 @@ GLADE_LINES = [
 ]
 
 
+def alone(grid, x, y, own):
+    """Whether (x, y) lies in the woods with nothing open within two steps but `own`."""
+    if not glades.inside(x, y) or grid[y][x] not in TOWN_SOLID:
+        return False
+    return all(
+        grid[y + j][x + i] in TOWN_SOLID or (x + i, y + j) in own for j in range(-2, 3) for i in range(-2, 3)
+    )
+
+
+def grow_lobes(grid, cells, way, salt, lobes):
+    """Bays and spurs grown out of a glade into the woods round it, so no two glades
+    share an outline; a lobe never comes within two steps of any other open ground,
+    so the glade stays a dead end."""
+    own = set(cells) | set(way)
+    added = set()
+    anchors = sorted(cells)
+    for k in range(lobes):
+        h = mix(salt, k, 7)
+        ax, ay = anchors[h % len(anchors)]
+        dx, dy = ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (-1, 1), (1, -1), (-1, -1))[(h >> 8) % 8]
+        reach = 3 + (h >> 12) % 4
+        cx, cy = ax + dx * reach, ay + dy * reach
+        rx, ry = 2 + (h >> 16) % 4, 2 + (h >> 20) % 3
+        todo = sorted(own)
+        while todo:
+            x, y = todo.pop()
+            for ex, ey in glades.SIDES:
+                q = (x + ex, y + ey)
+                if q in own:
+                    continue
+                d = ((q[0] - cx) / rx) ** 2 + ((q[1] - cy) / ry) ** 2
+                if d < 1 + 0.8 * (noise(salt + k, q[0], q[1], 2.5) - 0.5) and alone(grid, q[0], q[1], own):
+                    grid[q[1]][q[0]] = "0"
+                    own.add(q)
+                    added.add(q)
+                    todo.append(q)
+    return added
+
+
+def widen_way(grid, cells, way, salt):
+    """A path two cells wide where the woods leave room, one wide where it must be."""
+    own = set(cells) | set(way)
+    for k, (x, y) in enumerate(way):
+        if mix(salt, k // 4, 3) % 4 == 0:
+            continue  # a narrow stretch now and then, so the path wanders
+        for ex, ey in ((1, 0), (0, 1)) if mix(salt, k, 5) % 2 else ((0, 1), (1, 0)):
+            q = (x + ex, y + ey)
+            if q not in own and alone(grid, q[0], q[1], own):
+                grid[q[1]][q[0]] = "."
+                own.add(q)
+                break
+
+
+PLAIN = TOWN_SOLID | TOWN_FLOOR | {"."}
+# The quay's sweepers run down columns 66 to 75 of map 11: no nook opens beside them.
+SWEEPERS = {11: [(x, y) for y in range(6, 31) for x in range(58, 85)]}
+MEADOW_LINES = [
+    "An open meadow in the woods. Deer come down to it at dusk.",
+    "The wind has swept this meadow nearly bare of snow.",
+    "Skaters cross this meadow on their way to the frozen ponds.",
+    "Only fox tracks cross this meadow in the snow.",
+    "The meadow's snow lies smooth. Nobody has passed for days.",
+    "A meadow where the harbour's goats graze in summer.",
+]
+
+
+def meadows(grid, m, wanted):
+    """The snow that the harbour's floors took from the skeleton's count comes back
+    as open meadows in the woods, each a dead end reached by its own path; returns
+    what found no room."""
+    count = signs = 0
+    while wanted > 0:
+        placed = False
+        for by in range(3):
+            for bx in range(3):
+                if wanted <= 0:
+                    break
+                h = (mix(m * 7 + 18, bx, by + 3 * count) & 0xFF) / 255.0
+                size = (6 + round(6 * h), 7 - round(3 * h)) if count % 2 else (5 - round(2 * h), 5 + round(4 * h))
+                salt = m * 59 + count
+                found = glades.carve(grid, TOWN_SOLID, TOWN_FLOOR | {"."}, (bx, by), salt, SWEEPERS.get(m, ()), size=size)
+                if not found:
+                    continue
+                cells, way, _ = found
+                for x, y in way:
+                    grid[y][x] = "."
+                # Drawn with the lobes first, then trimmed from the far end if too big.
+                for x, y in cells:
+                    grid[y][x] = "0"
+                cells |= grow_lobes(grid, cells, way, salt, 1 + mix(salt, 2) % 3)
+                widen_way(grid, cells, way, salt)
+                door = next(p for p in cells if any((p[0] + dx, p[1] + dy) in way for dx, dy in glades.SIDES))
+                far, steps = glades.farthest(cells, door)
+                order = sorted(cells, key=lambda p: (steps.get(p, 10**6), p))
+                bare = not any(grid[y][x][0] in POINTS for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
+                keep = min(wanted, len(order) - (1 if bare else 0))
+                for x, y in order[keep:]:
+                    grid[y][x] = '"'
+                if bare:
+                    x, y = order[keep]
+                    grid[y][x] = "?" + MEADOW_LINES[signs % len(MEADOW_LINES)]
+                    signs += 1
+                wanted -= keep
+                count += 1
+                placed = True
+        if not placed:
+            break
+    return wanted
+
+
+def widen_roads(grid, m):
+    """The tracks through the woods grow to two and three cells where nothing but
+    woods and track lies near, so they wander instead of running as a wire. A cell
+    joins only one stretch of track (never two, as across a bend) and nothing that
+    the tables place lies within three steps of it."""
+    plain = [[all(grid[y + j][x + i] in PLAIN for j in range(-3, 4) for i in range(-3, 4)) for x in range(3, COLS - 3)] for y in range(3, ROWS - 3)]
+    picked = []
+    for y in range(3, ROWS - 3):
+        for x in range(3, COLS - 3):
+            if grid[y][x] not in TOWN_SOLID or not plain[y - 3][x - 3]:
+                continue
+            if not any(grid[y + ey][x + ex] == "." for ex, ey in glades.SIDES):
+                continue
+            if noise(m * 7 + 17, x, y, 5) < 0.45:
+                continue
+            ring = [(i, j) for j in (-1, 0, 1) for i in (-1, 0, 1) if (i, j) != (0, 0) and grid[y + j][x + i] not in TOWN_SOLID]
+            if all(grid[y + j][x + i] == "." for i, j in ring) and len(glades.connected(set(ring), ring[0])) == len(ring):
+                picked.append((x, y))
+    for x, y in picked:
+        grid[y][x] = "."
+
+
 def woods_glades(grid, m):
     count = lines = 0
     for by in range(3):
@@ -422,6 +621,9 @@ def woods_glades(grid, m):
                     grid[y][x] = "0"
                 for x, y in way:
                     grid[y][x] = "."
+                salt = m * 53 + count
+                cells |= grow_lobes(grid, cells, way, salt, 1 + mix(salt, 1) % 3)
+                widen_way(grid, cells, way, salt)
                 door = next(p for p in cells if any((p[0] + dx, p[1] + dy) in way for dx, dy in glades.SIDES))
                 far, steps = glades.farthest(cells, door)
                 bare = not any(grid[y][x][0] in POINTS for y in range(by * 30, by * 30 + 30) for x in range(bx * 40, bx * 40 + 40))
@@ -451,17 +653,20 @@ def main():
         if m in TOWN_MAPS:
             stone_houses(grid)
             add_landings(grid, TOWN_FLOOR | {"."})
+            if m != 11:  # the quay's sweepers keep their lanes as they are
+                widen_roads(grid, m)
             woods_glades(grid, m)
             reshape_town(grid, m)
             if m in FINDS:
                 FINDS[m](grid)
             balance_snow(grid, m, snow)
-            open_clearings(grid, m, snow - count_snow(grid), TOWN_SOLID | {"3"})
+            rest = meadows(grid, m, snow - count_snow(grid))
+            open_clearings(grid, m, rest, TOWN_SOLID | {"3"})
         elif m == 16:
             reshape_cellar_rock(grid, m)
         else:
             reshape_vault(grid, m)
-            open_clearings(grid, m, snow - count_snow(grid), CELLAR_ROCK)
+            side_chambers(grid, m, snow - count_snow(grid))
         write_map(path, grid)
 
 

@@ -27,7 +27,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from maplib import open_the_mass, stand_in  # noqa: E402
+from maplib import open_the_mass  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -105,7 +105,7 @@ LONE_SIGNS = {
          "The stairs to the eastern crags are in the north, past the snowfield.",
          "Wind-packed snow. The blue hut stands in the west of the snowfield."],
     29: ["The eastern crags. The gully roars when the snow comes down."],
-    30: ["The last pines of Nojabroq. The lake lies below.",
+    30: ["Below the pines the mountain falls away to the lake.",
          "A scree slope. Loose stones slide under the snow here, so keep to the pines."],
     31: ["The summit ridge. Nothing stands higher in all the world.",
          "The west shoulder of the summit. The wind has scoured it down to rock.",
@@ -131,7 +131,9 @@ VALLEYS = {
          ([(46, 75)], 16), ([(12, 28), (20, 30)], 4), ([(20, 30)], 9),
          ([(56, 76), (76, 78), (96, 74)], 6), ([(97, 74)], 15), ([(98, 66), (102, 44)], 6), ([(102, 40)], 13)],
     26: [([(93, 14), (93, 32)], 5), ([(34, 12), (88, 12)], 4), ([(78, 13), (78, 24)], 4), ([(78, 24)], 12),
-         ([(70, 74)], 8)],
+         ([(70, 74)], 8), ([(64, 74), (48, 77), (30, 70)], 5), ([(28, 68)], 13),
+         ([(40, 16), (36, 30), (30, 40)], 5), ([(29, 43)], 11)],
+    27: [([(46, 58), (46, 46), (45, 36), (52, 26)], 6), ([(55, 22)], 15), ([(86, 58), (84, 42)], 5), ([(82, 38)], 10)],
 }
 FINDS = {
     22: [(72, 62, "!50"), (31, 46, "?An alpine meadow. Herders bring their goats up here in summer."),
@@ -139,7 +141,11 @@ FINDS = {
     24: [(46, 77, "!50"), (20, 30, "?A frozen waterfall hangs over this grotto. Its ice never thaws."),
          (97, 75, "?The ice hall. Meltwater froze here into pillars as thick as pines."), (102, 39, "?A high grotto. Wind from the mountain blows in through cracks in its roof."),
          (66, 40, "!25")],
-    26: [(78, 24, "!50"), (60, 12, "?The traverse. Climbers rope up here before the glacier.")],
+    26: [(78, 24, "!50"), (60, 12, "?The traverse. Climbers rope up here before the glacier."),
+         (28, 68, "?A hollow out of the wind. Climbers waited out storms here under the crag."),
+         (29, 43, "?A high tarn, frozen to the bottom. Its ice rings like a bell.")],
+    27: [(55, 20, "?A corrie under the summit cliffs. Snow lies here all summer long."),
+         (82, 37, "?A gully full of old avalanche snow. Keep to its edge.")],
 }
 
 # The crevasse of the glacier pass (map 25): wide where the sled crosses it (rows 10
@@ -244,6 +250,68 @@ def cut_valleys(m, grid, texts):
         _, xx, yy = spot
         grid[yy][xx] = text[0]
         texts[(xx, yy)] = text
+
+
+def hall_rims(m, grid):
+    """The ice halls were laid out as squares: their walls bend back into the rock in
+    bays one to three cells deep, so each hall has an outline of its own. Only rock
+    that no other ground comes near opens, so no hall gains a new way in or out."""
+    if not MAPS[m][2]:
+        return
+    ice = {(x, y) for y in range(H) for x in range(W) if grid[y][x] == ":"}
+    halls, seen = [], set()
+    for start in sorted(ice):
+        if start in seen:
+            continue
+        group, todo = [], [start]
+        seen.add(start)
+        while todo:
+            cx, cy = todo.pop()
+            group.append((cx, cy))
+            for dx in range(-4, 5):
+                for dy in range(-4, 5):
+                    n = (cx + dx, cy + dy)
+                    if n in ice and n not in seen:
+                        seen.add(n)
+                        todo.append(n)
+        xs, ys = [x for x, _ in group], [y for _, y in group]
+        halls.append((min(xs), min(ys), max(xs), max(ys)))
+    fixed = [(x, y) for y in range(H) for x in range(W) if grid[y][x] not in (SOLID, OPEN, TRAIL, "1", ":")]
+    before = pieces(grid)
+    for x0, y0, x1, y1 in halls:
+        def in_hall(x, y):
+            return x0 <= x <= x1 and y0 <= y <= y1
+        ring = sorted(((max(x0 - x, x - x1, y0 - y, y - y1), x, y)
+                       for y in range(max(5, y0 - 3), min(H - 5, y1 + 4))
+                       for x in range(max(5, x0 - 3), min(W - 5, x1 + 4)) if not in_hall(x, y)))
+        for d, x, y in ring:
+            # Outwards one step at a time, so no skin of rock is left along the old wall.
+            if grid[y][x] != SOLID or d > int(4.0 * noise(x, y, 5.0, 600 + m) - 0.3) or \
+                    not any(walkable(grid[y + dy][x + dx]) for dx, dy in DIRS):
+                continue
+            if any(abs(fx - x) <= 3 and abs(fy - y) <= 3 for fx, fy in fixed):
+                continue
+            if any(walkable(grid[yy][xx]) and not in_hall(xx, yy) and (xx, yy) not in ice
+                   for yy in range(y - 3, y + 4) for xx in range(x - 3, x + 4)
+                   if grid[yy][xx] != OPEN or before[yy][xx] >= 0):
+                continue
+            grid[y][x] = OPEN
+    # Slivers one cell wide, which read as scratches rather than bays, close again.
+    for _ in range(2):
+        for y in range(H):
+            for x in range(W):
+                if grid[y][x] == OPEN and before[y][x] < 0 and \
+                        sum(1 for dx, dy in DIRS if walkable(grid[y + dy][x + dx])) < 2:
+                    grid[y][x] = SOLID
+    # Cells opened beside the rim, which never reach their hall, are closed again.
+    after = pieces(grid)
+    for y in range(H):
+        for x in range(W):
+            if grid[y][x] == OPEN and before[y][x] < 0 and \
+                    not any(after[y][x] == after[yy][xx] >= 0 and before[yy][xx] >= 0
+                            for yy in range(y - 4, y + 5) for xx in range(x - 4, x + 5) if inside(xx, yy)):
+                grid[y][x] = SOLID
+    check_joins(m, before, grid, "the ice halls' rims")
 
 
 def read_map(path):
@@ -431,48 +499,100 @@ def open_slopes(m, grid, near):
     # new way leads round them.
     for x0, y0, x1, y1 in MOVING.get(m, []):
         icy.update((x, y) for x in range(x0 - 8, x1 + 9) for y in range(y0 - 8, y1 + 9))
+    # The lone rocks the layout strews over the snow go first, so that what stands
+    # on the slopes stands in groups.
+    for y in range(1, H - 1):
+        for x in range(1, W - 1):
+            if grid[y][x] == SOLID and not near[y][x] and ring_components(grid, x, y) == 1 and \
+                    sum(1 for dx, dy in DIRS if walkable(grid[y + dy][x + dx])) >= 3:
+                grid[y][x] = OPEN
     opened = open_the_mass(grid, lambda c: c in (OPEN, TRAIL), lambda c: c == SOLID,
                            lambda x, y: near[y][x] or (x, y) in icy, reach)
     for x, y in opened:
         grid[y][x] = OPEN
+    # The old snowfields get their stands and fields too, away from the moving things.
+    slopes = set(opened) | {(x, y) for y in range(H) for x in range(W)
+                            if grid[y][x] == OPEN and not near[y][x] and (x, y) not in icy}
 
     def pick(x, y):
         if any(not inside(x + dx, y + dy) or near[y + dy][x + dx] for dx, dy in RING):
             return None
-        stand = noise(x, y, 7.0, 520 + m) + 0.3 * noise(x, y, 2.5, 530 + m)
-        if not cave and stand > 1.05 - 0.35 * wooded:
-            return '"' if stand > 1.12 - 0.35 * wooded else "#"
-        field = noise(x, y, 6.0, 540 + m)
-        if field > 0.66 and hash01(x, y, m, 31) < 0.55:
+        # Pine stands in ragged shapes with bushes round their fringes, bare snow between.
+        stand = noise(x, y, 9.0, 520 + m) + 0.25 * noise(x, y, 2.0, 530 + m)
+        edge = 0.95 - 0.3 * wooded
+        if not cave and wooded and stand > edge:
+            if stand > edge + 0.04:
+                return '"'
+            return "#" if hash01(x, y, m, 33) < 0.6 else None
+        # Boulder fields: a packed heart thinning to a few stones at the rim.
+        field = noise(x, y, 8.0, 540 + m) + 0.25 * noise(x, y, 2.5, 545 + m)
+        if field > 0.9 and hash01(x, y, m, 31) < 0.2 + 6.0 * (field - 0.9):
             return "1"
-        crag = noise(x, y, 5.0, 550 + m) + 0.25 * noise(x, y, 2.0, 560 + m)
-        if crag > 1.0:
+        # Crags: long broken ridges where the folded noise runs through its middle.
+        fold = abs(noise(x + 0.5 * y, y - 0.5 * x, 15.0, 550 + m) - 0.5) + 0.03 * noise(x, y, 2.0, 560 + m)
+        if fold < 0.065 and noise(x, y, 7.0, 570 + m) > 0.55:
+            CRAGS.add((m, x, y))
             return SOLID
         return None
 
-    stand_in(grid, opened, lambda x, y: inside(x, y) and not strict_solid(grid[y][x]) and grid[y][x] != SOLID,
-             pick)
+    stand_close(grid, slopes, lambda x, y: inside(x, y) and not strict_solid(grid[y][x]) and grid[y][x] != SOLID,
+                pick)
     check_joins(m, before, grid, "the open slopes")
+
+
+# The crags stood on the open slopes: bare rock, never dressed as trees.
+CRAGS = set()
+
+
+def stand_close(grid, cells, walk, pick, r=4):
+    """Puts what pick(x, y) names on the cells, row by row, each only where the open
+    sides round it stay joined within the box of r cells about it; a wider look than
+    the eight cells round it, so stands close up instead of keeping lanes through them."""
+    for x, y in sorted(cells, key=lambda c: (c[1], c[0])):
+        what = pick(x, y)
+        if what is None:
+            continue
+        sides = [(x + dx, y + dy) for dx, dy in DIRS if walk(x + dx, y + dy)]
+        if not sides:
+            continue
+        seen, todo = {sides[0]}, [sides[0]]
+        while todo:
+            cx, cy = todo.pop()
+            for dx, dy in DIRS:
+                n = (cx + dx, cy + dy)
+                if n not in seen and n != (x, y) and abs(n[0] - x) <= r and abs(n[1] - y) <= r and walk(*n):
+                    seen.add(n)
+                    todo.append(n)
+        if all(c in seen for c in sides):
+            grid[y][x] = what
 
 
 def solid_kind(m, x, y, grid, dist):
     wooded, cave = MAPS[m][1], MAPS[m][2]
-    # Boulder fields deep in the rock, where no open ground is near: in the caves
-    # and on the bare heights.
-    # (Not beside the boulder field of map 23, which must stand out as the puzzle.)
-    # Turned coordinates and a finer second layer, so the fields do not come out square.
-    u, v = 0.8 * x + 0.6 * y + 50, 0.8 * y - 0.6 * x + 90
-    field = 0.75 * noise(u, v, 7.0, 300 + m) + 0.25 * noise(x, y, 2.5, 310 + m)
-    if m != 23 and dist >= 3 and field > (0.52 if cave or wooded < 0.3 else 0.68):
-        return "1"
-    if cave:
+    if (m, x, y) in CRAGS:
         return "3"
-    n = noise(x, y, 9.0, 100 + m) * 0.8 + noise(x, y, 3.0, 150 + m) * 0.2
-    # Trees thin out towards the top of each map, where the mountain rises.
+    # Ridgelines: the crests of the mass run where the folded noise crosses its
+    # middle, drawn in broken rock against the smooth faces, so the mass reads as
+    # spurs and ribs instead of one grey sheet. (Not beside the boulder field of map
+    # 23, which must stand out as the puzzle.)
+    # Turned coordinates, so that neither the ribs nor the fields run square.
+    u, v = 0.8 * x + 0.6 * y + 50, 0.8 * y - 0.6 * x + 90
+    fold = abs(noise(v, u, 16.0, 320 + m) - 0.5) + 0.04 * noise(x, y, 2.5, 330 + m)
+    if m != 23 and dist >= 3 and fold < 0.09 and noise(x, y, 6.0, 340 + m) > 0.35:
+        return "1"
+    field = 0.75 * noise(u, v, 7.0, 300 + m) + 0.25 * noise(x, y, 2.5, 310 + m)
+    if cave:
+        return "1" if dist >= 3 and field > 0.6 else "3"
+    if m != 23 and dist >= 4 and field > 0.72:
+        return "1"
+    # Pine woods hang on the slopes near the open ground, thinning with height and
+    # with depth into the rock; the fine noise frays their edges, bushes fringe them.
+    n = noise(x, y, 9.0, 100 + m) * 0.7 + noise(x, y, 2.0, 150 + m) * 0.3
     t = wooded * (0.55 + 0.45 * y / H)
-    if wooded and n > 0.75 - 0.45 * t:
+    lim = 0.72 - 0.45 * t + 0.015 * max(0, dist - 5)
+    if wooded and n > lim:
         return '"'
-    if wooded and n > 0.69 - 0.45 * t and dist <= 2:
+    if wooded and n > lim - 0.05 and hash01(x, y, m, 34) < 0.55:
         return "#"
     return "3"
 
@@ -528,10 +648,12 @@ def dress(m, grid):
                 grid[y][x] = CLIFF_LEFT
             elif rock(1, 0):
                 grid[y][x] = CLIFF_RIGHT
-            elif dist_to_rock(grid, x, y) <= 2 and noise(x, y, 4.0, 200 + m) > 0.55 and \
-                    hash01(x, y, m, 8) < 0.6:
+            elif dist_to_rock(grid, x, y) <= 1 and noise(x, y, 5.0, 200 + m) > 0.5 and \
+                    hash01(x, y, m, 8) < 0.75:
+                # Scree gathers at the cliff foot, not out on the snow.
                 grid[y][x] = SCREE
-            elif noise(x, y, 6.0, 210 + m) > 0.74 and hash01(x, y, m, 9) < 0.6:
+            elif noise(x, y, 8.0, 210 + m) + 0.2 * noise(x, y, 2.0, 215 + m) > 0.88:
+                # Drifts lie in banks the wind has piled, not in single heaps.
                 grid[y][x] = DRIFT if not cave else SCREE
             elif MAPS[m][1] >= 0.3 and noise(x, y, 4.0, 230 + m) > 0.78:
                 grid[y][x] = "4"
@@ -683,6 +805,34 @@ def landmarks(m, grid, texts, near):
                     print("map %d: no room for a landmark in block (%d, %d)" % (m, bx, by))
 
 
+# How many cells of plain snow ("0") each map held when the walkthrough was last
+# made. Every load draws one random number for each such cell of the world, so a map
+# that keeps its count leaves every later draw of a recorded game as it was; the
+# dressing trades drifts, tufts and scree for plain snow to meet it.
+PLAIN_SNOW = {22: 2049, 23: 4470, 24: 2364, 25: 3523, 26: 1730, 27: 2580, 28: 5308, 29: 3109,
+              30: 3367, 31: 2487}
+
+
+def keep_plain_count(m, grid):
+    want = PLAIN_SNOW[m]
+    plain = [(x, y) for y in range(H) for x in range(W) if grid[y][x] == OPEN]
+    bank = lambda c: noise(c[0], c[1], 8.0, 210 + m) + 0.2 * noise(c[0], c[1], 2.0, 215 + m)  # noqa: E731
+    if len(plain) > want:
+        # Too much bare snow: the drift banks grow outwards.
+        for x, y in sorted(plain, key=bank, reverse=True)[:len(plain) - want]:
+            grid[y][x] = DRIFT if not MAPS[m][2] else SCREE
+        return
+    short = want - len(plain)
+    for kind in (DRIFT, "4", SCREE):
+        # Too little: the banks, tufts and scree lose their fringes first.
+        cells = sorted(((x, y) for y in range(H) for x in range(W) if grid[y][x] == kind), key=bank)
+        for x, y in cells[:short]:
+            grid[y][x] = OPEN
+        short -= min(short, len(cells))
+    if short:
+        print("map %d: %d cells of plain snow short of the walkthrough's count" % (m, short))
+
+
 def layout_path(m):
     return os.path.join(HERE, "noja", "noja%s.layout" % MAPS[m][0])
 
@@ -693,6 +843,7 @@ def build(m):
     layouts = {k: read_map(layout_path(k))[0] for k in FALLS_ONTO.get(m, [])}
     shape_crevasse(m, grid)
     cut_valleys(m, grid, texts)
+    hall_rims(m, grid)
     near = fixed_mask(m, grid, layouts)
     open_slopes(m, grid, near)
     reshape(m, grid, near)
@@ -703,6 +854,7 @@ def build(m):
         if grid[y][x] != "?":
             sys.exit("map %d: no sign at (%d, %d)" % (m, x, y))
         texts[(x, y)] = "?" + text
+    keep_plain_count(m, grid)
     write_map(os.path.join(ROOT, "data", "noja%s.tvm" % letter), grid, texts)
 
 

@@ -65,17 +65,17 @@ OPENINGS = {83: [((1, 4), (69, 73))], 94: KEEP_OPEN[94]}
 # Per storey: its floor, the seed of its plan, the kinds of its rooms (in the order
 # they are drawn from), whether the shafts get a balustrade, how big a room may grow.
 STOREYS = {
-    83: (FLAGS, 11, ["store", "armoury", "court", "store", "hall"], True, 420, "carpet"),     # the gatehouse
-    84: (TERRACOTTA, 23, ["dorm", "store", "dorm", "shrine"], True, 420, "plain"),           # dormitories
+    83: (FLAGS, 11, ["store", "armoury", "dining", "court", "hall"], True, 420, "carpet"),     # the gatehouse
+    84: (TERRACOTTA, 23, ["dorm", "store", "dining", "dorm", "shrine"], True, 420, "plain"),           # dormitories
     85: (FLAGS, 37, ["library", "shrine", "library", "store"], True, 380, "plain"),          # the library
-    86: (TERRACOTTA, 41, ["armoury", "dorm", "court", "store"], False, 420, "plain"),        # the barracks
+    86: (TERRACOTTA, 41, ["armoury", "dorm", "dining", "court", "store"], False, 420, "plain"),        # the barracks
     87: (FLAGS, 53, ["ruin", "library", "ruin", "store"], False, 380, "plain"),              # the cracked floor
     88: (MOSAIC, 67, ["shrine", "library", "cistern", "shrine"], True, 460, "chequer"),      # the plates' sanctum
     89: (FLAGS, 71, ["store", "cistern", "store", "dorm"], True, 420, "plain"),              # the granary
-    90: (MOSAIC, 83, ["shrine", "cistern", "court", "library"], False, 600, "carpet"),       # the summer palace
+    90: (MOSAIC, 83, ["shrine", "cistern", "court", "library", "dining"], False, 600, "carpet"),       # the summer palace
     91: (TERRACOTTA, 97, ["cistern", "store", "ruin", "armoury"], True, 420, "plain"),       # the cisterns
-    92: (FLAGS, 101, ["armoury", "store", "library", "shrine"], False, 420, "plain"),        # the workshops
-    93: (TERRACOTTA, 113, ["library", "shrine", "ruin", "court"], False, 460, "plain"),      # the observatory
+    92: (FLAGS, 101, ["workshop", "store", "library", "workshop", "shrine"], False, 420, "plain"),        # the workshops
+    93: (TERRACOTTA, 113, ["library", "shrine", "dining", "ruin", "court"], False, 460, "plain"),      # the observatory
     94: (FLAGS, 127, ["terrace", "garden", "bare", "ruin", "cistern", "store", "terrace", "bare"], False,
          460, "plain"),          # the roof
 }

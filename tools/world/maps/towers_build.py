@@ -219,26 +219,35 @@ class Floor:
         if kind == "hall":
             self.hall(leaf, seed)
         elif kind == "store":
-            # Crates along the back wall and stacks of them in rows, with aisles between.
-            for x in range(x0 + 2, x1 - 1):
-                if mix(seed, x) % 5 < 3:
-                    self.put(x, y0 + 1, CRATES)
-            for sy in range(y0 + 4, y1 - 3, 5):
-                for sx in range(x0 + 3, x1 - 4, 6):
-                    if mix(seed, sx, sy) % 4:
-                        # Stacks of one to four crates a side, as they were left.
-                        sw, sh = 1 + mix(seed, sx, sy, 1) % 3, mix(seed, sx, sy, 2) % 2
-                        for x, y in box(sx, sx + sw, sy, sy + sh):
-                            self.put(x, y, CRATES)
+            # Stacks of crates of their own sizes in the corners and one or two against
+            # the side walls, jars in a row along the back, a clear aisle down the middle.
+            corners = ((x0 + 1, y0 + 1, 1, 1), (x1 - 1, y0 + 1, -1, 1), (x0 + 1, y1 - 1, 1, -1),
+                       (x1 - 1, y1 - 1, -1, -1))
+            for k, (sx, sy, ux, uy) in enumerate(corners):
+                if mix(seed, k, 3) % 5 == 0:
+                    continue  # a corner left clear
+                sw, sh = 2 + mix(seed, k, 1) % 3, 2 + mix(seed, k, 2) % 2
+                for i in range(sw):
+                    for j in range(sh):
+                        # The stack is stepped, not a block: its outer cell goes first.
+                        if i + j < sw + sh - 2 or mix(seed, k, i, j) % 2:
+                            self.put(sx + i * ux, sy + j * uy, CRATES)
+            if h >= 12:
+                for side, sx in ((0, x0 + 1), (1, x1 - 1)):
+                    if mix(seed, side, 7) % 3:
+                        at = cy - 1 + mix(seed, side, 8) % 3
+                        for y in range(at - 1, at + 1 + mix(seed, side, 9) % 2):
+                            self.put(sx, y, CRATES)
+            jars = [x for x in range(x0 + 5, x1 - 4) if mix(seed, x, 11) % 3]
+            for x in jars[:6 + mix(seed, 12) % 4]:
+                self.put(x, y0 + 1, URN)
         elif kind == "armoury":
-            # Weapon racks along the side walls, a sanded yard to drill on in the middle.
+            # Weapon racks along the side walls, the middle clear to drill in.
             for y in range(y0 + 2, y1 - 1):
                 if mix(seed, y) % 4:
                     self.put(x0 + 1, y, CRATES)
                 if mix(seed, y, 1) % 4:
                     self.put(x1 - 1, y, CRATES)
-            for x, y in box(x0 + 4, x1 - 4, y0 + 3, y1 - 3):
-                self.lay(x, y, DRIFTED)
         elif kind == "court":
             # Open to the sky: gravel walks that cross at a well with a mosaic kerb,
             # sand between them, palms in the corners.
@@ -322,23 +331,79 @@ class Floor:
                     self.put(cx - 2, y, PILLAR)
                     self.put(cx + 2, y, PILLAR)
         elif kind == "library" and h >= 8:
-            # Bookcases back to back in rows, with a gangway through every few cases.
-            for y in range(y0 + 2, y1 - 2, 4):
-                # Each row of cases has its gangways where its own shelves end.
-                shift, span = mix(seed, y) % 9, 7 + mix(seed, y, 1) % 4
-                for x in range(x0 + 2, x1 - 1):
-                    if (x - x0 + shift) % span not in (0, 1):
+            # Shelves along the walls, broken where a case has gone, a reading table with
+            # benches in the middle and, in a long room, a free-standing case or two at one end.
+            for x in range(x0 + 1, x1):
+                for y in (y0 + 1, y1 - 1):
+                    if mix(seed, x // 3, y, 4) % 5:
                         self.put(x, y, CRATES)
-                        self.put(x, y + 1, CRATES)
+            for y in range(y0 + 3, y1 - 2):
+                for x in (x0 + 1, x1 - 1):
+                    if mix(seed, y // 3, x, 5) % 4:
+                        self.put(x, y, CRATES)
+            tw = min(7, w // 2 - 3)
+            if tw >= 2 and h >= 10:
+                for x in range(cx - tw // 2, cx - tw // 2 + tw):
+                    self.put(x, cy, CRATES)
+                    if h >= 13:
+                        self.put(x, cy + 1, CRATES)
+                    for by in (cy - 1, cy + 2 if h >= 13 else cy + 1):
+                        if x not in (cx - tw // 2, cx - tw // 2 + tw - 1) and mix(seed, x, by) % 4:
+                            self.lay(x, by, PLANKS)
+            if w >= 26:
+                end = x0 + 4 if mix(seed, 6) % 2 else x1 - 4
+                for k in range(1 + (h >= 16)):
+                    ex = end + (3 * k if end < cx else -3 * k)
+                    for y in range(y0 + 4, y1 - 3):
+                        if y != cy:
+                            self.put(ex, y, CRATES)
+        elif kind == "dining":
+            # One long table down the room's length, benches both sides, a sideboard of
+            # jars on one wall.
+            along = w >= h
+            n0, n1 = (x0 + 4, x1 - 4) if along else (y0 + 4, y1 - 4)
+            for a in range(n0, n1 + 1):
+                tx, ty = (a, cy) if along else (cx, a)
+                self.put(tx, ty, CRATES)
+                for d in (-1, 1):
+                    bx, by = (tx, ty + d) if along else (tx + d, ty)
+                    if a not in (n0, n1) and (a - n0) % 6 != 5:
+                        self.lay(bx, by, PLANKS)
+            for a in range(n0 + 2, n1 - 1, 2):
+                self.put(*((a, y0 + 1) if along else (x0 + 1, a)), URN)
+        elif kind == "workshop":
+            # Masons' benches against the walls, stone blocks waiting in the middle,
+            # chips of stone round them.
+            for k in range(3 + mix(seed, 1) % 3):
+                along = k % 2 == 0
+                bx = x0 + 2 + mix(seed, k, 2) % max(1, w - 7)
+                by = y0 + 1 if k % 4 < 2 else y1 - 1
+                if not along:
+                    bx, by = (x0 + 1 if k % 4 == 1 else x1 - 1), y0 + 3 + mix(seed, k, 3) % max(1, h - 7)
+                for i in range(3):
+                    self.put(bx + i if along else bx, by if along else by + i, CRATES)
+            for k in range(2 + mix(seed, 4) % 2):
+                sx, sy = cx - 3 + mix(seed, k, 5) % 7, cy - 2 + mix(seed, k, 6) % 5
+                self.put(sx, sy, ALTAR)
+                for dx, dy in TOWARD.values():
+                    if mix(seed, k, dx, dy) % 2:
+                        self.lay(sx + dx, sy + dy, RUBBLE)
         elif kind == "dorm":
-            # Plank beds along both long walls.
-            for y in range(y0 + 2, y1 - 1, 3):
-                # Beds of two or three planks, now and then one gone.
-                for x in (x0 + 1, x0 + 2, x0 + 3, x1 - 3, x1 - 2, x1 - 1):
-                    left = x < cx
+            # Plank beds along both long walls, a chest at the foot of some, now and then
+            # a bed gone; a table and a jar in the middle of a big room.
+            for y in range(y0 + 2, y1 - 1, 4):
+                for left in (True, False):
+                    if not mix(seed, y, left, 5) % 5:
+                        continue
                     reach = 2 + mix(seed, y, left) % 2
-                    if mix(seed, y, left, 5) % 5 and (x - x0 if left else x1 - x) <= reach:
-                        self.lay(x, y, PLANKS)
+                    for i in range(reach):
+                        self.lay(x0 + 1 + i if left else x1 - 1 - i, y, PLANKS)
+                    if mix(seed, y, left, 6) % 3 == 0:
+                        self.put(x0 + 1 + reach if left else x1 - 1 - reach, y, CRATES)
+            if w >= 16 and h >= 10:
+                for x in range(cx - 1, cx + 2):
+                    self.put(x, cy, CRATES)
+                self.put(cx + 3, cy, URN)
         elif kind == "cistern":
             # A tank of water with a plank walk round it.
             if w >= 12 and h >= 10:
@@ -510,7 +575,7 @@ class Floor:
 
 
 ROOM_FLOORS = {"hall": 0, "store": DRIFTED, "armoury": 1, "court": DRIFTED, "shrine": MOSAIC, "library": 1,
-               "dorm": 1, "cistern": 0, "ruin": 0, "terrace": 0, "garden": 0, "bare": 0}
+               "dorm": 1, "dining": 0, "workshop": 0, "cistern": 0, "ruin": 0, "terrace": 0, "garden": 0, "bare": 0}
 
 
 def room_floor(kind, storey):

@@ -15,7 +15,7 @@ from towers_walk import COLS, ROWS, STEP, STOPS, can_step, inside, regions
 HOLES = set(";{|}")
 LIMIT = 110          # the most cells a well may hold (the world's rule is 120)
 WELL = 70            # the cells a well is planned with
-REACH = 9            # how far a gallery runs out from its floor
+REACH = 16           # how far a gallery runs out from its floor
 PIER = "3"
 # The boulders the player breaks a way through count as a part of the storey of their
 # own: no gallery comes near them, so none shortens the way through.
@@ -143,21 +143,57 @@ def beams(rest, cut, target, seed):
 
 
 def plan_field(grid, field, keep, seed, target):
-    """Which cells of the field stay holes and which become the cut between wells."""
+    """Which cells of the field stay holes and which become floor or masonry. Only what
+    must stay a hole does (a ride's path, a jump, a fall from above onto a path); round
+    it and elsewhere the shaft stays open in wells of their own outlines, as the vaults
+    fell, and the rest is galleries and piers."""
     fset = set(field)
     lanes = {c for c in field if c in keep}
-    cut = set()
-    for x, y in lanes:
-        for dx, dy in STEP:
-            n = (x + dx, y + dy)
-            if n in fset and n not in lanes:
-                cut.add(n)
-    rest = [c for c in field if c not in lanes and c not in cut]
-    if not rest:
-        return cut
-    cut |= ledges(grid, fset, rest, seed)
-    cut |= beams(rest, cut, target, seed)
-    return cut
+
+    def near_lane(x, y):
+        return min((abs(x - lx) + abs(y - ly) for lx, ly in lanes), default=99)
+
+    value = {}
+    for x, y in field:
+        if (x, y) in lanes:
+            continue
+        v = noise(seed, x, y, 7.0) * 0.75 + noise(seed + 1, x, y, 3.0) * 0.25
+        d = near_lane(x, y) if lanes else 99
+        # A ride crosses open shaft, not a slot: the holes widen round its path.
+        v += 0.6 if d <= 1 else 0.3 if d <= 3 else 0.1 if d <= 5 else 0.0
+        value[(x, y)] = v
+    ranked = sorted(value, key=lambda c: (-value[c], c))
+    holes = set(ranked[:len(ranked) * 4 // 10]) | lanes
+    # Wells that have grown too big lose their lowest cells till they part.
+    while True:
+        big = [f for f in fields_of(holes) if len(f) > target]
+        if not big:
+            break
+        for f in big:
+            loose = sorted((c for c in f if c not in lanes), key=lambda c: (value[c], c))
+            if not loose:
+                return fset - holes
+            for c in loose[:max(1, len(f) // 12)]:
+                holes.discard(c)
+    return fset - holes
+
+
+def fields_of(cells):
+    """The 4-joined parts of a set of cells."""
+    left, out = set(cells), []
+    while left:
+        todo = [left.pop()]
+        part = list(todo)
+        while todo:
+            x, y = todo.pop()
+            for dx, dy in STEP:
+                n = (x + dx, y + dy)
+                if n in left:
+                    left.discard(n)
+                    todo.append(n)
+                    part.append(n)
+        out.append(part)
+    return out
 
 
 def wells_fit(grid, field, cut):
@@ -233,6 +269,37 @@ def resolve(grid, field, cut, label, no_pier):
     return out
 
 
+def open_piers(grid, field, seed):
+    """Masonry that no floor touches opens back into the shaft while the well it joins
+    stays small: the shaft then runs on between the galleries of its two sides, in
+    wells of their own widths, and only a pier here and there spans it."""
+    grid = [row[:] for row in grid]
+    size, label = {}, {}
+    for n, f in enumerate(fields(grid)):
+        for c in f:
+            label[c] = n
+        size[n] = len(f)
+    order = sorted((c for c in field if grid[c[1]][c[0]] == PIER),
+                   key=lambda c: (-noise(seed + 5, c[0], c[1], 5.0), c))
+    for x, y in order:
+        around = [(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+        if any(inside(*n) and grid[n[1]][n[0]][0] not in HOLES and grid[n[1]][n[0]] != PIER for n in around):
+            continue  # the rim of a floor
+        joins = {label[n] for n in ((x + dx, y + dy) for dx, dy in STEP) if n in label}
+        if sum(size[j] for j in joins) + 1 > LIMIT - 10:
+            continue
+        new = min(joins) if joins else max(size) + 1
+        for j in joins - {new}:
+            for c, v in list(label.items()):
+                if v == j:
+                    label[c] = new
+            size[new] = size.get(new, 0) + size.pop(j)
+        label[(x, y)] = new
+        size[new] = size.get(new, 0) + 1
+        grid[y][x] = "}"
+    return grid
+
+
 def shape(m, grid, keep, no_pier, seed):
     """The layout with its great fields of holes broken into wells."""
     grid = [row[:] for row in grid]
@@ -265,7 +332,7 @@ def shape(m, grid, keep, no_pier, seed):
             target = target * 4 // 5
         else:
             raise SystemExit(f"map {m}: the field of {len(field)} holes at {field[0]} cannot be broken into wells")
-        grid = trial
+        grid = open_piers(trial, field, seed)
     # The wells are dark; the ringed picture is kept for the paths a ride takes over them.
     dark = [(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == "}" and (x, y) not in keep]
     for x, y in dark:
