@@ -608,11 +608,12 @@ def shape(base, m):
         if not screen_holds_something(grid, x, y):
             grid[y][x] = "!10"  # what a climber left at the clearing's cairn
         grid[y - 1][x] = CAIRN
+    raise_buildings(base, grid, m)
+    place_landmarks(grid, m, fixed, bare)
+    # After the places, so the huts and pens stand where they always stood.
     calm_floors(grid, m in FIRE_MAPS, False, keep=lambda x, y: (x, y) in fixed)
     frozen_tarns(grid, m, fixed)
     raise_ribs(grid, m, lambda x, y: x in lines[0] or y in lines[1], pines=m not in FIRE_MAPS)
-    raise_buildings(base, grid, m)
-    place_landmarks(grid, m, fixed, bare)
     check_ways(base, grid, m)
     return grid
 
