@@ -274,9 +274,9 @@ def build_map0():
 
     # The farmstead the journey starts from: the house, its yard and the fields.
     m.rect(4, 66, 20, 84, "0")
+    m.rect(5, 74, 14, 81, YARD)
     m.house(4, 67, 12, 73, door=[(9, 73), (10, 73)], wings=[(4, 73, 7, 76)])  # the kitchen's lean-to
     m.pickup(6, 69, "20")
-    m.rect(5, 74, 14, 81, YARD)
     m.put(10, 80, YARD, fix=True)
     m.sign(12, 79, "Welcome to Initializa Plains! Fetch the Jump Boots up north, then take the ferry east.")
     m.house(14, 68, 19, 72, door=[(16, 72), (17, 72)], floor=YARD)  # the barn
