@@ -276,7 +276,10 @@ def flood_basins(grid, salt):
     for y in range(H):
         for x in range(W):
             if grid[y][x] in SOLID_FILL | STOPPING_FILL:
-                reach = 3 + int(noise(x, y, 7.0, salt) * 3.0)
+                # Coves where the water comes to one row of trees from the way, headlands
+                # where the wood runs far out: the shore bends instead of following the way.
+                bend = 0.65 * noise(x, y, 11.0, salt) + 0.35 * noise(x, y, 4.0, salt + 41)
+                reach = 2 + int(bend * 6.0)
                 if dist[y][x] >= reach:
                     basin.add((x, y))
     for part in components(basin):
