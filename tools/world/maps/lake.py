@@ -279,7 +279,11 @@ def flood_basins(grid, salt):
                 # Coves where the water comes to one row of trees from the way, headlands
                 # where the wood runs far out: the shore bends instead of following the way.
                 bend = 0.65 * noise(x, y, 11.0, salt) + 0.35 * noise(x, y, 4.0, salt + 41)
-                reach = 2 + int(bend * 6.0)
+                reach = 2 + min(7, int(max(0.0, bend - 0.32) * 15.0))
+                # A pier's island stays out in the water it was built for.
+                if any(min(sx, fx) - 8 <= x <= max(sx, fx) + 8 and min(sy, fy) - 8 <= y <= max(sy, fy) + 8
+                       for (sx, sy), *_, (fx, fy) in PIERS.get(STEM, [])):
+                    reach = min(reach, 3)
                 if dist[y][x] >= reach:
                     basin.add((x, y))
     for part in components(basin):
@@ -742,6 +746,19 @@ def place_finds(grid, base, movers):
     return placed
 
 
+def thin_reeds(grid, basin, movers):
+    """A view over the lake with no way in it stays a view: where its islets and reed
+    beds would make it look like ground one walks, reeds go back to open water."""
+    for _, _, xs, ys in blocks():
+        if block_has_poi(grid, xs, ys, movers, landmarks=False):
+            continue
+        reeds = sorted((hash01(x, y, 91), x, y) for y in ys for x in xs
+                       if (x, y) in basin and grid[y][x] == REEDS)
+        while reeds and standing_share(grid, xs, ys) >= 0.15:
+            _, x, y = reeds.pop()
+            grid[y][x] = "2"
+
+
 def windows_alike(grid):
     """The 9 x 9 windows of three kinds or more that stand more than three times
     apart, turned or not, as the world checker finds them: lists of their corners."""
@@ -829,6 +846,7 @@ def build(stem):
     knolls = rock_knolls(grid, base, basin, stem, salt, gone)
     shape_basin_shores(grid, basin)
     place_finds(grid, base, movers)
+    thin_reeds(grid, basin, movers)
     break_alike(grid, basin, reached_from(grid, piers) if piers else set())
     check_ways_kept(base, grid, gone | knolls, piers)
     return grid
