@@ -554,7 +554,88 @@ def shape_fisher():
     return cells
 
 
-SHAPES = [shape_boathouse, shape_wreck, shape_temple, shape_lighthouse, shape_fisher]
+def ragged_islet(cells, rx, ry, salt):
+    """An islet whose outline wanders: a bay on one side, a point on another."""
+    for dy in range(-ry - 2, ry + 3):
+        for dx in range(-rx - 2, rx + 3):
+            angle = math.atan2(dy, dx)
+            wobble = 1.0 + 0.28 * math.sin(3 * angle + salt) + 0.14 * math.cos(5 * angle + 2 * salt)
+            if (dx / rx) ** 2 + (dy / ry) ** 2 <= wobble:
+                cells[(dx, dy)] = SAND
+
+
+def shape_ruin():
+    """A fallen tower on a ragged isle: two corners of its walls still stand, the rest
+    lies about in rubble."""
+    cells = {}
+    ragged_islet(cells, 6, 4, 1.3)
+    for x in range(-3, 4):
+        for y in range(-2, 3):
+            cells[(x, y)] = FLAGSTONE
+    for x, y, c in ((-3, -2, "E"), (-2, -2, "A"), (-1, -2, "A"), (-3, -1, "B"), (-3, 0, "B"),
+                    (3, 2, "J"), (2, 2, "C"), (3, 1, "D"), (1, 2, "C")):
+        cells[(x, y)] = c
+    for x, y in ((1, -2), (3, -1), (-2, 2), (-3, 2), (4, 0), (0, 3), (-5, 1), (2, -3)):
+        cells[(x, y)] = RUBBLE
+    return cells
+
+
+def shape_stones():
+    """A ring of standing stones on a round green isle, a flagstone at its heart."""
+    cells = {}
+    ragged_islet(cells, 5, 4, 2.1)
+    for dy in range(-3, 4):
+        for dx in range(-4, 5):
+            if (dx / 4.2) ** 2 + (dy / 3.2) ** 2 <= 1.0:
+                cells[(dx, dy)] = "0"
+    for k in range(8):
+        a = k * math.pi / 4
+        cells[(int(round(3.4 * math.cos(a))), int(round(2.6 * math.sin(a))))] = RUBBLE
+    cells[(0, 0)] = FLAGSTONE
+    return cells
+
+
+def shape_reed_isle():
+    """A crescent of sand round a lagoon of reeds where the herons wade."""
+    cells = {}
+    for dy in range(-5, 6):
+        for dx in range(-7, 8):
+            outer = (dx / 7.0) ** 2 + (dy / 5.0) ** 2
+            inner = ((dx - 2.0) / 4.6) ** 2 + ((dy + 0.5) / 3.4) ** 2
+            if outer <= 1.0 and inner > 1.0:
+                cells[(dx, dy)] = SAND
+            elif outer <= 1.0:
+                cells[(dx, dy)] = REEDS
+    for x, y in ((-5, 0), (-4, -2), (-4, 1), (-5, 2), (-3, 3)):
+        cells[(x, y)] = '"'
+    return cells
+
+
+def shape_grove():
+    """A wooded isle with a beach at one end and a fire ring on the sand."""
+    cells = {}
+    ragged_islet(cells, 7, 4, 0.4)
+    for (dx, dy) in list(cells):
+        if dx < 2 and (dx / 5.5) ** 2 + (dy / 3.2) ** 2 <= 1.0:
+            cells[(dx, dy)] = '"'
+    cells[(5, 0)] = RUBBLE
+    return cells
+
+
+SHAPES = [shape_boathouse, shape_wreck, shape_temple, shape_lighthouse, shape_fisher,
+          shape_ruin, shape_stones, shape_reed_isle, shape_grove]
+# Each map's built places: its own landmark first, then two it shares with one other
+# map at most, so no two maps out on the lake look alike.
+MAP_SHAPES = {
+    "A": [shape_lighthouse, shape_grove, shape_reed_isle],
+    "B": [shape_temple, shape_ruin, shape_grove],
+    "C": [shape_ruin, shape_fisher, shape_reed_isle],
+    "D": [shape_stones, shape_wreck, shape_grove],
+    "E": [shape_reed_isle, shape_stones, shape_boathouse],
+    "F": [shape_wreck, shape_grove, shape_fisher],
+    "G": [shape_boathouse, shape_reed_isle, shape_ruin],
+    "H": [shape_fisher, shape_stones, shape_wreck],
+}
 
 
 def shore_sand(grid, cells):
@@ -566,15 +647,16 @@ def shore_sand(grid, cells):
             grid[y][x] = shore_char(sides)
 
 
-def stamp_landmark(grid, basin, xs, ys, movers, turn):
-    """One built place in this screen's basin, as near its middle as it fits; the
-    kinds take turns, so neighbouring screens get different places. A ring
-    of basin round it keeps it clear of every way."""
-    first = turn % len(SHAPES)
+def stamp_landmark(grid, basin, xs, ys, movers, used):
+    """One built place in this screen's basin, as near its middle as it fits: the
+    map's kinds in their order, each once, so the map's own landmark comes first and
+    nothing stands twice on a map. A ring of basin round it keeps it clear of every way."""
     mid_x, mid_y = xs.start + 20, ys.start + 15
     spots = sorted(((x - mid_x) ** 2 + (y - mid_y) ** 2, x, y) for y in ys for x in xs)
-    for k in range(len(SHAPES)):
-        shape = SHAPES[(first + k) % len(SHAPES)]()
+    for kind in MAP_SHAPES[STEM]:
+        if kind in used:
+            continue
+        shape = kind()
         for _, cx, cy in spots:
             cells = dict(((cx + dx, cy + dy), c) for (dx, dy), c in shape.items())
             if not all(x in xs and y in ys for x, y in cells):
@@ -582,15 +664,12 @@ def stamp_landmark(grid, basin, xs, ys, movers, turn):
             if not all(n in basin and n not in movers for x, y in cells for n in neighbours8(x, y)):
                 continue
             # Boulders that stop thrown waves stay where they are, inside the place too.
-            kept = dict(((x, y), grid[y][x]) for x, y in cells)
             for (x, y), c in cells.items():
-                if kept[(x, y)] != "1":
+                if grid[y][x] != "1":
                     grid[y][x] = c
-            if block_has_poi(grid, xs, ys, movers):
-                shore_sand(grid, cells)
-                return True
-            for (x, y), c in kept.items():
-                grid[y][x] = c
+            shore_sand(grid, cells)
+            used.add(kind)
+            return True
     return False
 
 
@@ -837,16 +916,15 @@ def build(stem):
     for (x, y), text in SIGNS.get(stem, {}).items():
         assert base[y][x][0] == "?", (stem, x, y)
         grid[y][x] = "?" + text
-    placed = 0
+    used = set()
     for bx, by, xs, ys in blocks():
         if walkable_share(grid, xs, ys) < 0.15 or block_has_poi(grid, xs, ys, movers):
             continue
-        if stamp_landmark(grid, basin, xs, ys, movers | piers, salt + placed):
-            placed += 1
+        stamp_landmark(grid, basin, xs, ys, movers | piers, used)
     knolls = rock_knolls(grid, base, basin, stem, salt, gone)
     shape_basin_shores(grid, basin)
-    place_finds(grid, base, movers)
     thin_reeds(grid, basin, movers)
+    place_finds(grid, base, movers)
     break_alike(grid, basin, reached_from(grid, piers) if piers else set())
     check_ways_kept(base, grid, gone | knolls, piers)
     return grid
