@@ -122,6 +122,11 @@ PIERS = {
     "F": [((103, 8), (-1, 0), 25, [(78, 7), (78, 9)], (78, 8))],
 }
 
+# Woods between two ways that would read as a band: pools and glades break them up.
+WOOD_POOLS = {
+    "E": [(38, 99, 51, 57)],
+}
+
 # Cells a creature, ride or hazard starts on or passes over: landmarks keep off them.
 MOVERS = {
     "A": [("h", 95, 102, 4), ("v", 55, 23, 35), ("v", 89, 25, 37)],
@@ -284,10 +289,14 @@ def flood_basins(grid, salt):
                 if any(min(sx, fx) - 8 <= x <= max(sx, fx) + 8 and min(sy, fy) - 8 <= y <= max(sy, fy) + 8
                        for (sx, sy), *_, (fx, fy) in PIERS.get(STEM, [])):
                     reach = min(reach, 3)
+                for x0, x1, y0, y1 in WOOD_POOLS.get(STEM, []):
+                    if x0 <= x <= x1 and y0 <= y <= y1:
+                        reach = 2 if noise(x, y, 4.0, salt + 62) > 0.52 else 99
                 if dist[y][x] >= reach:
                     basin.add((x, y))
+    # Pools in the wood are welcome, specks of water are not.
     for part in components(basin):
-        if len(part) < 16:
+        if len(part) < 9:
             basin.difference_update(part)
     return basin, dist
 
