@@ -274,9 +274,36 @@ def mover_cells(stem):
     return cells
 
 
+def pond_headlands(grid, salt):
+    """A big raft pond out in the lake would sit in a ring of trees like a moat round
+    nothing. Its wood runs on to the far shore on one side, a different side for each
+    pond, so the pond lies in a wooded point and the lake laps only round the rest."""
+    pond_cells = set((x, y) for y in range(H) for x in range(W) if grid[y][x] == "2")
+    held = set()
+    for k, pond in enumerate(components(pond_cells)):
+        if len(pond) < 150:
+            continue
+        cx = sum(x for x, _ in pond) / len(pond)
+        cy = sum(y for _, y in pond) / len(pond)
+        rx = max(abs(x - cx) for x, _ in pond) + 14
+        ry = max(abs(y - cy) for _, y in pond) + 10
+        facing = hash01(int(cx), int(cy), salt + 71) * 2 * math.pi
+        width = 0.5 + 0.5 * hash01(int(cx), int(cy), salt + 72)
+        for y in range(max(0, int(cy - ry)), min(H, int(cy + ry) + 1)):
+            for x in range(max(0, int(cx - rx)), min(W, int(cx + rx) + 1)):
+                if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 > 0.55 + 0.9 * noise(x, y, 6.0, salt + 74):
+                    continue
+                turn = math.atan2((y - cy) / ry, (x - cx) / rx) - facing
+                turn = abs((turn + math.pi) % (2 * math.pi) - math.pi)
+                if turn < width + 0.6 * (noise(x, y, 5.0, salt + 73) - 0.5):
+                    held.add((x, y))
+    return held
+
+
 def flood_basins(grid, salt):
     """The cells that become lake basins: far from every way, with curved shores."""
     dist = distance_from_open(grid)
+    held = pond_headlands(grid, salt)
     basin = set()
     for y in range(H):
         for x in range(W):
@@ -285,6 +312,8 @@ def flood_basins(grid, salt):
                 # where the wood runs far out: the shore bends instead of following the way.
                 bend = 0.65 * noise(x, y, 11.0, salt) + 0.35 * noise(x, y, 4.0, salt + 41)
                 reach = 2 + min(7, int(max(0.0, bend - 0.32) * 15.0))
+                if (x, y) in held:
+                    reach = 99
                 # A pier's island stays out in the water it was built for.
                 if any(min(sx, fx) - 8 <= x <= max(sx, fx) + 8 and min(sy, fy) - 8 <= y <= max(sy, fy) + 8
                        for (sx, sy), *_, (fx, fy) in PIERS.get(STEM, [])):
