@@ -662,13 +662,13 @@ def shape_grove():
 
 SHAPES = [shape_boathouse, shape_wreck, shape_temple, shape_lighthouse, shape_fisher,
           shape_ruin, shape_stones, shape_reed_isle, shape_grove]
-# Each map's built places: its own landmark first, then two it shares with one other
-# map at most, so no two maps out on the lake look alike.
+# Each map's built places: its own landmark first, then two more that its neighbours
+# do not show in the same turn, so no two maps out on the lake look alike.
 MAP_SHAPES = {
     "A": [shape_lighthouse, shape_grove, shape_reed_isle],
     "B": [shape_temple, shape_ruin, shape_grove],
     "C": [shape_ruin, shape_fisher, shape_reed_isle],
-    "D": [shape_stones, shape_wreck, shape_grove],
+    "D": [shape_stones, shape_grove, shape_boathouse],
     "E": [shape_reed_isle, shape_stones, shape_boathouse],
     "F": [shape_wreck, shape_grove, shape_fisher],
     "G": [shape_boathouse, shape_reed_isle, shape_ruin],
