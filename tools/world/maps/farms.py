@@ -233,7 +233,7 @@ def place_barn(x0, y0, w, h, seed):
     """A farmyard: a timber barn with stalls, a flagstone yard before its door, and
     a duck pond or a well beside it, as much as the ground has room for."""
     w, h = min(w, 24), min(h, 12)
-    if w < 12 or h < 9:
+    if w < 10 or h < 8:
         return None
     cells = {}
     bw = max(10, min(14, w - 6)) if w >= 16 else min(w, 14)
@@ -281,9 +281,10 @@ def place_barn(x0, y0, w, h, seed):
                     cells[(x, y)] = "2"
                 elif d <= 1.0:
                     cells[(x, y)] = "4" if mix(seed, x, y, 41) % 3 else "0"
-    elif hi - lo >= 3:
-        # A well with a stone ring in the corner of the yard.
-        wx, wy = lo + 1, y0 + bh - 2
+    else:
+        # A well with a stone ring: beside the barn, or in a corner of the yard.
+        wx, wy = (lo + 1, y0 + bh - 2) if hi - lo >= 3 else ((x0 + 1, y0 + bh + 1) if seed % 2 else
+                                                              (x0 + w - 2, y0 + bh + 1))
         for y in range(wy - 1, wy + 2):
             for x in range(wx - 1, wx + 2):
                 cells[(x, y)] = ","
@@ -633,7 +634,7 @@ def hedgerows(grid, number, near, margins_only=False):
 
     ids = [[parcel(x, y) for x in range(COLS)] for y in range(ROWS)]
     before = components(grid)
-    hedge = []
+    hedge, gaps = [], []
     for y in range(ROWS - 1):
         for x in range(COLS - 1):
             if (grid[y][x] not in FIELD and grid[y][x] != TILLED) or near[y][x]:
@@ -642,6 +643,7 @@ def hedgerows(grid, number, near, margins_only=False):
                 # A gap of two or three cells every so often: the field paths.
                 along = (x + y) // 3
                 if mix(number, ids[y][x], along, 33) % 5 == 0:
+                    gaps.append((x, y))
                     continue
                 hedge.append((x, y))
     crops = ["9", TILLED, "0", "4", "9", "0", WHEAT]
@@ -683,9 +685,9 @@ def hedgerows(grid, number, near, margins_only=False):
     if margins_only:
         # The tower yard's fields are parted by grass margins, not hedges: whoever
         # falls there must be able to walk off any cell.
-        # A worn field path runs along each margin, grass verges where it frays.
-        for x, y in hedge:
-            grid[y][x] = "." if mix(number, x, y, 34) % 6 else "4"
+        # A worn field path runs along each margin, unbroken.
+        for x, y in hedge + gaps:
+            grid[y][x] = "."
         return
     for x, y in hedge:
         grid[y][x] = "#" if mix(number, x, y, 34) % 4 else '"'
@@ -713,9 +715,91 @@ def hedgerows(grid, number, near, margins_only=False):
             break
 
 
+def bend_tracks(grid, number):
+    """Lets the long straight cart tracks bend with the land: along each straight run
+    the track swings up to two cells aside in slow curves, and comes back into line
+    at its ends, at every junction and beside anything fixed, so the tracks still
+    meet where they met and every map edge stays as it was."""
+    def free_around(x, y):
+        return 3 <= x < COLS - 3 and 3 <= y < ROWS - 3 and all(
+            grid[ny][nx] in FIELD or grid[ny][nx] in THICKET or grid[ny][nx] == "."
+            for ny in range(y - 2, y + 3) for nx in range(x - 2, x + 3))
+
+    moves = {}
+    for across in (True, False):
+        long_n, short_n = (COLS, ROWS) if across else (ROWS, COLS)
+
+        def at(i, j):
+            return (i, j) if across else (j, i)
+
+        for j in range(short_n):
+            i = 0
+            while i < long_n:
+                x, y = at(i, j)
+                if grid[y][x] != ".":
+                    i += 1
+                    continue
+                start = i
+                while i < long_n and grid[at(i, j)[1]][at(i, j)[0]] == ".":
+                    i += 1
+                end = i - 1
+                if end - start < 16:
+                    continue
+                # A junction: track cells beside the run that are not its parallel twin row.
+                anchors = {start, end}
+                for k in range(start, end + 1):
+                    for side in (-1, 1):
+                        nx, ny = at(k, j + side)
+                        if not (0 <= nx < COLS and 0 <= ny < ROWS) or grid[ny][nx] != ".":
+                            continue
+                        twin = all(0 <= at(m, j + side)[0] < COLS and 0 <= at(m, j + side)[1] < ROWS
+                                   and grid[at(m, j + side)[1]][at(m, j + side)[0]] == "."
+                                   for m in (max(start, k - 3), min(end, k + 3)))
+                        if not twin:
+                            anchors.add(k)
+                for k in range(start, end + 1):
+                    room = min(abs(k - a) for a in anchors)
+                    swing = 2.4 * (noise(number * 11 + (3 if across else 4), k, j // 3, 14) - 0.5) * 2
+                    d = max(-2, min(2, round(swing * min(1.0, room / 8))))
+                    moves[at(k, j)] = (d, across)
+    # Each shift must land on open field with nothing fixed near, or the cell stays.
+    old = {(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == "."}
+    new = set(old - set(moves))
+    for (x, y), (d, across) in moves.items():
+        tx, ty = (x, y + d) if across else (x + d, y)
+        step = 1 if d > 0 else -1
+        path = [(x, y + s) if across else (x + s, y) for s in range(0, d + step, step)] if d else [(x, y)]
+        if all(free_around(px, py) for px, py in path[1:]):
+            new.add((tx, ty))
+        else:
+            new.add((x, y))
+    # Fill the steps where the swing changes, so the track stays joined cell to cell.
+    for (x, y), (d, across) in moves.items():
+        nxt = (x + 1, y) if across else (x, y + 1)
+        if nxt not in moves:
+            continue
+        a = (x, y + d) if across else (x + d, y)
+        if a not in new:
+            a = (x, y)
+            d = 0
+        d2 = moves[nxt][0]
+        b = (nxt[0], nxt[1] + d2) if across else (nxt[0] + d2, nxt[1])
+        if b not in new:
+            d2 = 0
+        lo, hi = sorted((d, d2))
+        for s in range(lo, hi + 1):
+            c = (nxt[0], y + s) if across else (x + s, nxt[1])
+            new.add(c)
+    for x, y in old - new:
+        grid[y][x] = "0"
+    for x, y in new - old:
+        grid[y][x] = "."
+
+
 def build_farm(number, stem):
     grid = read_map(os.path.join(BASE, stem + ".base"))
     crater(grid, number)
+    bend_tracks(grid, number)
     near = protected_mask(grid, number)
     clear_lone_clumps(grid, near)
     texture(grid, number)
@@ -724,7 +808,28 @@ def build_farm(number, stem):
     hedgerows(grid, number, near, margins_only=(number == 82))
     add_places(grid, number, near, walk_only=(number == 82))
     add_finds(grid, number, 25)
+    rick_yard(grid, number)
     return grid
+
+
+# Fenced hay stores turned rick yards (map: inside corners), and the ricks in each
+# (top left corners of two by two stacks), clear of the pickups and the gate's track.
+RICK_YARDS = {82: ((86, 49, 99, 57), [(88, 49), (92, 50), (96, 49), (87, 55), (91, 54), (95, 55)])}
+
+
+def rick_yard(grid, number):
+    if number not in RICK_YARDS:
+        return
+    (x0, y0, x1, y1), ricks = RICK_YARDS[number]
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if grid[y][x] in FIELD:
+                grid[y][x] = "7" if mix(number, x, y, 45) % 7 == 0 else "0"
+    for rx, ry in ricks:
+        for y in (ry, ry + 1):
+            for x in (rx, rx + 1):
+                if grid[y][x] in FIELD:
+                    grid[y][x] = WHEAT
 
 
 def breathe(grid, number):
