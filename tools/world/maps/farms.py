@@ -681,6 +681,8 @@ def hedgerows(grid, number, near, margins_only=False):
                     crop = "0"  # a meadow flowers in patches
                 elif crop == "9" and mix(number, x, y, 36) % 13 == 0:
                     crop = "4"  # poppies in the hay
+                elif crop == TILLED and (y + ids[y][x]) % 3 == 0 and mix(number, x // 5, y, 46) % 4:
+                    crop = "0"  # the first shoots coming up along the furrows
                 grid[y][x] = crop
     if margins_only:
         # The tower yard's fields are parted by grass margins, not hedges: whoever
