@@ -28,6 +28,7 @@ import re
 import sys
 
 from maplib import mix, neighbours, noise, read_map
+from swamp_lakes import dress_lakes
 from swamp_dress import burnable, dress_opened, grow_ponds, reed_rims, sink_pools
 from swamp_open import Opener, walkable_share
 
@@ -237,7 +238,9 @@ def reshape(grid, m, landings, opened):
     reshape_dry(grid, m, source)
     sink_huts(grid, m, landings)
     if m == 43:
-        return  # the burning lake has its islands
+        # The burning lake has its islands; only its rocks are drawn again.
+        print(f"map {m}: lakes", dress_lakes(grid, m, CREATURES.get(m, []), bank_char, FIRE_GRID, 5))
+        return
     keep = burnable(source) | protected_cells(source, m)
     pools = sink_pools(grid, m, depth, keep)
     bays = grow_ponds(grid, m, keep)
@@ -258,6 +261,19 @@ def reshape(grid, m, landings, opened):
                 continue
             _, x, y = spots[0]
             grid[y][x] = POINT_FIND
+    before = [row[:] for row in grid]
+    print(f"map {m}: lakes", dress_lakes(grid, m, CREATURES.get(m, []), bank_char, (), 2))
+    # The reed islets may bring a screen of water to the share where it wants something
+    # to meet: there the lake stays as it was.
+    for by in range(3):
+        for bx in range(3):
+            xs, ys = range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
+            if walkable_share(before, xs, ys, walkable) < 0.15 <= walkable_share(grid, xs, ys, walkable) \
+                    and not block_has_poi(grid, xs, ys, MOVERS.get(m, set())):
+                for y in ys:
+                    for x in xs:
+                        if before[y][x] in ("2", "3"):
+                            grid[y][x] = before[y][x]
 
 
 # What the player cannot step on (in every entry set of the tile alphabet), and water
