@@ -778,7 +778,7 @@ def bend_tracks(grid, number):
     # Fill the steps where the swing changes, so the track stays joined cell to cell.
     for (x, y), (d, across) in moves.items():
         nxt = (x + 1, y) if across else (x, y + 1)
-        if nxt not in moves:
+        if nxt not in moves or moves[nxt][1] != across:
             continue
         a = (x, y + d) if across else (x + d, y)
         if a not in new:
@@ -795,7 +795,8 @@ def bend_tracks(grid, number):
     for x, y in old - new:
         grid[y][x] = "0"
     for x, y in new - old:
-        grid[y][x] = "."
+        if grid[y][x] in FIELD or grid[y][x] in THICKET:  # never over anything fixed
+            grid[y][x] = "."
 
 
 def build_farm(number, stem):
