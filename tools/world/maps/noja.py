@@ -133,6 +133,7 @@ VALLEYS = {
     26: [([(93, 14), (93, 32)], 5), ([(34, 12), (88, 12)], 4), ([(78, 13), (78, 24)], 4), ([(78, 24)], 12),
          ([(70, 74)], 8), ([(64, 74), (48, 77), (30, 70)], 5), ([(28, 68)], 13),
          ([(40, 16), (36, 30), (30, 40)], 5), ([(29, 43)], 11)],
+    31: [([(64, 21), (63, 30), (60, 38)], 6), ([(59, 43)], 17)],
     27: [([(46, 58), (46, 46), (45, 36), (52, 26)], 6), ([(55, 22)], 15), ([(86, 58), (84, 42)], 5), ([(82, 38)], 10)],
 }
 FINDS = {
@@ -146,7 +147,25 @@ FINDS = {
          (29, 43, "?A high tarn, frozen to the bottom. Its ice rings like a bell.")],
     27: [(55, 20, "?A corrie under the summit cliffs. Snow lies here all summer long."),
          (82, 37, "?A gully full of old avalanche snow. Keep to its edge.")],
+    31: [(59, 37, "?The cairn field. Each climber who reached the summit left a stone here.")],
 }
+
+# Cairn fields: per map, the cairns (x, y, width, height) of stacked stones that
+# climbers left on the snow, each a small platform a player walks over.
+CAIRNS = {
+    31: [(53, 41, 2, 2), (57, 44, 3, 2), (62, 41, 2, 3), (64, 46, 2, 2), (59, 48, 2, 2), (54, 46, 2, 2),
+         (61, 38, 2, 1)],
+}
+
+
+def build_cairns(m, grid):
+    for x0, y0, w, h in CAIRNS.get(m, []):
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                if grid[y][x] != OPEN:
+                    sys.exit("map %d: the cairn at (%d, %d) stands on %r, not open snow" % (m, x0, y0, grid[y][x]))
+                grid[y][x] = "8"
+
 
 # The crevasse of the glacier pass (map 25): wide where the sled crosses it (rows 10
 # to 14), narrowing to its two ends; (first, last) hole column of each row.
@@ -843,6 +862,7 @@ def build(m):
     layouts = {k: read_map(layout_path(k))[0] for k in FALLS_ONTO.get(m, [])}
     shape_crevasse(m, grid)
     cut_valleys(m, grid, texts)
+    build_cairns(m, grid)
     hall_rims(m, grid)
     near = fixed_mask(m, grid, layouts)
     open_slopes(m, grid, near)
