@@ -133,6 +133,8 @@ VALLEYS = {
     26: [([(93, 14), (93, 32)], 5), ([(34, 12), (88, 12)], 4), ([(78, 13), (78, 24)], 4), ([(78, 24)], 12),
          ([(70, 74)], 8), ([(64, 74), (48, 77), (30, 70)], 5), ([(28, 68)], 13),
          ([(40, 16), (36, 30), (30, 40)], 5), ([(29, 43)], 11)],
+    30: [([(74, 40), (72, 32), (64, 24), (56, 19)], 5), ([(53, 15)], 13), ([(47, 16), (36, 20), (25, 18)], 4),
+         ([(21, 16)], 9), ([(60, 13), (74, 10), (88, 13), (98, 15)], 4), ([(101, 16)], 10)],
     31: [([(64, 21), (63, 30), (60, 38)], 6), ([(59, 43)], 17)],
     27: [([(46, 58), (46, 46), (45, 36), (52, 26)], 6), ([(55, 22)], 15), ([(86, 58), (84, 42)], 5), ([(82, 38)], 10)],
 }
@@ -147,15 +149,39 @@ FINDS = {
          (29, 43, "?A high tarn, frozen to the bottom. Its ice rings like a bell.")],
     27: [(55, 20, "?A corrie under the summit cliffs. Snow lies here all summer long."),
          (82, 37, "?A gully full of old avalanche snow. Keep to its edge.")],
+    30: [(22, 14, "?A lookout on the crag. Far below, the lake shines between the last pines."),
+         (101, 15, "?The hermit's cairns, one stone for every winter he spent on this ledge.")],
     31: [(59, 37, "?The cairn field. Each climber who reached the summit left a stone here.")],
 }
 
 # Cairn fields: per map, the cairns (x, y, width, height) of stacked stones that
 # climbers left on the snow, each a small platform a player walks over.
 CAIRNS = {
+    30: [(98, 13, 2, 2), (103, 13, 2, 2), (104, 17, 2, 1)],
     31: [(53, 41, 2, 2), (57, 44, 3, 2), (62, 41, 2, 3), (64, 46, 2, 2), (59, 48, 2, 2), (54, 46, 2, 2),
          (61, 38, 2, 1)],
 }
+
+
+# Huts that stand for themselves: per map (x, y, width, height, sign), logs over the
+# cells, a plank porch along the row below and the sign by the door.
+HUTS = {
+    30: [(50, 10, 6, 3, "?A hermit's hut on the ledge. He lived on pine nuts and the view of the lake.")],
+}
+
+
+def build_huts(m, grid, texts):
+    for x0, y0, w, h, text in HUTS.get(m, []):
+        before = pieces(grid)
+        for i in range(w):
+            if grid[y0 + h][x0 + i] != OPEN:
+                sys.exit("map %d: the porch of the hut at (%d, %d) is not on open snow" % (m, x0, y0))
+            grid[y0 + h][x0 + i] = "="
+            for j in range(h):
+                grid[y0 + j][x0 + i] = ","
+        grid[y0 + h - 1][x0 + w // 2] = "?"
+        texts[(x0 + w // 2, y0 + h - 1)] = text
+        check_joins(m, before, grid, "the hut at (%d, %d)" % (x0, y0))
 
 
 def build_cairns(m, grid):
@@ -863,6 +889,7 @@ def build(m):
     shape_crevasse(m, grid)
     cut_valleys(m, grid, texts)
     build_cairns(m, grid)
+    build_huts(m, grid, texts)
     hall_rims(m, grid)
     near = fixed_mask(m, grid, layouts)
     open_slopes(m, grid, near)
