@@ -642,6 +642,20 @@ def solid_kind(m, x, y, grid, dist):
     return "3"
 
 
+def lone_trees_to_rock(grid, rock):
+    """Pines standing alone in the rock, and bushes with no stand to fringe, read as
+    speckle: they turn to rock, so the woods on the crags stand in outlined groves."""
+    for _ in range(2):
+        for x, y in rock:
+            c = grid[y][x]
+            if c not in '"#':
+                continue
+            around = [grid[y + dy][x + dx] for dx, dy in RING if inside(x + dx, y + dy)]
+            if c == '"' and sum(1 for n in around if n == '"') < 3 or \
+                    c == "#" and not any(n == '"' for n in around):
+                grid[y][x] = "3"
+
+
 def distance_to_open(grid):
     dist = [[99] * W for _ in range(H)]
     frontier = []
@@ -666,10 +680,10 @@ def distance_to_open(grid):
 
 def dress(m, grid):
     dist = distance_to_open(grid)
-    for y in range(H):
-        for x in range(W):
-            if grid[y][x] == SOLID:
-                grid[y][x] = solid_kind(m, x, y, grid, dist[y][x])
+    rock = [(x, y) for y in range(H) for x in range(W) if grid[y][x] == SOLID]
+    for x, y in rock:
+        grid[y][x] = solid_kind(m, x, y, grid, dist[y][x])
+    lone_trees_to_rock(grid, rock)
     cave = MAPS[m][2]
     for y in range(H):
         for x in range(W):
@@ -868,8 +882,9 @@ def keep_plain_count(m, grid):
             grid[y][x] = DRIFT if not MAPS[m][2] else SCREE
         return
     short = want - len(plain)
-    for kind in (DRIFT, "4", SCREE):
-        # Too little: the banks, tufts and scree lose their fringes first.
+    for kind in (DRIFT, "4", SCREE, CLIFF_RIGHT, CLIFF_LEFT):
+        # Too little: the banks, tufts and scree lose their fringes first, then the
+        # feet of the cliffs' sides.
         cells = sorted(((x, y) for y in range(H) for x in range(W) if grid[y][x] == kind), key=bank)
         for x, y in cells[:short]:
             grid[y][x] = OPEN
