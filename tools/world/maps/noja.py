@@ -486,6 +486,60 @@ def ring_components(grid, x, y):
     return count
 
 
+def close_slivers(grid, near):
+    """Lanes one cell wide, which the opened slopes leave between their stands and
+    tongues, read as scratches through the woods: a lane whose two ends meet round
+    the stand anyway is cut, and its blind ends close inwards. A cell with a single
+    open side leads nowhere, so closing it parts nothing."""
+    def passable(x, y):
+        return inside(x, y) and not strict_solid(grid[y][x])
+
+    def fill(x, y):
+        pines = sum(1 for dx, dy in RING if inside(x + dx, y + dy) and grid[y + dy][x + dx] in '"#')
+        grid[y][x] = '"' if pines >= 4 else SOLID
+
+    def blind_ends():
+        for _ in range(60):
+            ends = [(x, y) for y in range(1, H - 1) for x in range(1, W - 1)
+                    if grid[y][x] == OPEN and not near[y][x] and
+                    sum(1 for dx, dy in DIRS if passable(x + dx, y + dy)) == 1]
+            if not ends:
+                return
+            for x, y in ends:
+                if sum(1 for dx, dy in DIRS if passable(x + dx, y + dy)) == 1:
+                    fill(x, y)
+
+    def joined_without(x, y, a, b):
+        seen, todo = {a, (x, y)}, [a]
+        while todo:
+            c = todo.pop(0)
+            if c == b:
+                return True
+            for dx, dy in DIRS:
+                n = (c[0] + dx, c[1] + dy)
+                if n not in seen and passable(*n):
+                    seen.add(n)
+                    todo.append(n)
+        return False
+
+    blind_ends()
+    kept = set()
+    while True:
+        lanes = [(x, y) for y in range(1, H - 1) for x in range(1, W - 1)
+                 if grid[y][x] == OPEN and not near[y][x] and (x, y) not in kept and
+                 (passable(x, y - 1) and passable(x, y + 1) and not passable(x - 1, y) and not passable(x + 1, y) or
+                  passable(x - 1, y) and passable(x + 1, y) and not passable(x, y - 1) and not passable(x, y + 1))]
+        if not lanes:
+            return
+        x, y = lanes[0]
+        a, b = ((x, y - 1), (x, y + 1)) if passable(x, y - 1) and passable(x, y + 1) else ((x - 1, y), (x + 1, y))
+        if joined_without(x, y, a, b):
+            fill(x, y)
+            blind_ends()
+        else:
+            kept.add((x, y))
+
+
 def reshape(m, grid, near):
     """Bays into the solid ground and spurs into the open, a cell at a time, each one
     checked to keep the open ground around it joined exactly as before."""
@@ -882,9 +936,9 @@ def keep_plain_count(m, grid):
             grid[y][x] = DRIFT if not MAPS[m][2] else SCREE
         return
     short = want - len(plain)
-    for kind in (DRIFT, "4", SCREE, CLIFF_RIGHT, CLIFF_LEFT):
+    for kind in (DRIFT, "4", SCREE, CLIFF_RIGHT, CLIFF_LEFT, CLIFF_BELOW, CLIFF_ABOVE):
         # Too little: the banks, tufts and scree lose their fringes first, then the
-        # feet of the cliffs' sides.
+        # feet of the cliffs.
         cells = sorted(((x, y) for y in range(H) for x in range(W) if grid[y][x] == kind), key=bank)
         for x, y in cells[:short]:
             grid[y][x] = OPEN
@@ -908,6 +962,7 @@ def build(m):
     hall_rims(m, grid)
     near = fixed_mask(m, grid, layouts)
     open_slopes(m, grid, near)
+    close_slivers(grid, near)
     reshape(m, grid, near)
     dress(m, grid)
     holes(m, grid)
