@@ -486,6 +486,48 @@ def ring_components(grid, x, y):
     return count
 
 
+# Avalanche fans on the wide snowfields: per map the apex at the foot of the rock
+# face the snow came down, the way it ran (dx, dy), how far, and the sign beside it.
+FANS = {
+    23: [(3, 38, (1, 0), 20, "?An avalanche came off this wall in spring. Its stones still lie where they stopped.")],
+    28: [(60, 42, (0, 1), 18, "?Rockfall under the crag. The stones came down with the snow, so walk round.")],
+}
+# The fans' debris, which the count of plain snow must not take back.
+FAN_CELLS = set()
+
+
+def avalanche_fans(m, grid, texts, near):
+    """A cone of scree and boulders spreading out from the foot of a face, thick at
+    its apex and thinning towards its toe; each boulder only where the ground round
+    it stays joined, so no fan parts the snowfield."""
+    for ax, ay, (dx, dy), length, text in FANS.get(m, []):
+        before = pieces(grid)
+        cells = []
+        for t in range(length + 1):
+            half = 1 + t * 0.55 + 1.5 * (noise(ax + t, ay, 3.0, 700 + m) - 0.5)
+            for k in range(-int(half) - 1, int(half) + 2):
+                x, y = ax + dx * t - dy * k, ay + dy * t + dx * k
+                if abs(k) <= half and 0 < x < W - 1 and 0 < y < H - 1 and grid[y][x] == OPEN and \
+                        not near[y][x] and not any(grid[y + ry][x + rx] == TRAIL for rx in range(-2, 3)
+                                                   for ry in range(-2, 3) if inside(x + rx, y + ry)):
+                    cells.append((x, y, t / length))
+        for x, y, f in cells:
+            grid[y][x] = SCREE if hash01(x, y, m, 71) < 0.75 - 0.4 * f else OPEN
+            FAN_CELLS.add((m, x, y))
+        stones = {(x, y) for x, y, f in cells if hash01(x, y, m, 72) < 0.45 - 0.35 * f}
+        stand_close(grid, stones, lambda x, y: inside(x, y) and not strict_solid(grid[y][x]), lambda x, y: "1")
+        # The sign stands on the fan's flank, near its apex, where the snow round it is open.
+        spots = sorted((abs(x - ax) + abs(y - ay), x, y) for x, y, f in cells
+                       if f > 0.2 and grid[y][x] != "1" and
+                       all(not strict_solid(grid[y + ry][x + rx]) for rx, ry in RING))
+        if not spots:
+            sys.exit("map %d: no room for the sign of the fan at (%d, %d)" % (m, ax, ay))
+        _, x, y = spots[0]
+        grid[y][x] = "?"
+        texts[(x, y)] = text
+        check_joins(m, before, grid, "the fan at (%d, %d)" % (ax, ay))
+
+
 def close_slivers(grid, near):
     """Lanes one cell wide, which the opened slopes leave between their stands and
     tongues, read as scratches through the woods: a lane whose two ends meet round
@@ -939,7 +981,8 @@ def keep_plain_count(m, grid):
     for kind in (DRIFT, "4", SCREE, CLIFF_RIGHT, CLIFF_LEFT, CLIFF_BELOW, CLIFF_ABOVE):
         # Too little: the banks, tufts and scree lose their fringes first, then the
         # feet of the cliffs.
-        cells = sorted(((x, y) for y in range(H) for x in range(W) if grid[y][x] == kind), key=bank)
+        cells = sorted(((x, y) for y in range(H) for x in range(W)
+                        if grid[y][x] == kind and (m, x, y) not in FAN_CELLS), key=bank)
         for x, y in cells[:short]:
             grid[y][x] = OPEN
         short -= min(short, len(cells))
@@ -964,6 +1007,7 @@ def build(m):
     open_slopes(m, grid, near)
     close_slivers(grid, near)
     reshape(m, grid, near)
+    avalanche_fans(m, grid, texts, near)
     dress(m, grid)
     holes(m, grid)
     landmarks(m, grid, texts, near)
