@@ -286,7 +286,21 @@ def cut_valleys(m, grid, texts):
         before = pieces(grid)
         cut_valley(m, grid, points, width, busy)
         check_joins(m, before, grid, "the valley from %s" % (points[0],))
-    for x, y, text in FINDS.get(m, []):
+    finds = list(FINDS.get(m, []))
+    lab = pieces(grid)
+    for bx, by, text in LOOKOUTS.get(m, []):
+        # A path from the nearest snow of the way through, widening into a ledge
+        # at the screen's middle.
+        cx, cy = bx * 40 + 20, by * 30 + 15
+        main = max(range(max(max(r) for r in lab) + 1), key=lambda k: sum(r.count(k) for r in lab))
+        _, sx, sy = min((abs(x - cx) + abs(y - cy), x, y) for y in range(5, H - 5) for x in range(5, W - 5)
+                        if lab[y][x] == main and grid[y][x] in (OPEN, TRAIL))
+        before = pieces(grid)
+        cut_valley(m, grid, [(sx, sy), ((sx + cx) // 2, (sy + cy) // 2 + 2), (cx, cy)], 4, busy)
+        cut_valley(m, grid, [(cx, cy)], 10, busy)
+        check_joins(m, before, grid, "the lookout in screen (%d, %d)" % (bx, by))
+        finds.append((cx, cy - 2, text))
+    for x, y, text in finds:
         spot = min(((abs(xx - x) + abs(yy - y), xx, yy) for yy in range(y - 4, y + 5) for xx in range(x - 4, x + 5)
                     if grid[yy][xx] == OPEN and all(grid[yy + dy][xx + dx] in (OPEN, SOLID) for dx, dy in RING)),
                    default=None)
@@ -484,6 +498,19 @@ def ring_components(grid, x, y):
                 count += 1
             in_run, has_side = False, False
     return count
+
+
+# Ledges cut into the screens of solid rock, each with a sign: per map the screen
+# (column, row) and the sign's words.
+LOOKOUTS = {
+    22: [(0, 0, "?A lookout over the foothills. The woodcutters' paths wind away below."),
+         (2, 0, "?A ledge under the crest. Eagles nest in the crags above it.")],
+    25: [(0, 2, "?A ledge over the drop. Far below, the crags fall away into cloud."),
+         (1, 2, "?A notch in the rock where climbers waited for the pass to clear.")],
+    27: [(0, 0, "?A ledge on the cliffs of Nojabroq. The summit is still far above."),
+         (2, 0, "?An eyrie on the cliff. Old feathers lie frozen in the snow.")],
+    31: [(0, 2, "?The summit's west flank drops away here into cloud.")],
+}
 
 
 # Avalanche fans on the wide snowfields: per map the apex at the foot of the rock
