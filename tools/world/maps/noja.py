@@ -135,6 +135,7 @@ VALLEYS = {
          ([(40, 16), (36, 30), (30, 40)], 5), ([(29, 43)], 11)],
     30: [([(74, 40), (72, 32), (64, 24), (56, 19)], 5), ([(53, 15)], 13), ([(47, 16), (36, 20), (25, 18)], 4),
          ([(21, 16)], 9), ([(60, 13), (74, 10), (88, 13), (98, 15)], 4), ([(101, 16)], 10)],
+    29: [([(46, 14), (35, 11), (24, 15)], 4), ([(21, 15)], 11)],
     31: [([(64, 21), (63, 30), (60, 38)], 6), ([(59, 43)], 17)],
     27: [([(46, 58), (46, 46), (45, 36), (52, 26)], 6), ([(55, 22)], 15), ([(86, 58), (84, 42)], 5), ([(82, 38)], 10)],
 }
@@ -151,6 +152,7 @@ FINDS = {
          (82, 37, "?A gully full of old avalanche snow. Keep to its edge.")],
     30: [(22, 14, "?A lookout on the crag. Far below, the lake shines between the last pines."),
          (101, 15, "?The hermit's cairns, one stone for every winter he spent on this ledge.")],
+    29: [(21, 13, "?A crag top. The roar of the gully carries up even this far.")],
     31: [(59, 37, "?The cairn field. Each climber who reached the summit left a stone here.")],
 }
 
