@@ -190,8 +190,9 @@ flag_turns=8450
   printf '%d shot end.bmp\n' "$flag_turns"
 } >"$page/flag.txt"
 mkdir -p "$work/flag-native" "$work/flag-resume" "$work/flag-page"
-"$native/tolvarin" --headless --data "$native/data" --script "$page/flag.txt" --save-dir "$work/flag-native" \
-  >/dev/null || fail "the native run to the first SFlag stopped with status $?"
+# From its own folder: the script's last shot is written where the run stands.
+(cd "$work/flag-native" && "$native/tolvarin" --headless --data "$native/data" --script "$page/flag.txt" \
+  --save-dir "$work/flag-native" >/dev/null) || fail "the native run to the first SFlag stopped with status $?"
 [ -f "$work/flag-native/flag.tvs" ] || fail "the walkthrough's first $flag_turns turns took no SFlag"
 cp "$work/flag-native/flag.tvs" "$work/flag-resume/"
 resume_frame=60

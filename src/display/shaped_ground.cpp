@@ -94,14 +94,17 @@ void DrawPieces(const Game& game, const ShapedCell& cell, int style, const EdgeP
   }
 }
 
+// The picture a cell shows before any edge is drawn over it: its top-left corner in a sheet.
+struct Picture {
+  const Surface* sheet;
+  int x, y;
+};
+
 void ComposeCell(const Game& game, const ShapedCell& cell, int style, const EdgePieces& over,
-                 const EdgePieces& seams, bool plain, const Surface& tiles, int variant, uint32_t* out) {
-  const GroundLook& g = game.Ground;
-  const Surface& own = variant ? g.VariantSheet : tiles;
-  const int ownX = static_cast<int>(cell.code) * kCell;
-  const int ownY = variant ? kCell * (style * kMaxVariants + variant - 1) : game.TileStyle * kCell;
+                 const EdgePieces& seams, bool plain, const Surface& tiles, const Picture& own,
+                 uint32_t* out) {
   for (int y = 0; y < kCell; ++y)
-    for (int x = 0; x < kCell; ++x) out[y * kCell + x] = own.at(ownX + x, ownY + y);
+    for (int x = 0; x < kCell; ++x) out[y * kCell + x] = own.sheet->at(own.x + x, own.y + y);
   // The lower grounds reaching in first, the higher ones lying over the border on top.
   const int reach = plain ? kSeamReach : kEdgeReach;
   DrawPieces(game, cell, style, seams, true, reach, tiles, out);
@@ -123,6 +126,21 @@ int FillVariant(int map, int row, int col, int variants) {
   h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
   h ^= h >> 31;
   return static_cast<int>(h % static_cast<uint64_t>(variants + 1));
+}
+
+bool InsideWood(const GroundTable& table, int style, unsigned code, const std::array<unsigned, 8>& around) {
+  const CodeClasses& classes = Classes();
+  const uint8_t own = code < kGroundCodes ? table.kindOf[style][code] : 0;
+  return std::all_of(around.begin(), around.end(), [&](unsigned c) {
+    return c < kGroundCodes &&
+           (table.kindOf[style][c] == own || (table.thing[style][c] && classes.blocks[c]));
+  });
+}
+
+CanopyPlace CanopyPiece(int map, int row, int col) {
+  constexpr int kPieces = kCanopySize / kCell;
+  const int dx = FillVariant(map, 0, 0, kPieces - 1), dy = FillVariant(map, 1, 0, kPieces - 1);
+  return {(col + dx) % kPieces * kCell, (row + dy) % kPieces * kCell};
 }
 
 void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& tiles, Surface& target, int x,
@@ -163,27 +181,36 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
                                                     : Meeting::Edge;
   }
 
+  // Inside a fill: a variant, or inside a wood a piece of its canopy (numbered after the
+  // variants). A wood is one mass whatever grows in it: trees beside bushes are inside, and
+  // so are those round a boulder among them; the trees along its edge, by the ground one
+  // walks on, stand on it in their own pictures.
   int variant = 0;
-  const int variants = g.table.variants[style][cell.code];
-  if (variants > 0 && !classes.role[cell.code] &&
-      std::all_of(cell.around.begin(), cell.around.end(), [&](unsigned c) { return c == cell.code; }))
+  Picture picture{&tiles, static_cast<int>(cell.code) * kCell, game.TileStyle * kCell};
+  const int canopy = g.canopies ? g.table.canopy[style][cell.code] : 0;
+  if (canopy > 0 && !classes.role[cell.code] && InsideWood(g.table, style, cell.code, cell.around)) {
+    const CanopyPlace at = CanopyPiece(cell.map, cell.row, cell.col);
+    picture = {&g.VariantSheet, (canopy - 1) * kCanopySize + at.x, kCanopyTop + at.y};
+    variant = 1 + kMaxVariants + at.y / kCell * (kCanopySize / kCell) + at.x / kCell;
+  } else if (const int variants = g.table.variants[style][cell.code];
+             variants > 0 && !classes.role[cell.code] &&
+             std::all_of(cell.around.begin(), cell.around.end(),
+                         [&](unsigned c) { return c == cell.code; })) {
     variant = FillVariant(cell.map, cell.row, cell.col, variants);
+    if (variant) picture = {&g.VariantSheet, picture.x, kCell * (style * kMaxVariants + variant - 1)};
+  }
 
   // Only the neighbours that draw over or into the cell decide its pixels: they
   // are exactly those the chosen pieces take their ground from.
   GroundCellKey key{0, cell.code | static_cast<uint32_t>(variant) << 7 |
-                           static_cast<uint32_t>(game.TileStyle) << 9 | static_cast<uint32_t>(plain) << 12};
+                           static_cast<uint32_t>(game.TileStyle) << 13 | static_cast<uint32_t>(plain) << 17};
   for (int k = 0; k < 8; ++k)
     if (DrawsOver(g.table.kinds, own, around[k]) || ReachesInto(g.table.kinds, own, around[k], meetings[k]))
       key.around |= static_cast<uint64_t>(cell.around[k] + 1) << (8 * k);
   // No neighbour draws over or into the cell: its picture as it is.
   if (key.around == 0) {
-    const Rect picture =
-        variant ? Rect{static_cast<int>(cell.code) * kCell, kCell * (style * kMaxVariants + variant - 1),
-                       static_cast<int>(cell.code) * kCell + kCell, kCell * (style * kMaxVariants + variant)}
-                : Rect{static_cast<int>(cell.code) * kCell, game.TileStyle * kCell,
-                       static_cast<int>(cell.code) * kCell + kCell, game.TileStyle * kCell + kCell};
-    CopyOpaque(target, x, y, variant ? g.VariantSheet : tiles, picture);
+    CopyOpaque(target, x, y, *picture.sheet,
+               Rect{picture.x, picture.y, picture.x + kCell, picture.y + kCell});
     return;
   }
 
@@ -197,7 +224,7 @@ void DrawShapedCell(const Game& game, const ShapedCell& cell, const Surface& til
   cache.pixels.resize(cache.pixels.size() + kCellPixels);
   const EdgePieces over = ChooseEdges(g.table.kinds, own, around, meetings);
   const EdgePieces inner = ChooseSeams(g.table.kinds, own, around, meetings);
-  ComposeCell(game, cell, style, over, inner, plain, tiles, variant, cache.pixels.data() + at);
+  ComposeCell(game, cell, style, over, inner, plain, tiles, picture, cache.pixels.data() + at);
   cache.index.emplace(key, at);
   PutCell(target, x, y, cache.pixels.data() + at);
 }

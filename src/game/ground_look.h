@@ -22,6 +22,11 @@ inline constexpr int kEdgeShapeCount = 7;  // the shapes after None
 inline constexpr int kGroundStyles = 5;
 inline constexpr int kGroundCodes = 128;
 inline constexpr int kMaxVariants = 3;  // beside the tile sheet's own picture
+// Below the variants, variants.bmp holds canopies side by side: wrapping pictures of
+// a wood, larger than a cell, whose pieces a large fill of trees shows.
+inline constexpr int kCanopyTop = 16 * kGroundStyles * kMaxVariants;
+inline constexpr int kCanopySize = 96;
+inline constexpr int kMaxCanopies = 2048 / kCanopySize;
 // edges.bmp holds five sets of rows: edges, and the outer and inner halves of thin
 // and of wide seams.
 enum class EdgeRows : uint8_t { Edges, SeamOuter, SeamInner, WideOuter, WideInner };
@@ -50,6 +55,8 @@ struct GroundTable {
   // The picture is a thing standing on the ground (a boulder, a door, a cart):
   // other grounds reach only its rim, as with a cell that acts by itself.
   std::array<std::array<bool, kGroundCodes>, kGroundStyles> thing{};
+  // 1 + which canopy of variants.bmp a large fill of the picture shows; 0 none.
+  std::array<std::array<uint8_t, kGroundCodes>, kGroundStyles> canopy{};
   bool empty() const { return kinds.empty(); }
 };
 
@@ -81,8 +88,9 @@ struct GroundCellCache {
 struct GroundLook {
   Look look = Look::Classic;
   GroundTable table;
-  Surface EdgeSheet;     // edges.bmp
-  Surface VariantSheet;  // variants.bmp
+  Surface EdgeSheet;      // edges.bmp
+  Surface VariantSheet;   // variants.bmp
+  bool canopies = false;  // it holds the canopies (an older one holds the variants alone)
   mutable GroundCellCache cache;
 };
 

@@ -40,7 +40,7 @@ TEST(ShapedLook, EveryCellKeepsItsMiddleAndThingsAllButTheirRimOnEveryMap) {
   const GroundTable& table = game.Ground.table;
   ASSERT_FALSE(table.empty()) << "the shaped look's files did not load";
   Surface drawn(16, 16);
-  int things = 0, grounds = 0, lone = 0;
+  int things = 0, grounds = 0, lone = 0, woods = 0;
   for (int map = 0; map < kMapCount; ++map) {
     game.TileStyle = AreaFor(map)->tileStyle;
     for (int row = 0; row < kRows; ++row)
@@ -59,19 +59,29 @@ TEST(ShapedLook, EveryCellKeepsItsMiddleAndThingsAllButTheirRimOnEveryMap) {
         const bool alone = (kindAt(cell.around[0]) != ownKind && kindAt(cell.around[4]) != ownKind) ||
                            (kindAt(cell.around[2]) != ownKind && kindAt(cell.around[6]) != ownKind);
         if (alone && !thing) ++lone;
-        // Inside a fill the picture may be one of its variants.
+        // Inside a fill the picture may be one of its variants, inside a wood a piece of its canopy.
         int variant = 0;
-        if (!HasRole(cell.code) &&
+        const int canopy = table.canopy[style][cell.code];
+        const bool inWood =
+            canopy > 0 && !HasRole(cell.code) && InsideWood(table, style, cell.code, cell.around);
+        if (!inWood && !HasRole(cell.code) &&
             std::all_of(cell.around.begin(), cell.around.end(), [&](unsigned c) { return c == cell.code; }))
           variant = FillVariant(map, row, col, table.variants[style][cell.code]);
-        const Surface& own = variant ? game.Ground.VariantSheet : sheet;
-        const int ownY = variant ? 16 * (style * kMaxVariants + variant - 1) : 16 * style;
+        const Surface& own = variant || inWood ? game.Ground.VariantSheet : sheet;
+        int ownX = 16 * static_cast<int>(cell.code),
+            ownY = variant ? 16 * (style * kMaxVariants + variant - 1) : 16 * style;
+        if (inWood) {
+          const CanopyPlace at = CanopyPiece(map, row, col);
+          ownX = (canopy - 1) * kCanopySize + at.x;
+          ownY = kCanopyTop + at.y;
+          ++woods;
+        }
         DrawShapedCell(game, cell, sheet, drawn, 0, 0);
         ++(thing ? things : grounds);
         const int reach = thing || alone ? kSeamReach : kEdgeReach;
         for (int y = reach; y < 16 - reach; ++y)
           for (int x = reach; x < 16 - reach; ++x)
-            ASSERT_EQ(drawn.at(x, y), own.at(16 * static_cast<int>(cell.code) + x, ownY + y))
+            ASSERT_EQ(drawn.at(x, y), own.at(ownX + x, ownY + y))
                 << "map " << map << ", column " << col << ", row " << row << ": code " << cell.code
                 << (thing ? " (a thing)" : " (a ground)") << ", pixel " << x << ", " << y;
       }
@@ -79,6 +89,7 @@ TEST(ShapedLook, EveryCellKeepsItsMiddleAndThingsAllButTheirRimOnEveryMap) {
   EXPECT_GT(things, 10000) << "too few things: is the world loaded?";
   EXPECT_GT(grounds, 100000) << "too few grounds: is the world loaded?";
   EXPECT_GT(lone, 1000) << "too few lone cells: is the world loaded?";
+  EXPECT_GT(woods, 10000) << "too few cells inside a wood: are the canopies loaded?";
 }
 
 }  // namespace

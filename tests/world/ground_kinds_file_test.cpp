@@ -23,7 +23,9 @@ TEST(GroundKindsFile, ReadsKindsAndTiles) {
       "tile 4 48 grass\n"
       "tile 1 65 fixed\n"
       "tile 2 49 grass 2 thing\n"
-      "tile 3 49 grass thing\n",
+      "tile 3 49 grass thing\n"
+      "tile 1 35 forest canopy\n"
+      "tile 1 34 forest 1 thing canopy\n",
       "grounds.txt");
   ASSERT_EQ(t.kinds.size(), 3u);
   EXPECT_EQ(t.kinds[0].name, "fixed");
@@ -39,6 +41,11 @@ TEST(GroundKindsFile, ReadsKindsAndTiles) {
   EXPECT_EQ(t.variants[2]['1'], 2);
   EXPECT_TRUE(t.thing[3]['1']);
   EXPECT_FALSE(t.thing[0]['"']);
+  // Canopies are numbered from 1 in the order the file names them.
+  EXPECT_EQ(t.canopy[0]['"'], 0);
+  EXPECT_EQ(t.canopy[1]['#'], 1);
+  EXPECT_EQ(t.canopy[1]['"'], 2);
+  EXPECT_TRUE(t.thing[1]['"']);
 }
 
 TEST(GroundKindsFile, BadLinesNameTheFileAndLine) {
@@ -60,6 +67,14 @@ TEST(GroundKindsFile, BadLinesNameTheFileAndLine) {
       {"kind grass 10 none\ntile 0 48 grass 4\n", 2, "the variants must be"},
       {"kind grass 10 none\ntile 0 48 grass 1 thing 2\n", 2, "a tile line is"},
       {"kind grass 10 none\ntile 0 48 grass\n\ntile 0 48 fixed\n", 4, "has a kind already"},
+      {"kind grass 10 none\ntile 0 48 grass canopy thing\n", 2, "the variants must be"},
+      {"kind w 55 leaves\n"
+       "tile 0 0 w canopy\ntile 0 1 w canopy\ntile 0 2 w canopy\ntile 0 3 w canopy\ntile 0 4 w canopy\n"
+       "tile 0 5 w canopy\ntile 0 6 w canopy\ntile 0 7 w canopy\ntile 0 8 w canopy\ntile 0 9 w canopy\n"
+       "tile 0 10 w canopy\ntile 0 11 w canopy\ntile 0 12 w canopy\ntile 0 13 w canopy\ntile 0 14 w canopy\n"
+       "tile 0 15 w canopy\ntile 0 16 w canopy\ntile 0 17 w canopy\ntile 0 18 w canopy\ntile 0 19 w canopy\n"
+       "tile 0 20 w canopy\ntile 0 21 w canopy\n",
+       23, "more than 21 canopies"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

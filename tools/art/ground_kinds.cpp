@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/canopy.h"
 #include "art/cave_tiles.h"
 #include "art/grier_tiles.h"
 #include "art/lake_tiles.h"
@@ -244,7 +245,7 @@ Entry EntryOf(int style, int code) {
       return {FloorKind(style), 0, true};
     case '"': case '#':
       // Trees and bushes make one wood. No variants: a tree moved round in its own
-      // cell comes apart against its unmoved neighbours.
+      // cell comes apart against its unmoved neighbours; a large fill shows a canopy.
       return {kForest, 0};
     case ';': case '{': case '|': case '}':
       return {kHole, 0};
@@ -294,11 +295,12 @@ std::string GroundKindsText() {
   }
   text +=
       "\n"
-      "# tile STYLE CODE KIND [VARIANTS] [thing]: the picture of CODE in STYLE shows\n"
-      "# KIND; a large fill of it shows VARIANTS more pictures from variants.bmp;\n"
+      "# tile STYLE CODE KIND [VARIANTS] [thing] [canopy]: the picture of CODE in STYLE\n"
+      "# shows KIND; a large fill of it shows VARIANTS more pictures from variants.bmp;\n"
       "# \"thing\": it shows a thing standing on the ground, which other grounds only\n"
-      "# rim. The kind \"fixed\" is known without a line: nothing is drawn over it and\n"
-      "# it draws no edge.\n";
+      "# rim; \"canopy\": a large fill of it shows the next canopy of variants.bmp.\n"
+      "# The kind \"fixed\" is known without a line: nothing is drawn over it and it\n"
+      "# draws no edge.\n";
   for (int style = 0; style < 5; ++style)
     for (int code = 0; code < 128; ++code) {
       const Entry e = EntryOf(style, code);
@@ -306,6 +308,7 @@ std::string GroundKindsText() {
       text.append(e.kind == kFixed ? "fixed" : kKinds[e.kind].name);
       if (e.kind != kFixed && e.variants > 0) text.append(" ").append(std::to_string(e.variants));
       if (e.kind != kFixed && e.thing) text.append(" thing");
+      if (CanopyOf(style, code) != Canopy::None) text.append(" canopy");
       text.append("\n");
     }
   return text;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "art/canopy.h"
 #include "art/ground_kinds.h"
 #include "art/painters.h"
 #include "art/tileset.h"
@@ -77,11 +78,16 @@ Image MakeVariant(int code, int style, int v) {
 }
 
 Image MakeVariantSheet() {
-  Image sheet(kTileColumns * kTile, 5 * kVariantRows * kTile);
+  constexpr int kVariantsHeight = 5 * kVariantRows * kTile;
+  Image sheet(kTileColumns * kTile, kVariantsHeight + kCanopySize);
+  int canopies = 0;
   for (int style = 0; style < 5; ++style)
-    for (int code = 0; code < kTileColumns; ++code)
+    for (int code = 0; code < kTileColumns; ++code) {
       for (int v = 1; v <= kVariantRows; ++v)
         sheet.Paste(MakeVariant(code, style, v), code * kTile, (style * kVariantRows + v - 1) * kTile);
+      if (const Canopy c = CanopyOf(style, code); c != Canopy::None)
+        sheet.Paste(MakeCanopy(c, style), kCanopySize * canopies++, kVariantsHeight);
+    }
   return sheet;
 }
 

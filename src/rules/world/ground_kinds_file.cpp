@@ -63,11 +63,14 @@ class Parser {
     table_.kinds.push_back(k);
   }
 
-  // tile STYLE CODE KIND [VARIANTS] [thing]
+  // tile STYLE CODE KIND [VARIANTS] [thing] [canopy]
   void tile(std::vector<std::string> w) {
+    const bool canopy = w.size() > 4 && w.back() == "canopy";
+    if (canopy) w.pop_back();
     const bool thing = w.size() > 4 && w.back() == "thing";
     if (thing) w.pop_back();
-    if (w.size() != 4 && w.size() != 5) fail("a tile line is: tile STYLE CODE KIND [VARIANTS] [thing]");
+    if (w.size() != 4 && w.size() != 5)
+      fail("a tile line is: tile STYLE CODE KIND [VARIANTS] [thing] [canopy]");
     int style = 0, code = 0, variants = 0;
     if (!Whole(w[1], 0, kGroundStyles - 1, style))
       fail("the style must be a whole number from 0 to " + std::to_string(kGroundStyles - 1) + ", not \"" +
@@ -85,6 +88,10 @@ class Parser {
     table_.variants[style][code] = static_cast<uint8_t>(variants);
     table_.listed[style][code] = true;
     table_.thing[style][code] = thing;
+    if (canopy) {
+      if (canopies_ == kMaxCanopies) fail("more than " + std::to_string(kMaxCanopies) + " canopies");
+      table_.canopy[style][code] = static_cast<uint8_t>(++canopies_);
+    }
   }
 
   int find(const std::string& name) const {
@@ -97,6 +104,7 @@ class Parser {
 
   std::string file_;
   int line_ = 0;
+  int canopies_ = 0;
   GroundTable table_;
 };
 

@@ -27,14 +27,15 @@ constexpr Picture kPictures[] = {
 };
 
 // The shaped look's pictures: per style three rows of edge masks, four per edge
-// shape, and three variants of every picture of the tile sheet.
+// shape, three variants of every picture of the tile sheet, and the canopies.
 constexpr int kEdgeSheetWidth = 4 * 16 * kEdgeShapeCount;
 constexpr int kEdgeSheetHeight = 16 * kGroundStyles * kEdgeRowSets;
-constexpr int kVariantSheetHeight = 16 * kGroundStyles * kMaxVariants;
+constexpr int kVariantSheetHeight = kCanopyTop + kCanopySize;
 constexpr const char* kGroundsFile = "grounds.txt";
 constexpr std::size_t kMaxGroundsFileBytes = 1024 * 1024;
 
-Surface LoadSheet(const Game& game, const char* name, int width, int height) {
+// oldHeight: a smaller picture an older data folder holds, which loads as well.
+Surface LoadSheet(const Game& game, const char* name, int width, int height, int oldHeight = 0) {
   const std::string path = DataFile(game, name);
   Surface loaded;
   if (!LoadBmp(path, loaded) || !loaded.valid()) {
@@ -42,7 +43,7 @@ Surface LoadSheet(const Game& game, const char* name, int width, int height) {
     throw DataError(path, 0,
                     problem.empty() ? "the picture is not a readable BMP file" : "the picture " + problem);
   }
-  if (loaded.width != width || loaded.height != height)
+  if (loaded.width != width || (loaded.height != height && loaded.height != oldHeight))
     throw DataError(path, 0,
                     "the picture is " + std::to_string(loaded.width) + " x " + std::to_string(loaded.height) +
                         " pixels; it must be " + std::to_string(width) + " x " + std::to_string(height));
@@ -57,7 +58,9 @@ void LoadGroundLook(Game& game) {
   if (!problem.empty()) throw DataError(path, 0, "the ground kinds file " + problem);
   g.table = ParseGroundKinds(text, path);
   g.EdgeSheet = LoadSheet(game, "edges.bmp", kEdgeSheetWidth, kEdgeSheetHeight);
-  g.VariantSheet = LoadSheet(game, "variants.bmp", 2048, kVariantSheetHeight);
+  // One without canopies shows a wood's fill in its tile picture.
+  g.VariantSheet = LoadSheet(game, "variants.bmp", 2048, kVariantSheetHeight, kCanopyTop);
+  g.canopies = g.VariantSheet.height == kVariantSheetHeight;
   g.cache.clear();
 }
 

@@ -522,6 +522,21 @@ def map99(g):
     dig_grotto(g, 28, 20, 8, 5, 994)
     hut(g, 24, 17, 6, 5, (27, 21))
     heap(g, 26, 19, 1, 995, BONES)
+    # Below the long path a gallery dips south, bends and widens into the drip
+    # chambers, and climbs back to the path further east: a loop off the one way,
+    # never nearer the watcher's row than the path itself.
+    dig_drift(g, [(50, 74), (48, 77), (52, 80)], 2)
+    dig_grotto(g, 59, 82, 7, 3, 999)
+    dig_drift(g, [(65, 83), (71, 84)], 3)
+    dig_grotto(g, 77, 83, 6, 4, 9991, CRYSTAL_SAND)
+    dig_drift(g, [(81, 80), (84, 77), (83, 74)], 2)
+    heap(g, 60, 83, 1, 9992)
+    sign(g, 76, 85, "The low chambers. Water that drips from the path above gathers in their floors.")
+    pond(g, 79, 82, 2, 1, 9993)
+    # A bay off the upper hall, under the old roof fall.
+    dig_drift(g, [(44, 56), (48, 60)], 2)
+    dig_grotto(g, 53, 62, 6, 3, 9994)
+    heap(g, 55, 61, 2, 9995)
 
 
 def map100(g):
@@ -622,11 +637,14 @@ def chambers(g, m, prot):
     def pick(x, y):
         if any((x + dx, y + dy) not in opened for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
             return None
-        column = noise(seed + 2, x, y, 3.5) + 0.3 * noise(seed + 3, x, y, 1.5)
-        if column > 1.02:
+        # Columns stand in loose clusters with bare floor between (on turned
+        # coordinates, so that they never line up in rows), pools only here and there.
+        u, v = 0.83 * x + 0.56 * y, 0.83 * y - 0.56 * x + 90
+        column = noise(seed + 2, u, v, 4.3) + 0.3 * noise(seed + 3, x, y, 1.5)
+        if column > 1.0 and noise(seed + 9, x, y, 11.0) > 0.42:
             return ROCK
         pool = noise(seed + 4, x, y, 6.0) + 0.2 * noise(seed + 5, x, y, 2.0)
-        if pool > 0.98:
+        if pool > 1.04:
             return "2"
         return None
 
@@ -676,11 +694,13 @@ def dress_rock(g, m):
 
 def choose(g, m, x, y, water, runnel):
     seed = m * 131
-    if water[y][x] == 1:
+    # Wet stone and moss gather on one side of a pool or another, never in rings.
+    shore = noise(seed + 1, x, y, 4.0)
+    if water[y][x] == 1 and shore > 0.3:
         return WET
     if runnel[y][x] == 1 and noise(seed + 8, x, y, 3.0) > 0.35:
         return MOSS
-    if water[y][x] <= 3 and noise(seed + 1, x, y, 4.0) + 0.1 * (3 - water[y][x]) > 0.5:
+    if water[y][x] <= 3 and shore + 0.1 * (3 - water[y][x]) > 0.72:
         return MOSS
     if at(g, x, y - 1) == CLIFF and noise(seed + 2, x, y, 3.0) > 0.35:
         return SCREE
@@ -696,14 +716,21 @@ def choose(g, m, x, y, water, runnel):
         return CRYSTAL_SAND
     flow = noise(seed + 4, x, y, 8.0)
     if flow > 0.66:
-        if walls == 0 and flow > 0.7 and x % 3 != 2 and y % 3 != 2 and mix(seed + 5, x // 3, y // 3) % 4 == 0:
+        # Pearls lie in the sheet's hollows: a few ragged pockets, not a pattern.
+        if walls == 0 and flow > 0.72 and noise(seed + 5, x, y, 2.2) > 0.78 and mix(seed + 11, x, y) % 5 < 3:
             return PEARLS
         return FLOWSTONE
-    bx, by = x // 7, y // 7
+    # Stalagmite stumps: here a lone one, there a thicket of them, most places none.
+    bx, by = x // 9, y // 9
     h = mix(seed + 6, bx, by)
-    cx, cy = bx * 7 + 1 + h % 5, by * 7 + 1 + (h >> 8) % 5
-    if walls == 0 and (h >> 16) % 3 == 0 and (x - cx) ** 2 + (y - cy) ** 2 <= 2 and mix(seed + 7, x, y) % 3 != 0:
+    cx, cy = bx * 9 + 1 + h % 7, by * 9 + 1 + (h >> 8) % 7
+    reach = (0, 1, 2, 2, 5, 5)[(h >> 12) % 6]
+    d = (x - cx) ** 2 + (y - cy) ** 2
+    if walls == 0 and (h >> 16) % 5 < 2 and d <= reach and (d == 0 or mix(seed + 7, x, y) % 100 < 50):
         return STALAGMITE
+    # Broad sheets of packed floor break up the gravel where the halls are wide.
+    if walls == 0 and noise(seed + 9, x, y, 9.0) + 0.15 * noise(seed + 10, x, y, 3.0) > 0.78:
+        return "0"
     return DUST
 
 

@@ -379,6 +379,13 @@ def features_20(g):
     rails(g, 51, 30, 51, 24)
     g[26][51] = CART
     g[21][57] = "!50@"
+    # Beside the bucket's shaft, the miners' old way down before the bucket ran:
+    # a timbered gallery that bends down the west side and ends in a worked face.
+    dig_drift(g, [(11, 61), (7, 64), (7, 68), (9, 72), (9, 80)], 2)
+    dig_chamber(g, 7, 82, 3, 3, 202)
+    rails(g, 9, 72, 9, 80)
+    g[79][9] = CART
+    sign_near(g, 11, 76, "The old way down. The miners climbed here on ladders before the bucket ran.")
     workings(g, [
         ([(15, 41), (18, 34)], (20, 28, 10, 6), "?The old workings. The first miners dug here by lamplight."),
         ([(18, 59), (28, 58)], (34, 57, 9, 6), "!50"),
@@ -532,7 +539,45 @@ def _line_run(g, y, run, seed):
             g[y][x] = TIMBER
 
 
+def worn_patches(g, seed):
+    """Where the floor is worn smooth or lies in drifts of dust: the noise is
+    averaged over each cell's neighbours first, so the patches have rounded,
+    lobed outlines, and patches too small to read as one are dropped."""
+    def wear(x, y):
+        u, v = 0.8 * x + 0.6 * y, 0.8 * y - 0.6 * x + 60
+        return 0.7 * noise(u, v, 6.0, seed + 4) + 0.3 * noise(v, u, 2.6, seed + 5)
+
+    raw = {(x, y): wear(x, y) for y in range(H) for x in range(W)}
+    kind = {}
+    for y in range(1, H - 1):
+        for x in range(1, W - 1):
+            w = sum(raw[(x + dx, y + dy)] * (2 if dx == dy == 0 else 1) for dx in (-1, 0, 1) for dy in (-1, 0, 1)) / 10
+            if w > 0.64:
+                kind[(x, y)] = WORN
+            elif w < 0.26:
+                kind[(x, y)] = DUST
+    # Drop the crumbs: pieces of fewer than eight cells.
+    seen = set()
+    for start, k in list(kind.items()):
+        if start in seen:
+            continue
+        piece, todo = [start], [start]
+        seen.add(start)
+        while todo:
+            cx, cy = todo.pop()
+            for n in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
+                if n not in seen and kind.get(n) == k:
+                    seen.add(n)
+                    piece.append(n)
+                    todo.append(n)
+        if len(piece) < 8:
+            for c in piece:
+                del kind[c]
+    return kind
+
+
 def decorate_floors(g, seed):
+    patches = worn_patches(g, seed)
     out = [row[:] for row in g]
     for y in range(1, H - 1):
         for x in range(1, W - 1):
@@ -555,13 +600,9 @@ def decorate_floors(g, seed):
                 elif h < 12:
                     out[y][x] = PEBBLES
                 continue
-            # Turned coordinates, so that the patches do not line up with the galleries.
-            u, v = 0.8 * x + 0.6 * y, 0.8 * y - 0.6 * x + 60
-            worn = 0.7 * noise(u, v, 5.0, seed + 4) + 0.3 * noise(v, u, 2.1, seed + 5)
-            if worn > 0.66:
-                out[y][x] = WORN
-            elif worn < 0.22:
-                out[y][x] = DUST
+            # (Turned coordinates, so that the patches do not line up with the galleries.)
+            if (x, y) in patches:
+                out[y][x] = patches[(x, y)]
     g[:] = out
 
 

@@ -49,6 +49,8 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, noise, read_map, write_map
+from peaks_floors import calm_floors
+from peaks_ribs import raise_ribs
 from peaks_slopes import dress_mountains
 from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
@@ -314,6 +316,27 @@ def frozen_pools(grid, m, carved):
     for x, y in sorted(carved, key=lambda c: (c[1], c[0])):
         if (x, y) not in pool and any((px, py) in pool for px, py in near(x, y, 1)) and mix(m, x, y, 5) % 3:
             grid[y][x] = SCREE
+
+
+# Frozen tarns out in the old hollows, where a wide field had nothing to show:
+# middle and half width and height. Ice walks like the snow round it.
+TARNS = {54: [(54, 45, 6, 4), (64, 56, 4, 3)]}
+
+
+def frozen_tarns(grid, m, fixed):
+    """A tarn of ice with a wobbling shore and a rim of shingle, drawn only on the
+    plain snow of the field (trails, cairns and the creatures' cells keep theirs)."""
+    for cx, cy, rx, ry in TARNS.get(m, ()):
+        for y in range(cy - ry - 3, cy + ry + 4):
+            for x in range(cx - rx - 3, cx + rx + 4):
+                if grid[y][x] not in (SNOW, NEVE, DRIFT) or (x, y) in fixed:
+                    continue
+                wobble = 0.75 + 0.5 * noise(m * 29 + 3, x, y, 3)
+                r = ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2
+                if r < wobble:
+                    grid[y][x] = ICE
+                elif r < wobble * 1.6 and mix(m, x, y, 11) % 4:
+                    grid[y][x] = SCREE
 
 
 def patch(seed, x, y, scale):
@@ -587,6 +610,10 @@ def shape(base, m):
         grid[y - 1][x] = CAIRN
     raise_buildings(base, grid, m)
     place_landmarks(grid, m, fixed, bare)
+    # After the places, so the huts and pens stand where they always stood.
+    calm_floors(grid, m in FIRE_MAPS, False, keep=lambda x, y: (x, y) in fixed)
+    frozen_tarns(grid, m, fixed)
+    raise_ribs(grid, m, lambda x, y: x in lines[0] or y in lines[1], pines=m not in FIRE_MAPS)
     check_ways(base, grid, m)
     return grid
 

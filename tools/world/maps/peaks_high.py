@@ -42,6 +42,9 @@ import os
 import sys
 
 from maplib import COLS, ROWS, mix, read_map, write_map
+from peaks_floors import calm_floors
+from peaks_lookouts import cut_lookout
+from peaks_ribs import raise_ribs
 from peaks_slopes import dress_mountains
 from peaks_valleys import break_repeats, screen_holds_something, side_valleys
 
@@ -83,6 +86,9 @@ MOVERS = {59: [(39, 20, 50, 20)], 60: [(87, 15, 95, 15)]}
 # Fire is thrown on map 62: its floors keep what burns, its woods keep off every
 # floor and off the throwers' lines, where their fire bursts.
 FIRE_MAPS = {62}
+# The frost creatures' beams freeze what they cross on 61 and 62: their floors keep
+# the cells the beam leaves alone.
+FROST_MAPS = {61, 62}
 
 # Plank platforms with log walls on the rock behind them, x0, y0, x1, y1: the cable
 # car's two stations and the watchers' gallery round the door to the grassland.
@@ -95,6 +101,13 @@ TARN_LEVEL = {57: 0.72, 58: 0.7, 59: 0.7, 60: 0.72, 61: 0.74, 63: 0.7}
 
 # Side valleys with a clearing at their end, at most, where the rock is deepest.
 CLEARINGS = {63: 10}
+
+# Ledge paths up to a lookout with a sign, on screens that showed only rock: the
+# corners of the ledge (the first on the valley floor), the sign, its words.
+LOOKOUTS = {
+    62: [([(61, 12), (61, 7), (54, 7), (54, 4), (59, 4)], (57, 3),
+          "A lookout over the guards' hall. Their fire and frost fly straight across the ice.")],
+}
 
 # Sign texts that the layouts say less well: map -> {(x, y): text}.
 SIGN_TEXTS = {}
@@ -574,6 +587,10 @@ def shape(m):
     placed = place_landmarks(grid, m, kept, owner, bare)
     dress_slopes(grid, m, still, lines)
     dress_floors(grid, m, still)
+    calm_floors(grid, m in FIRE_MAPS, m in FROST_MAPS, keep=lambda x, y: (x, y) in still)
+    raise_ribs(grid, m, lambda x, y: (x, y) in still or (x, y) in lines, pines=m not in FIRE_MAPS)
+    for points, sign, text in LOOKOUTS.get(m, ()):
+        cut_lookout(grid, m, points, sign, text, lambda x, y: (x, y) in kept or (x, y) in lines)
     for x, y in clearings:
         if not screen_holds_something(grid, x, y):
             grid[y][x] = "!10"  # what a climber left in the clearing

@@ -60,6 +60,8 @@ PLANKS = "="
 WATER = "2"
 DOOR = "+"
 DOORWAY = "-"
+THATCH = "\x1a"  # straw thatch, the lake's picture; walkable, so always walled in
+SAND = "\x04"  # packed sand: the craftsmen's yards, told apart from the cobbled streets
 STALL_SOUTH = "k"  # a market stall open to the south (walls top, left, right)
 STALL_NORTH = "m"  # open to the north (walls left, right, bottom)
 
@@ -203,6 +205,7 @@ class Town:
         self.plots = []  # (x0, y0, x1, y1, shop) of each house
         self.points = 0  # points of the money boxes laid out here
         self.boxes = 0  # a few shopkeepers only have left their money box behind
+        self.kitchen = set()  # the kitchen gardens' rows, where no tree grows
 
     def put(self, x, y, c):
         if (x, y) not in self.keep and 0 < x < COLS - 1 and 0 < y < ROWS - 1:
@@ -424,18 +427,16 @@ class Town:
             return False
         shop = w >= 6 and y1 - y0 >= 3 and mix(self.seed, k, 7) % self.quarter["shops"] == 0
         cells = [(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)]
+        kind = mix(self.seed, k, 13) % 3
         for x, y in cells:
-            if shop:
-                self.grid[y][x] = wall_letter(int(y == y0), int(x == x0), int(y == y1), int(x == x1))
-            else:
-                self.grid[y][x] = FRONT if y == y1 else ROOF
+            self.grid[y][x] = self.house_cell(x, y, x0, y0, x1, y1, shop, kind)
         self.grid[y1][door] = DOORWAY if shop else DOOR
         for x, y in path:
             self.grid[y][x] = WORN
         box = None
         if shop and mix(self.seed, k, 11) % 2 == 0 and self.boxes < self.quarter.get("boxes", 4):
             self.boxes += 1
-            box = (x1 - 1, y0 + 1)
+            box = (x1 - 1, y1 - 1) if self.quarter.get("yards") else (x1 - 1, y0 + 1)
             value = 10 * (1 + mix(self.seed, k, 12) % 3)
             self.grid[box[1]][box[0]] = "!%d" % value
         seen = reachable(self.grid, self.inner_seeds)
@@ -454,6 +455,28 @@ class Town:
             self.points += value
         return True
 
+    def house_cell(self, x, y, x0, y0, x1, y1, shop, kind):
+        """What one cell of a house shows. Three kinds of house, so a street is no row of
+        copies: clay tiles over plaster; clay tiles between stone gable walls; a thatched
+        cottage inside its stone walls (thatch can be walked on, so the walls close it
+        in). A shop is a timber room with a plank floor; a craftsman's workshop keeps a
+        roof over its back half and opens its work floor to the street."""
+        top, left, bottom, right = int(y == y0), int(x == x0), int(y == y1), int(x == x1)
+        if shop and self.quarter.get("yards"):
+            eaves = y0 + (y1 - y0) // 2
+            if y < eaves:
+                return THATCH if kind == 2 else ROOF
+            return wall_letter(0, left, bottom, right)
+        if shop:
+            return wall_letter(top, left, bottom, right)
+        if bottom:
+            return FRONT
+        if kind == 1 and (left or right):
+            return MASONRY
+        if kind == 2:
+            return MASONRY if (left or right or top) else THATCH
+        return ROOF
+
     # --- the ground -------------------------------------------------------------
     def dress_ground(self):
         """Gardens behind and beside the houses, greens and yards further off, the
@@ -468,27 +491,39 @@ class Town:
             for x in range(1, COLS - 1):
                 if not self.free(x, y):
                     continue
-                if d_street[y][x] <= 1:
+                if d_street[y][x] <= 1 and not self.quarter.get("yards"):
                     self.grid[y][x] = COBBLES
+                elif d_street[y][x] <= 1:
+                    # The craftsmen's carts come and go: the ground along their streets is trodden sand.
+                    self.grid[y][x] = WORN if noise(s + 13, x, y, 4) > 0.8 else SAND
                 elif d_house[y][x] <= 2 and self.quarter.get("yards"):
                     # The craftsmen work in trodden yards behind their shops, timber stacked by the wall.
                     n = noise(s + 8, x, y, 4)
                     stack = d_house[y][x] == 2 and self.used.get((x, y + 2)) == "house" and n > 0.6
-                    self.grid[y][x] = PLANKS if stack else (WORN if n > 0.35 else COBBLES)
+                    self.grid[y][x] = PLANKS if stack else (WORN if n > 0.86 else SAND)
                 elif d_house[y][x] <= reach:
                     self.garden(x, y, d_house[y][x])
                 else:
                     n = noise(s + 5, x, y, 8)
-                    self.grid[y][x] = LAWN if n < 0.7 else (WORN if n < 0.88 else COBBLES)
+                    if self.quarter.get("yards"):
+                        self.grid[y][x] = LAWN if n < 0.84 else SAND
+                    else:
+                        self.grid[y][x] = LAWN if n < 0.75 else WORN
         # Worn patches on the streets where the traffic is heaviest.
         for (x, y), role in self.used.items():
             if role == "street" and (x, y) not in self.keep and self.grid[y][x] == COBBLES:
-                if noise(s + 6, x, y, 5) > 0.78:
+                if noise(s + 6, x, y, 5) > 0.79:
                     self.grid[y][x] = WORN
 
     def garden(self, x, y, d):
         s = self.seed
         # Beds close behind the house in short rows, a lawn round them; lawn further off.
+        # Here and there a kitchen garden: beds in rows across it, grass between them.
+        # The plots are laid out in whole strips of six by four cells, so their rows end square.
+        if d >= 2 and not self.quarter.get("yards") and noise(s + 12, x // 6 * 6, y // 4 * 4, 9) > 0.73:
+            self.grid[y][x] = FLOWERS if y % 2 else LAWN
+            self.kitchen.add((x, y))
+            return
         behind = self.used.get((x, y + 2)) == "house" and self.used.get((x, y + 1)) != "house"
         if behind and 1 <= (x + mix(s, y // 6)) % 6 <= 3 and noise(s + 2, x, y, 6) > 0.4:
             self.grid[y][x] = FLOWERS
@@ -501,7 +536,7 @@ class Town:
         s = self.seed
         for y in range(2, ROWS - 2):
             for x in range(2, COLS - 2):
-                if (x, y) in self.keep or (x, y) in self.used or self.d_fixed[y][x] < 3:
+                if (x, y) in self.keep or (x, y) in self.used or self.d_fixed[y][x] < 3 or (x, y) in self.kitchen:
                     continue
                 ring = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
                 if not all(c in (LAWN, FLOWERS) for c in ring):
@@ -734,10 +769,10 @@ def rich_garden(town, x, y, gx0, gy0, gx1, gy1, n):
 
 
 def craft_yard(town, x, y, gx0, gy0, gx1, gy1, n):
-    """Trodden ground, timber stacked along the back fence."""
+    """Packed sand, trodden bare by the gate, timber stacked along the back fence."""
     if y == gy0 + 1 and (x - gx0 + n) % 5 < 3:
         return PLANKS
-    return COBBLES if noise(town.seed + 9, x, y, 3) > 0.7 else WORN
+    return WORN if noise(town.seed + 9, x, y, 3) > 0.86 else SAND
 
 
 def paddock(town, x, y, gx0, gy0, gx1, gy1, n):
