@@ -101,6 +101,9 @@ PLACE_SIGNS = {
         "garden": "A kitchen garden. Cabbages by day, other cargo by night. The gate is on the west.",
         "threshing": "A threshing floor. The farmers beat the grain here, and count other things.",
     },
+    82: {
+        "barn": "The tower farm. Its fields under the towers are kept open, with no hedge to stop a fall.",
+    },
 }
 
 
@@ -226,34 +229,66 @@ def fence_ring(cells, x0, y0, w, h, gate):
     cells[gate] = "0"
 
 
-def place_barn(x0, y0, w, h):
-    w, h = min(w, 16), min(h, 11)
-    if w < 10 or h < 9:
+def place_barn(x0, y0, w, h, seed):
+    """A farmyard: a timber barn with stalls, a flagstone yard before its door, and
+    a duck pond or a well beside it, as much as the ground has room for."""
+    w, h = min(w, 24), min(h, 12)
+    if w < 10 or h < 8:
         return None
     cells = {}
+    bw = max(10, min(14, w - 6)) if w >= 16 else min(w, 14)
     bh = h - 3  # the yard takes the three rows below the barn
-    for x in range(x0, x0 + w):
+    if seed % 2:  # some barns stand at the east end of their yard
+        bx0 = x0 + w - bw
+        side = (x0, x0 + w - bw - 1)
+    else:
+        bx0 = x0
+        side = (x0 + bw + 1, x0 + w - 1)
+    for x in range(bx0, bx0 + bw):
         cells[(x, y0)] = ","
         cells[(x, y0 + bh - 1)] = ","
     for y in range(y0, y0 + bh):
-        cells[(x0, y)] = ","
-        cells[(x0 + w - 1, y)] = ","
-    # A plank floor with hay heaped along the walls.
+        cells[(bx0, y)] = ","
+        cells[(bx0 + bw - 1, y)] = ","
     for y in range(y0 + 1, y0 + bh - 1):
-        for x in range(x0 + 1, x0 + w - 1):
+        for x in range(bx0 + 1, bx0 + bw - 1):
             # Hay heaped along the walls, as much as each barn happens to hold.
-            heap = (x in (x0 + 1, x0 + w - 2) or y == y0 + bh - 2) and mix(x0, y0, x, y, 39) % 3 != 0
+            heap = (x in (bx0 + 1, bx0 + bw - 2) or y == y0 + bh - 2) and mix(x0, y0, x, y, 39) % 3 != 0
             cells[(x, y)] = "9" if heap else "="
     # Stalls along the back wall, each open to the south.
-    for x in range(x0 + 2, x0 + w - 2, 2):
+    for x in range(bx0 + 2, bx0 + bw - 2, 2):
         cells[(x, y0 + 1)] = "k"
-    door = x0 + w // 2
+    door = bx0 + bw // 2
     cells[(door - 1, y0 + bh - 1)] = "8"
     cells[(door, y0 + bh - 1)] = "8"
+    # The yard: flagstones worn into the turf, widest before the door.
     for y in range(y0 + bh, y0 + h):
-        for x in range(x0 + 2, x0 + w - 2):
-            cells[(x, y)] = "8"
+        for x in range(x0, x0 + w):
+            reach = w / 2 - 1 - (y - y0 - bh) * 1.5 + 3 * noise(seed & 0xFFFF, x, y, 3)
+            if abs(x - door + 0.5) <= reach:
+                cells[(x, y)] = "8" if mix(seed, x, y, 40) % 9 else "7"
     sign = (door + 2, y0 + bh)
+    lo, hi = side
+    if hi - lo >= 4 and bh >= 6:
+        # A duck pond with a reedy grass rim, its outline drawn by the noise.
+        cx, cy = (lo + hi) / 2, y0 + bh / 2
+        rx, ry = (hi - lo) / 2, bh / 2
+        for y in range(y0, y0 + bh + 1):
+            for x in range(lo, hi + 1):
+                d = ((x - cx) / (rx + 0.3)) ** 2 + ((y - cy) / (ry + 0.3)) ** 2
+                d -= 0.5 * (noise((seed >> 4) & 0xFFFF, x, y, 2.5) - 0.5)
+                if d <= 0.55:
+                    cells[(x, y)] = "2"
+                elif d <= 1.0:
+                    cells[(x, y)] = "4" if mix(seed, x, y, 41) % 3 else "0"
+    else:
+        # A well with a stone ring: beside the barn, or in a corner of the yard.
+        wx, wy = (lo + 1, y0 + bh - 2) if hi - lo >= 3 else ((x0 + 1, y0 + bh + 1) if seed % 2 else
+                                                              (x0 + w - 2, y0 + bh + 1))
+        for y in range(wy - 1, wy + 2):
+            for x in range(wx - 1, wx + 2):
+                cells[(x, y)] = ","
+        cells[(wx, wy)] = "2"
     return cells, sign
 
 
@@ -264,23 +299,28 @@ def place_field(x0, y0, w, h, across):
     cells = {}
     for y in range(y0, y0 + h):
         for x in range(x0, x0 + w):
-            # The rows start a little ragged, as a plough turns on the headland, so
-            # no two fields are the same block for block.
+            # The rows end along the headland's curve, where the plough turned, so
+            # the field's ends bow and lean with the land instead of a saw-tooth.
             lane = y if across else x
-            first = (x0 if across else y0) + 1 + mix(x0, y0, lane, 37) % 3
-            last = (x0 + w if across else y0 + h) - 2 - mix(x0, y0, lane, 38) % 3
+            first = (x0 if across else y0) + 1 + row_end(x0, y0, lane, 37)
+            last = (x0 + w if across else y0 + h) - 2 - row_end(x0, y0, lane, 38)
             at = x if across else y
             cells[(x, y)] = ("G" if across else "H") if first <= at <= last else "0"
     # The row ends: a closed end on every second lane, so the field reads as rows.
     for k in range(1, (h if across else w) - 1, 2):
         if across:
-            last = x0 + w - 2 - mix(x0, y0, y0 + k, 38) % 3
+            last = x0 + w - 2 - row_end(x0, y0, y0 + k, 38)
             cells[(last, y0 + k)] = "N"  # open to the west only
         else:
-            first = y0 + 1 + mix(x0, y0, x0 + k, 37) % 3
+            first = y0 + 1 + row_end(x0, y0, x0 + k, 37)
             cells[(x0 + k, first)] = "K"  # open to the south only
     sign = (x0, y0 + h - 1) if across else (x0 + w - 1, y0)
     return cells, sign
+
+
+def row_end(x0, y0, lane, seed):
+    """How far in from the field's edge a row ends: a slow bow over the lanes."""
+    return int(3.99 * noise(mix(x0, y0, seed) & 0xFFFF, lane, 0, 5))
 
 
 def place_orchard(x0, y0, w, h, seed):
@@ -290,7 +330,10 @@ def place_orchard(x0, y0, w, h, seed):
     cells = {}
     for y in range(y0 + 1, y0 + h - 1):
         for x in range(x0 + 1, x0 + w - 1):
-            grid_tree = (x - x0) % 3 == 2 and (y - y0) % 3 == 2 and x < x0 + w - 2 and y < y0 + h - 2
+            # Rows staggered, a tree gone here and there, as an old orchard is.
+            shift = ((y - y0) // 3) % 2
+            grid_tree = (x - x0 + shift) % 3 == 2 and (y - y0) % 3 == 2 and x < x0 + w - 2 and y < y0 + h - 2 \
+                and mix(seed, x, y, 44) % 6 != 0
             cells[(x, y)] = '"' if grid_tree else ("4" if mix(seed, x, y) % 9 == 0 else "0")
     gate = (x0 + w // 2, y0 + h - 1)
     fence_ring(cells, x0, y0, w, h, gate)
@@ -310,21 +353,47 @@ def place_garden(x0, y0, w, h):
     return cells, (gate[0] - 1, gate[1] - 1)
 
 
-def place_threshing(x0, y0, w, h):
-    """A round threshing floor of flagstones with the last of the hay heaped in the middle."""
-    r = min(min(w, h) // 2 - 1, 6)
-    if r < 4:
+def place_threshing(x0, y0, w, h, seed, stackyard):
+    """A threshing floor: flagstones in a worn oval, longer one way or the other,
+    with the last of the hay heaped off to one side. On the tower yard a stackyard
+    instead: hay ricks standing loose on the turf, every cell of them walkable."""
+    w, h = min(w, 18), min(h, 13)
+    if w < 9 or h < 8:
         return None
-    cx, cy = x0 + r + 1, y0 + r + 1
     cells = {}
-    for y in range(cy - r, cy + r + 1):
-        for x in range(cx - r, cx + r + 1):
-            d2 = (x - cx) ** 2 + (y - cy) ** 2
-            if d2 <= 2:
+    cx, cy = x0 + (w - 1) / 2, y0 + (h - 1) / 2
+    rx = (w - 1) / 2 - (seed % 3)
+    ry = (h - 1) / 2 - ((seed >> 3) % 2)
+    if stackyard:
+        # A yard of trodden turf in a loose oval, the ricks standing in staggered rows.
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                d = ((x - cx) / (rx + 0.6)) ** 2 + ((y - cy) / (ry + 0.6)) ** 2
+                d += 0.5 * (noise((seed >> 5) & 0xFFFF, x, y, 3) - 0.5)
+                if d > 1.0:
+                    continue
+                row, col = y - y0, x - x0 + (2 if (y - y0) // 3 % 2 else 0)
+                rick = row % 3 == 1 and col % 4 in (1, 2) and d < 0.75 and mix(seed, x // 4, y // 3, 42) % 5
+                if rick:
+                    cells[(x, y)] = WHEAT
+                else:
+                    cells[(x, y)] = "7" if mix(seed, x, y, 42) % 9 == 0 else "0"  # chaff on the turf
+        return cells, (x0 + w, y0 + h // 2)
+    hx = cx + (rx / 2.5) * (1 if seed % 2 else -1)
+    hy = cy + (ry / 3) * (1 if (seed >> 1) % 2 else -1)
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            d = ((x - cx) / (rx + 0.4)) ** 2 + ((y - cy) / (ry + 0.4)) ** 2
+            d += 0.45 * (noise((seed >> 5) & 0xFFFF, x, y, 3) - 0.5)
+            if d > 1.0:
+                continue
+            if (x - hx) ** 2 + ((y - hy) * 1.3) ** 2 <= 2.2:
                 cells[(x, y)] = "9"
-            elif d2 <= r * r + r:
+            elif d > 0.8 and mix(seed, x, y, 43) % 3 == 0:
+                cells[(x, y)] = "7"  # the worn rim, stones loose in the turf
+            else:
                 cells[(x, y)] = "8"
-    return cells, (cx + r + 1, cy)
+    return cells, (int(cx + rx) + 2, int(cy))
 
 
 KINDS = ["barn", "field", "orchard", "garden", "threshing"]
@@ -336,19 +405,22 @@ FAVOURITE = {77: "barn", 78: "threshing", 79: "garden", 80: "orchard", 81: "fiel
 # falls onto its far side could never leave it. Rows and threshing floors can be
 # left from any of their cells.
 NOT_ON_THE_TOWER_YARD = {"barn", "orchard", "garden"}
+# The rows of the tower yard under the towers' shafts (every hole of the storey
+# above lies within them), where a faller may land.
+TOWER_LANDING_ROWS = 50
 
 
-def build_place(kind, rect, seed, across):
+def build_place(kind, rect, seed, across, stackyard=False):
     _, x, y, w, h = rect
     if kind == "barn":
-        return place_barn(x + 1, y + 1, w - 2, h - 2)
+        return place_barn(x + 1, y + 1, w - 2, h - 2, seed)
     if kind == "field":
         return place_field(x + 1, y + 1, w - 2, h - 2, across)
     if kind == "orchard":
         return place_orchard(x + 1, y + 1, w - 2, h - 2, seed)
     if kind == "garden":
         return place_garden(x + 1, y + 1, w - 2, h - 2)
-    return place_threshing(x + 1, y + 1, w - 2, h - 2)
+    return place_threshing(x + 1, y + 1, w - 2, h - 2, seed, stackyard)
 
 
 def add_places(grid, number, near, walk_only):
@@ -367,14 +439,21 @@ def add_places(grid, number, near, walk_only):
             # The kinds this map has fewest of come first, so a farm has a bit of each.
             start = mix(number, bx, by) % len(KINDS)
             # Each map's own kind of place comes up about three times as often.
+            # Every farm has its farmyard: the barn comes first until one stands.
             order = sorted(
                 KINDS,
-                key=lambda k: (used[k] - 2 * (k == FAVOURITE[number]), (KINDS.index(k) - start) % len(KINDS)),
+                key=lambda k: (-99 if k == "barn" and not used["barn"] else 0,
+                               used[k] - 2 * (k == FAVOURITE[number]), (KINDS.index(k) - start) % len(KINDS)),
             )
+            # On the tower yard only the ground south of where the shafts come down
+            # may hold what a faller could not walk off.
+            open_only = walk_only and rect[2] <= TOWER_LANDING_ROWS
             for kind in order:
-                if walk_only and kind in NOT_ON_THE_TOWER_YARD:
+                if open_only and kind in NOT_ON_THE_TOWER_YARD:
                     continue
-                made = build_place(kind, rect, mix(number, bx, by, 7), (bx + by + number) % 2 == 0)
+                # One threshing floor a farm; the others are stackyards.
+                made = build_place(kind, rect, mix(number, bx, by, 7), (bx + by + number) % 2 == 0,
+                                   stackyard=walk_only or used["threshing"] > 0)
                 if not made:
                     continue
                 cells, sign = made
@@ -383,7 +462,8 @@ def add_places(grid, number, near, walk_only):
                     trial[y][x] = c
                 sx, sy = sign
                 with_sign = (
-                    not walk_only
+                    not open_only
+                    and kind in PLACE_SIGNS[number]
                     and kind not in signs_used
                     and 0 <= sx < COLS
                     and 0 <= sy < ROWS
@@ -554,7 +634,7 @@ def hedgerows(grid, number, near, margins_only=False):
 
     ids = [[parcel(x, y) for x in range(COLS)] for y in range(ROWS)]
     before = components(grid)
-    hedge = []
+    hedge, gaps = [], []
     for y in range(ROWS - 1):
         for x in range(COLS - 1):
             if (grid[y][x] not in FIELD and grid[y][x] != TILLED) or near[y][x]:
@@ -563,9 +643,14 @@ def hedgerows(grid, number, near, margins_only=False):
                 # A gap of two or three cells every so often: the field paths.
                 along = (x + y) // 3
                 if mix(number, ids[y][x], along, 33) % 5 == 0:
+                    gaps.append((x, y))
                     continue
                 hedge.append((x, y))
     crops = ["9", TILLED, "0", "4", "9", "0", WHEAT]
+    if margins_only:
+        # Without hedges a bare ploughed field runs into the next: the tower yard
+        # grows standing crops.
+        crops = ["9", WHEAT, "0", "4", "9", "0", WHEAT]
     looks_alike = {"4": "0"}
     # Neighbouring fields never share a crop, so every hedge bounds a field rather
     # than running as a lone line across one meadow.
@@ -596,12 +681,15 @@ def hedgerows(grid, number, near, margins_only=False):
                     crop = "0"  # a meadow flowers in patches
                 elif crop == "9" and mix(number, x, y, 36) % 13 == 0:
                     crop = "4"  # poppies in the hay
+                elif crop == TILLED and (y + ids[y][x]) % 3 == 0 and mix(number, x // 5, y, 46) % 4:
+                    crop = "0"  # the first shoots coming up along the furrows
                 grid[y][x] = crop
     if margins_only:
         # The tower yard's fields are parted by grass margins, not hedges: whoever
         # falls there must be able to walk off any cell.
-        for x, y in hedge:
-            grid[y][x] = "4" if mix(number, x, y, 34) % 5 else "7"
+        # A worn field path runs along each margin, unbroken.
+        for x, y in hedge + gaps:
+            grid[y][x] = "."
         return
     for x, y in hedge:
         grid[y][x] = "#" if mix(number, x, y, 34) % 4 else '"'
@@ -629,9 +717,92 @@ def hedgerows(grid, number, near, margins_only=False):
             break
 
 
+def bend_tracks(grid, number):
+    """Lets the long straight cart tracks bend with the land: along each straight run
+    the track swings up to two cells aside in slow curves, and comes back into line
+    at its ends, at every junction and beside anything fixed, so the tracks still
+    meet where they met and every map edge stays as it was."""
+    def free_around(x, y):
+        return 3 <= x < COLS - 3 and 3 <= y < ROWS - 3 and all(
+            grid[ny][nx] in FIELD or grid[ny][nx] in THICKET or grid[ny][nx] == "."
+            for ny in range(y - 2, y + 3) for nx in range(x - 2, x + 3))
+
+    moves = {}
+    for across in (True, False):
+        long_n, short_n = (COLS, ROWS) if across else (ROWS, COLS)
+
+        def at(i, j):
+            return (i, j) if across else (j, i)
+
+        for j in range(short_n):
+            i = 0
+            while i < long_n:
+                x, y = at(i, j)
+                if grid[y][x] != ".":
+                    i += 1
+                    continue
+                start = i
+                while i < long_n and grid[at(i, j)[1]][at(i, j)[0]] == ".":
+                    i += 1
+                end = i - 1
+                if end - start < 16:
+                    continue
+                # A junction: track cells beside the run that are not its parallel twin row.
+                anchors = {start, end}
+                for k in range(start, end + 1):
+                    for side in (-1, 1):
+                        nx, ny = at(k, j + side)
+                        if not (0 <= nx < COLS and 0 <= ny < ROWS) or grid[ny][nx] != ".":
+                            continue
+                        twin = all(0 <= at(m, j + side)[0] < COLS and 0 <= at(m, j + side)[1] < ROWS
+                                   and grid[at(m, j + side)[1]][at(m, j + side)[0]] == "."
+                                   for m in (max(start, k - 3), min(end, k + 3)))
+                        if not twin:
+                            anchors.add(k)
+                for k in range(start, end + 1):
+                    room = min(abs(k - a) for a in anchors)
+                    swing = 2.4 * (noise(number * 11 + (3 if across else 4), k, j // 3, 14) - 0.5) * 2
+                    d = max(-2, min(2, round(swing * min(1.0, room / 8))))
+                    moves[at(k, j)] = (d, across)
+    # Each shift must land on open field with nothing fixed near, or the cell stays.
+    old = {(x, y) for y in range(ROWS) for x in range(COLS) if grid[y][x] == "."}
+    new = set(old - set(moves))
+    for (x, y), (d, across) in moves.items():
+        tx, ty = (x, y + d) if across else (x + d, y)
+        step = 1 if d > 0 else -1
+        path = [(x, y + s) if across else (x + s, y) for s in range(0, d + step, step)] if d else [(x, y)]
+        if all(free_around(px, py) for px, py in path[1:]):
+            new.add((tx, ty))
+        else:
+            new.add((x, y))
+    # Fill the steps where the swing changes, so the track stays joined cell to cell.
+    for (x, y), (d, across) in moves.items():
+        nxt = (x + 1, y) if across else (x, y + 1)
+        if nxt not in moves or moves[nxt][1] != across:
+            continue
+        a = (x, y + d) if across else (x + d, y)
+        if a not in new:
+            a = (x, y)
+            d = 0
+        d2 = moves[nxt][0]
+        b = (nxt[0], nxt[1] + d2) if across else (nxt[0] + d2, nxt[1])
+        if b not in new:
+            d2 = 0
+        lo, hi = sorted((d, d2))
+        for s in range(lo, hi + 1):
+            c = (nxt[0], y + s) if across else (x + s, nxt[1])
+            new.add(c)
+    for x, y in old - new:
+        grid[y][x] = "0"
+    for x, y in new - old:
+        if grid[y][x] in FIELD or grid[y][x] in THICKET:  # never over anything fixed
+            grid[y][x] = "."
+
+
 def build_farm(number, stem):
     grid = read_map(os.path.join(BASE, stem + ".base"))
     crater(grid, number)
+    bend_tracks(grid, number)
     near = protected_mask(grid, number)
     clear_lone_clumps(grid, near)
     texture(grid, number)
@@ -640,7 +811,28 @@ def build_farm(number, stem):
     hedgerows(grid, number, near, margins_only=(number == 82))
     add_places(grid, number, near, walk_only=(number == 82))
     add_finds(grid, number, 25)
+    rick_yard(grid, number)
     return grid
+
+
+# Fenced hay stores turned rick yards (map: inside corners), and the ricks in each
+# (top left corners of two by two stacks), clear of the pickups and the gate's track.
+RICK_YARDS = {82: ((86, 49, 99, 57), [(88, 49), (92, 50), (96, 49), (87, 55), (91, 54), (95, 55)])}
+
+
+def rick_yard(grid, number):
+    if number not in RICK_YARDS:
+        return
+    (x0, y0, x1, y1), ricks = RICK_YARDS[number]
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if grid[y][x] in FIELD:
+                grid[y][x] = "7" if mix(number, x, y, 45) % 7 == 0 else "0"
+    for rx, ry in ricks:
+        for y in (ry, ry + 1):
+            for x in (rx, rx + 1):
+                if grid[y][x] in FIELD:
+                    grid[y][x] = WHEAT
 
 
 def breathe(grid, number):

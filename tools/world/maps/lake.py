@@ -122,6 +122,11 @@ PIERS = {
     "F": [((103, 8), (-1, 0), 25, [(78, 7), (78, 9)], (78, 8))],
 }
 
+# Woods between two ways that would read as a band: pools and glades break them up.
+WOOD_POOLS = {
+    "E": [(38, 99, 51, 57)],
+}
+
 # Cells a creature, ride or hazard starts on or passes over: landmarks keep off them.
 MOVERS = {
     "A": [("h", 95, 102, 4), ("v", 55, 23, 35), ("v", 89, 25, 37)],
@@ -269,18 +274,58 @@ def mover_cells(stem):
     return cells
 
 
+def pond_headlands(grid, salt):
+    """A big raft pond out in the lake would sit in a ring of trees like a moat round
+    nothing. Its wood runs on to the far shore on one side, a different side for each
+    pond, so the pond lies in a wooded point and the lake laps only round the rest."""
+    pond_cells = set((x, y) for y in range(H) for x in range(W) if grid[y][x] == "2")
+    held = set()
+    for k, pond in enumerate(components(pond_cells)):
+        if len(pond) < 150:
+            continue
+        cx = sum(x for x, _ in pond) / len(pond)
+        cy = sum(y for _, y in pond) / len(pond)
+        rx = max(abs(x - cx) for x, _ in pond) + 14
+        ry = max(abs(y - cy) for _, y in pond) + 10
+        facing = hash01(int(cx), int(cy), salt + 71) * 2 * math.pi
+        width = 0.5 + 0.5 * hash01(int(cx), int(cy), salt + 72)
+        for y in range(max(0, int(cy - ry)), min(H, int(cy + ry) + 1)):
+            for x in range(max(0, int(cx - rx)), min(W, int(cx + rx) + 1)):
+                if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 > 0.55 + 0.9 * noise(x, y, 6.0, salt + 74):
+                    continue
+                turn = math.atan2((y - cy) / ry, (x - cx) / rx) - facing
+                turn = abs((turn + math.pi) % (2 * math.pi) - math.pi)
+                if turn < width + 0.6 * (noise(x, y, 5.0, salt + 73) - 0.5):
+                    held.add((x, y))
+    return held
+
+
 def flood_basins(grid, salt):
     """The cells that become lake basins: far from every way, with curved shores."""
     dist = distance_from_open(grid)
+    held = pond_headlands(grid, salt)
     basin = set()
     for y in range(H):
         for x in range(W):
             if grid[y][x] in SOLID_FILL | STOPPING_FILL:
-                reach = 3 + int(noise(x, y, 7.0, salt) * 3.0)
+                # Coves where the water comes to one row of trees from the way, headlands
+                # where the wood runs far out: the shore bends instead of following the way.
+                bend = 0.65 * noise(x, y, 11.0, salt) + 0.35 * noise(x, y, 4.0, salt + 41)
+                reach = 2 + min(7, int(max(0.0, bend - 0.32) * 15.0))
+                if (x, y) in held:
+                    reach = 99
+                # A pier's island stays out in the water it was built for.
+                if any(min(sx, fx) - 8 <= x <= max(sx, fx) + 8 and min(sy, fy) - 8 <= y <= max(sy, fy) + 8
+                       for (sx, sy), *_, (fx, fy) in PIERS.get(STEM, [])):
+                    reach = min(reach, 3)
+                for x0, x1, y0, y1 in WOOD_POOLS.get(STEM, []):
+                    if x0 <= x <= x1 and y0 <= y <= y1:
+                        reach = 2 if noise(x, y, 4.0, salt + 62) > 0.52 else 99
                 if dist[y][x] >= reach:
                     basin.add((x, y))
+    # Pools in the wood are welcome, specks of water are not.
     for part in components(basin):
-        if len(part) < 16:
+        if len(part) < 9:
             basin.difference_update(part)
     return basin, dist
 
@@ -547,7 +592,88 @@ def shape_fisher():
     return cells
 
 
-SHAPES = [shape_boathouse, shape_wreck, shape_temple, shape_lighthouse, shape_fisher]
+def ragged_islet(cells, rx, ry, salt):
+    """An islet whose outline wanders: a bay on one side, a point on another."""
+    for dy in range(-ry - 2, ry + 3):
+        for dx in range(-rx - 2, rx + 3):
+            angle = math.atan2(dy, dx)
+            wobble = 1.0 + 0.28 * math.sin(3 * angle + salt) + 0.14 * math.cos(5 * angle + 2 * salt)
+            if (dx / rx) ** 2 + (dy / ry) ** 2 <= wobble:
+                cells[(dx, dy)] = SAND
+
+
+def shape_ruin():
+    """A fallen tower on a ragged isle: two corners of its walls still stand, the rest
+    lies about in rubble."""
+    cells = {}
+    ragged_islet(cells, 6, 4, 1.3)
+    for x in range(-3, 4):
+        for y in range(-2, 3):
+            cells[(x, y)] = FLAGSTONE
+    for x, y, c in ((-3, -2, "E"), (-2, -2, "A"), (-1, -2, "A"), (-3, -1, "B"), (-3, 0, "B"),
+                    (3, 2, "J"), (2, 2, "C"), (3, 1, "D"), (1, 2, "C")):
+        cells[(x, y)] = c
+    for x, y in ((1, -2), (3, -1), (-2, 2), (-3, 2), (4, 0), (0, 3), (-5, 1), (2, -3)):
+        cells[(x, y)] = RUBBLE
+    return cells
+
+
+def shape_stones():
+    """A ring of standing stones on a round green isle, a flagstone at its heart."""
+    cells = {}
+    ragged_islet(cells, 5, 4, 2.1)
+    for dy in range(-3, 4):
+        for dx in range(-4, 5):
+            if (dx / 4.2) ** 2 + (dy / 3.2) ** 2 <= 1.0:
+                cells[(dx, dy)] = "0"
+    for k in range(8):
+        a = k * math.pi / 4
+        cells[(int(round(3.4 * math.cos(a))), int(round(2.6 * math.sin(a))))] = RUBBLE
+    cells[(0, 0)] = FLAGSTONE
+    return cells
+
+
+def shape_reed_isle():
+    """A crescent of sand round a lagoon of reeds where the herons wade."""
+    cells = {}
+    for dy in range(-5, 6):
+        for dx in range(-7, 8):
+            outer = (dx / 7.0) ** 2 + (dy / 5.0) ** 2
+            inner = ((dx - 2.0) / 4.6) ** 2 + ((dy + 0.5) / 3.4) ** 2
+            if outer <= 1.0 and inner > 1.0:
+                cells[(dx, dy)] = SAND
+            elif outer <= 1.0:
+                cells[(dx, dy)] = REEDS
+    for x, y in ((-5, 0), (-4, -2), (-4, 1), (-5, 2), (-3, 3)):
+        cells[(x, y)] = '"'
+    return cells
+
+
+def shape_grove():
+    """A wooded isle with a beach at one end and a fire ring on the sand."""
+    cells = {}
+    ragged_islet(cells, 7, 4, 0.4)
+    for (dx, dy) in list(cells):
+        if dx < 2 and (dx / 5.5) ** 2 + (dy / 3.2) ** 2 <= 1.0:
+            cells[(dx, dy)] = '"'
+    cells[(5, 0)] = RUBBLE
+    return cells
+
+
+SHAPES = [shape_boathouse, shape_wreck, shape_temple, shape_lighthouse, shape_fisher,
+          shape_ruin, shape_stones, shape_reed_isle, shape_grove]
+# Each map's built places: its own landmark first, then two more that its neighbours
+# do not show in the same turn, so no two maps out on the lake look alike.
+MAP_SHAPES = {
+    "A": [shape_lighthouse, shape_grove, shape_reed_isle],
+    "B": [shape_temple, shape_ruin, shape_grove],
+    "C": [shape_ruin, shape_fisher, shape_reed_isle],
+    "D": [shape_stones, shape_grove, shape_boathouse],
+    "E": [shape_reed_isle, shape_stones, shape_boathouse],
+    "F": [shape_wreck, shape_grove, shape_fisher],
+    "G": [shape_boathouse, shape_reed_isle, shape_ruin],
+    "H": [shape_fisher, shape_stones, shape_wreck],
+}
 
 
 def shore_sand(grid, cells):
@@ -559,15 +685,16 @@ def shore_sand(grid, cells):
             grid[y][x] = shore_char(sides)
 
 
-def stamp_landmark(grid, basin, xs, ys, movers, turn):
-    """One built place in this screen's basin, as near its middle as it fits; the
-    kinds take turns, so neighbouring screens get different places. A ring
-    of basin round it keeps it clear of every way."""
-    first = turn % len(SHAPES)
+def stamp_landmark(grid, basin, xs, ys, movers, used):
+    """One built place in this screen's basin, as near its middle as it fits: the
+    map's kinds in their order, each once, so the map's own landmark comes first and
+    nothing stands twice on a map. A ring of basin round it keeps it clear of every way."""
     mid_x, mid_y = xs.start + 20, ys.start + 15
     spots = sorted(((x - mid_x) ** 2 + (y - mid_y) ** 2, x, y) for y in ys for x in xs)
-    for k in range(len(SHAPES)):
-        shape = SHAPES[(first + k) % len(SHAPES)]()
+    for kind in MAP_SHAPES[STEM]:
+        if kind in used:
+            continue
+        shape = kind()
         for _, cx, cy in spots:
             cells = dict(((cx + dx, cy + dy), c) for (dx, dy), c in shape.items())
             if not all(x in xs and y in ys for x, y in cells):
@@ -575,15 +702,12 @@ def stamp_landmark(grid, basin, xs, ys, movers, turn):
             if not all(n in basin and n not in movers for x, y in cells for n in neighbours8(x, y)):
                 continue
             # Boulders that stop thrown waves stay where they are, inside the place too.
-            kept = dict(((x, y), grid[y][x]) for x, y in cells)
             for (x, y), c in cells.items():
-                if kept[(x, y)] != "1":
+                if grid[y][x] != "1":
                     grid[y][x] = c
-            if block_has_poi(grid, xs, ys, movers):
-                shore_sand(grid, cells)
-                return True
-            for (x, y), c in kept.items():
-                grid[y][x] = c
+            shore_sand(grid, cells)
+            used.add(kind)
+            return True
     return False
 
 
@@ -739,6 +863,19 @@ def place_finds(grid, base, movers):
     return placed
 
 
+def thin_reeds(grid, basin, movers):
+    """A view over the lake with no way in it stays a view: where its islets and reed
+    beds would make it look like ground one walks, reeds go back to open water."""
+    for _, _, xs, ys in blocks():
+        if block_has_poi(grid, xs, ys, movers, landmarks=False):
+            continue
+        reeds = sorted((hash01(x, y, 91), x, y) for y in ys for x in xs
+                       if (x, y) in basin and grid[y][x] == REEDS)
+        while reeds and standing_share(grid, xs, ys) >= 0.15:
+            _, x, y = reeds.pop()
+            grid[y][x] = "2"
+
+
 def windows_alike(grid):
     """The 9 x 9 windows of three kinds or more that stand more than three times
     apart, turned or not, as the world checker finds them: lists of their corners."""
@@ -817,14 +954,14 @@ def build(stem):
     for (x, y), text in SIGNS.get(stem, {}).items():
         assert base[y][x][0] == "?", (stem, x, y)
         grid[y][x] = "?" + text
-    placed = 0
+    used = set()
     for bx, by, xs, ys in blocks():
         if walkable_share(grid, xs, ys) < 0.15 or block_has_poi(grid, xs, ys, movers):
             continue
-        if stamp_landmark(grid, basin, xs, ys, movers | piers, salt + placed):
-            placed += 1
+        stamp_landmark(grid, basin, xs, ys, movers | piers, used)
     knolls = rock_knolls(grid, base, basin, stem, salt, gone)
     shape_basin_shores(grid, basin)
+    thin_reeds(grid, basin, movers)
     place_finds(grid, base, movers)
     break_alike(grid, basin, reached_from(grid, piers) if piers else set())
     check_ways_kept(base, grid, gone | knolls, piers)

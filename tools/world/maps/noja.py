@@ -133,6 +133,10 @@ VALLEYS = {
     26: [([(93, 14), (93, 32)], 5), ([(34, 12), (88, 12)], 4), ([(78, 13), (78, 24)], 4), ([(78, 24)], 12),
          ([(70, 74)], 8), ([(64, 74), (48, 77), (30, 70)], 5), ([(28, 68)], 13),
          ([(40, 16), (36, 30), (30, 40)], 5), ([(29, 43)], 11)],
+    30: [([(74, 40), (72, 32), (64, 24), (56, 19)], 5), ([(53, 15)], 13), ([(47, 16), (36, 20), (25, 18)], 4),
+         ([(21, 16)], 9), ([(60, 13), (74, 10), (88, 13), (98, 15)], 4), ([(101, 16)], 10)],
+    29: [([(46, 14), (35, 11), (24, 15)], 4), ([(21, 15)], 11)],
+    31: [([(64, 21), (63, 30), (60, 38)], 6), ([(59, 43)], 17)],
     27: [([(46, 58), (46, 46), (45, 36), (52, 26)], 6), ([(55, 22)], 15), ([(86, 58), (84, 42)], 5), ([(82, 38)], 10)],
 }
 FINDS = {
@@ -146,7 +150,50 @@ FINDS = {
          (29, 43, "?A high tarn, frozen to the bottom. Its ice rings like a bell.")],
     27: [(55, 20, "?A corrie under the summit cliffs. Snow lies here all summer long."),
          (82, 37, "?A gully full of old avalanche snow. Keep to its edge.")],
+    30: [(22, 14, "?A lookout on the crag. Far below, the lake shines between the last pines."),
+         (101, 15, "?The hermit's cairns, one stone for every winter he spent on this ledge.")],
+    29: [(21, 13, "?A crag top. The roar of the gully carries up even this far.")],
+    31: [(59, 37, "?The cairn field. Each climber who reached the summit left a stone here.")],
 }
+
+# Cairn fields: per map, the cairns (x, y, width, height) of stacked stones that
+# climbers left on the snow, each a small platform a player walks over.
+CAIRNS = {
+    30: [(98, 13, 2, 2), (103, 13, 2, 2), (104, 17, 2, 1)],
+    31: [(53, 41, 2, 2), (57, 44, 3, 2), (62, 41, 2, 3), (64, 46, 2, 2), (59, 48, 2, 2), (54, 46, 2, 2),
+         (61, 38, 2, 1)],
+}
+
+
+# Huts that stand for themselves: per map (x, y, width, height, sign), logs over the
+# cells, a plank porch along the row below and the sign by the door.
+HUTS = {
+    30: [(50, 10, 6, 3, "?A hermit's hut on the ledge. He lived on pine nuts and the view of the lake.")],
+}
+
+
+def build_huts(m, grid, texts):
+    for x0, y0, w, h, text in HUTS.get(m, []):
+        before = pieces(grid)
+        for i in range(w):
+            if grid[y0 + h][x0 + i] != OPEN:
+                sys.exit("map %d: the porch of the hut at (%d, %d) is not on open snow" % (m, x0, y0))
+            grid[y0 + h][x0 + i] = "="
+            for j in range(h):
+                grid[y0 + j][x0 + i] = ","
+        grid[y0 + h - 1][x0 + w // 2] = "?"
+        texts[(x0 + w // 2, y0 + h - 1)] = text
+        check_joins(m, before, grid, "the hut at (%d, %d)" % (x0, y0))
+
+
+def build_cairns(m, grid):
+    for x0, y0, w, h in CAIRNS.get(m, []):
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                if grid[y][x] != OPEN:
+                    sys.exit("map %d: the cairn at (%d, %d) stands on %r, not open snow" % (m, x0, y0, grid[y][x]))
+                grid[y][x] = "8"
+
 
 # The crevasse of the glacier pass (map 25): wide where the sled crosses it (rows 10
 # to 14), narrowing to its two ends; (first, last) hole column of each row.
@@ -241,7 +288,21 @@ def cut_valleys(m, grid, texts):
         before = pieces(grid)
         cut_valley(m, grid, points, width, busy)
         check_joins(m, before, grid, "the valley from %s" % (points[0],))
-    for x, y, text in FINDS.get(m, []):
+    finds = list(FINDS.get(m, []))
+    lab = pieces(grid)
+    for bx, by, text in LOOKOUTS.get(m, []):
+        # A path from the nearest snow of the way through, widening into a ledge
+        # at the screen's middle.
+        cx, cy = bx * 40 + 20, by * 30 + 15
+        main = max(range(max(max(r) for r in lab) + 1), key=lambda k: sum(r.count(k) for r in lab))
+        _, sx, sy = min((abs(x - cx) + abs(y - cy), x, y) for y in range(5, H - 5) for x in range(5, W - 5)
+                        if lab[y][x] == main and grid[y][x] in (OPEN, TRAIL))
+        before = pieces(grid)
+        cut_valley(m, grid, [(sx, sy), ((sx + cx) // 2, (sy + cy) // 2 + 2), (cx, cy)], 4, busy)
+        cut_valley(m, grid, [(cx, cy)], 10, busy)
+        check_joins(m, before, grid, "the lookout in screen (%d, %d)" % (bx, by))
+        finds.append((cx, cy - 2, text))
+    for x, y, text in finds:
         spot = min(((abs(xx - x) + abs(yy - y), xx, yy) for yy in range(y - 4, y + 5) for xx in range(x - 4, x + 5)
                     if grid[yy][xx] == OPEN and all(grid[yy + dy][xx + dx] in (OPEN, SOLID) for dx, dy in RING)),
                    default=None)
@@ -441,6 +502,115 @@ def ring_components(grid, x, y):
     return count
 
 
+# Ledges cut into the screens of solid rock, each with a sign: per map the screen
+# (column, row) and the sign's words.
+LOOKOUTS = {
+    22: [(0, 0, "?A lookout over the foothills. The woodcutters' paths wind away below."),
+         (2, 0, "?A ledge under the crest. Eagles nest in the crags above it.")],
+    25: [(0, 2, "?A ledge over the drop. Far below, the crags fall away into cloud."),
+         (1, 2, "?A notch in the rock where climbers waited for the pass to clear.")],
+    27: [(0, 0, "?A ledge on the cliffs of Nojabroq. The summit is still far above."),
+         (2, 0, "?An eyrie on the cliff. Old feathers lie frozen in the snow.")],
+    31: [(0, 2, "?The summit's west flank drops away here into cloud.")],
+}
+
+
+# Avalanche fans on the wide snowfields: per map the apex at the foot of the rock
+# face the snow came down, the way it ran (dx, dy), how far, and the sign beside it.
+FANS = {
+    23: [(3, 38, (1, 0), 20, "?An avalanche came off this wall in spring. Its stones still lie where they stopped.")],
+    28: [(60, 42, (0, 1), 18, "?Rockfall under the crag. The stones came down with the snow, so walk round.")],
+}
+# The fans' debris, which the count of plain snow must not take back.
+FAN_CELLS = set()
+
+
+def avalanche_fans(m, grid, texts, near):
+    """A cone of scree and boulders spreading out from the foot of a face, thick at
+    its apex and thinning towards its toe; each boulder only where the ground round
+    it stays joined, so no fan parts the snowfield."""
+    for ax, ay, (dx, dy), length, text in FANS.get(m, []):
+        before = pieces(grid)
+        cells = []
+        for t in range(length + 1):
+            half = 1 + t * 0.55 + 1.5 * (noise(ax + t, ay, 3.0, 700 + m) - 0.5)
+            for k in range(-int(half) - 1, int(half) + 2):
+                x, y = ax + dx * t - dy * k, ay + dy * t + dx * k
+                if abs(k) <= half and 0 < x < W - 1 and 0 < y < H - 1 and grid[y][x] == OPEN and \
+                        not near[y][x] and not any(grid[y + ry][x + rx] == TRAIL for rx in range(-2, 3)
+                                                   for ry in range(-2, 3) if inside(x + rx, y + ry)):
+                    cells.append((x, y, t / length))
+        for x, y, f in cells:
+            grid[y][x] = SCREE if hash01(x, y, m, 71) < 0.75 - 0.4 * f else OPEN
+            FAN_CELLS.add((m, x, y))
+        stones = {(x, y) for x, y, f in cells if hash01(x, y, m, 72) < 0.45 - 0.35 * f}
+        stand_close(grid, stones, lambda x, y: inside(x, y) and not strict_solid(grid[y][x]), lambda x, y: "1")
+        # The sign stands on the fan's flank, near its apex, where the snow round it is open.
+        spots = sorted((abs(x - ax) + abs(y - ay), x, y) for x, y, f in cells
+                       if f > 0.2 and grid[y][x] != "1" and
+                       all(not strict_solid(grid[y + ry][x + rx]) for rx, ry in RING))
+        if not spots:
+            sys.exit("map %d: no room for the sign of the fan at (%d, %d)" % (m, ax, ay))
+        _, x, y = spots[0]
+        grid[y][x] = "?"
+        texts[(x, y)] = text
+        check_joins(m, before, grid, "the fan at (%d, %d)" % (ax, ay))
+
+
+def close_slivers(grid, near):
+    """Lanes one cell wide, which the opened slopes leave between their stands and
+    tongues, read as scratches through the woods: a lane whose two ends meet round
+    the stand anyway is cut, and its blind ends close inwards. A cell with a single
+    open side leads nowhere, so closing it parts nothing."""
+    def passable(x, y):
+        return inside(x, y) and not strict_solid(grid[y][x])
+
+    def fill(x, y):
+        pines = sum(1 for dx, dy in RING if inside(x + dx, y + dy) and grid[y + dy][x + dx] in '"#')
+        grid[y][x] = '"' if pines >= 4 else SOLID
+
+    def blind_ends():
+        for _ in range(60):
+            ends = [(x, y) for y in range(1, H - 1) for x in range(1, W - 1)
+                    if grid[y][x] == OPEN and not near[y][x] and
+                    sum(1 for dx, dy in DIRS if passable(x + dx, y + dy)) == 1]
+            if not ends:
+                return
+            for x, y in ends:
+                if sum(1 for dx, dy in DIRS if passable(x + dx, y + dy)) == 1:
+                    fill(x, y)
+
+    def joined_without(x, y, a, b):
+        seen, todo = {a, (x, y)}, [a]
+        while todo:
+            c = todo.pop(0)
+            if c == b:
+                return True
+            for dx, dy in DIRS:
+                n = (c[0] + dx, c[1] + dy)
+                if n not in seen and passable(*n):
+                    seen.add(n)
+                    todo.append(n)
+        return False
+
+    blind_ends()
+    kept = set()
+    while True:
+        lanes = [(x, y) for y in range(1, H - 1) for x in range(1, W - 1)
+                 if grid[y][x] == OPEN and not near[y][x] and (x, y) not in kept and
+                 (passable(x, y - 1) and passable(x, y + 1) and not passable(x - 1, y) and not passable(x + 1, y) or
+                  passable(x - 1, y) and passable(x + 1, y) and not passable(x, y - 1) and not passable(x, y + 1))]
+        if not lanes:
+            return
+        x, y = lanes[0]
+        a, b = ((x, y - 1), (x, y + 1)) if passable(x, y - 1) and passable(x, y + 1) else ((x - 1, y), (x + 1, y))
+        if joined_without(x, y, a, b):
+            fill(x, y)
+            blind_ends()
+        else:
+            kept.add((x, y))
+
+
 def reshape(m, grid, near):
     """Bays into the solid ground and spurs into the open, a cell at a time, each one
     checked to keep the open ground around it joined exactly as before."""
@@ -597,6 +767,20 @@ def solid_kind(m, x, y, grid, dist):
     return "3"
 
 
+def lone_trees_to_rock(grid, rock):
+    """Pines standing alone in the rock, and bushes with no stand to fringe, read as
+    speckle: they turn to rock, so the woods on the crags stand in outlined groves."""
+    for _ in range(2):
+        for x, y in rock:
+            c = grid[y][x]
+            if c not in '"#':
+                continue
+            around = [grid[y + dy][x + dx] for dx, dy in RING if inside(x + dx, y + dy)]
+            if c == '"' and sum(1 for n in around if n == '"') < 3 or \
+                    c == "#" and not any(n == '"' for n in around):
+                grid[y][x] = "3"
+
+
 def distance_to_open(grid):
     dist = [[99] * W for _ in range(H)]
     frontier = []
@@ -621,10 +805,10 @@ def distance_to_open(grid):
 
 def dress(m, grid):
     dist = distance_to_open(grid)
-    for y in range(H):
-        for x in range(W):
-            if grid[y][x] == SOLID:
-                grid[y][x] = solid_kind(m, x, y, grid, dist[y][x])
+    rock = [(x, y) for y in range(H) for x in range(W) if grid[y][x] == SOLID]
+    for x, y in rock:
+        grid[y][x] = solid_kind(m, x, y, grid, dist[y][x])
+    lone_trees_to_rock(grid, rock)
     cave = MAPS[m][2]
     for y in range(H):
         for x in range(W):
@@ -823,9 +1007,11 @@ def keep_plain_count(m, grid):
             grid[y][x] = DRIFT if not MAPS[m][2] else SCREE
         return
     short = want - len(plain)
-    for kind in (DRIFT, "4", SCREE):
-        # Too little: the banks, tufts and scree lose their fringes first.
-        cells = sorted(((x, y) for y in range(H) for x in range(W) if grid[y][x] == kind), key=bank)
+    for kind in (DRIFT, "4", SCREE, CLIFF_RIGHT, CLIFF_LEFT, CLIFF_BELOW, CLIFF_ABOVE):
+        # Too little: the banks, tufts and scree lose their fringes first, then the
+        # feet of the cliffs.
+        cells = sorted(((x, y) for y in range(H) for x in range(W)
+                        if grid[y][x] == kind and (m, x, y) not in FAN_CELLS), key=bank)
         for x, y in cells[:short]:
             grid[y][x] = OPEN
         short -= min(short, len(cells))
@@ -843,10 +1029,14 @@ def build(m):
     layouts = {k: read_map(layout_path(k))[0] for k in FALLS_ONTO.get(m, [])}
     shape_crevasse(m, grid)
     cut_valleys(m, grid, texts)
+    build_cairns(m, grid)
+    build_huts(m, grid, texts)
     hall_rims(m, grid)
     near = fixed_mask(m, grid, layouts)
     open_slopes(m, grid, near)
+    close_slivers(grid, near)
     reshape(m, grid, near)
+    avalanche_fans(m, grid, texts, near)
     dress(m, grid)
     holes(m, grid)
     landmarks(m, grid, texts, near)
