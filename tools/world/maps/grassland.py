@@ -173,12 +173,26 @@ TEXTS = {
 }
 # The place texts already on a sign (the maps are made in order, so this is deterministic).
 USED_TEXTS = set()
-# Each map leads with its own place, so neighbours differ. Besides the pond of map 66
-# one trough is enough: more of them read as one stamp.
-ORDER = {64: ["well", "cart", "pen", "hut", "tower"], 65: ["pen", "hut", "cart", "well", "tower"],
-         66: ["tower", "well", "cart", "pen", "hut"], 67: ["oasis", "hut", "pen", "well", "cart"],
-         68: ["well", "tower", "pen", "cart", "hut"], 69: ["pen", "well", "hut", "tower", "cart"],
-         70: ["hut", "tower", "well", "pen", "cart"]}
+# Two herders' places a map at most, and never the same pair twice, so they read as
+# the herders' own and not as one stamp; the other bare screens get a find in a
+# grove or by the rocks instead.
+ORDER = {64: ["well", "cart"], 65: ["hut", "tower"], 66: ["pen"], 67: ["oasis", "cart"],
+         68: ["tower", "well"], 69: ["pen", "hut"], 70: ["well", "tower"]}
+# The points the herders' places held before there were fewer of them: the score was
+# planned with them, so the finds in the groves carry them on.
+FINDS = {64: 3, 65: 4, 66: 3, 67: 3, 68: 3, 69: 2, 70: 2}
+FIND_TEXTS = {
+    CACTUS: ["Wild cactus. Its fruit is sweet, but mind the spines.",
+             "The herders cut cactus here to mend the hedges of their pens.",
+             "A cactus grove. Lizards sleep in its shade at noon."],
+    BUSH: ["A thorn thicket. The goats browse its edges and leave tufts of wool.",
+           "Thorn bushes. The herders weave their fences from them."],
+    BOULDER: ["A heap of red rock. The herders say a giant dropped it.",
+              "Stones fallen from an old cliff. The herd-boys climb them to count the goats.",
+              "A rock outcrop, warm at dusk. Lizards bask on it."],
+    "": ["Open grass. The herds graze here after the rains.",
+         "The grass grows tall here in a wet spring and the goats grow fat."],
+}
 
 
 def inside(x, y):
@@ -251,7 +265,7 @@ def clear_speckle(grid, m):
             if len(comp) > 4:
                 continue
             cells = set(comp)
-            lone = all(grid[ny][nx] in GROUND for cx, cy in comp for nx, ny in around(cx, cy, 1)
+            lone = all(grid[ny][nx] in GROUND or grid[ny][nx] == "." for cx, cy in comp for nx, ny in around(cx, cy, 1)
                        if (nx, ny) not in cells)
             near_thrower = any(abs(cx - gx) <= 14 and abs(cy - gy) <= 14 for cx, cy in comp for gx, gy in guarded)
             if lone and not (near_thrower and any(grid[cy][cx] == BOULDER for cx, cy in comp)):
@@ -325,10 +339,10 @@ def paint_ground(grid, m, ground):
                 cell = SILT
             elif off < width + 3.5 and noise(72, gx, y, 3.0) > 0.5 and not in_place:
                 cell = SPROUTS
-            elif organic(73, gx, y, 9.0) > 0.66:
+            elif organic(73, gx, y, 22.0) > 0.68:
                 cell = CRACKED
-            elif organic(74, gx, y, 6.0) > 0.56:
-                cell = TUSSOCK if scramble(75, gx, y) % 5 else DRY_GRASS
+            elif organic(74, gx, y, 16.0) > 0.62:
+                cell = TUSSOCK
             else:
                 cell = DRY_GRASS
             grid[y][x] = cell
@@ -780,20 +794,63 @@ def build(m, grid):
     clear = keep_clear(m, grid)
     set_piece(grid, m, clear)
     order = ORDER[m]
-    serial = 0
-    used = []
-    # The map's own place first, on the screen that needs it most, then every
-    # other screen with nothing to find.
+    owed = FINDS[m]
+    # The map's own places first, on the screens that need them most, one of each kind.
     for by in range(3):
         for bx in range(3):
             if block_counts(grid, bx, by) and not block_has_point(grid, m, bx, by):
-                for k in range(len(order)):
-                    kind = order[(serial + k) % len(order)]
-                    if place(grid, m, kind, bx, by, used.count(kind), clear):
-                        used.append(kind)
-                        serial += 1
+                for kind in order:
+                    if place(grid, m, kind, bx, by, 0, clear):
+                        owed -= "".join(PLACES[kind]).count("!")
+                        order = [k for k in order if k != kind]
                         break
     groves(grid, m, clear)
+    texts = set()
+    for by in range(3):
+        for bx in range(3):
+            if block_counts(grid, bx, by) and not block_has_point(grid, m, bx, by):
+                laid = find(grid, m, bx, by, owed > 0, texts)
+                if laid is None:
+                    laid = find(grid, m, bx, by, False, texts)
+                owed -= laid or 0
+    # Points still owed lie in the groves of screens that have a find already.
+    for by in range(3):
+        for bx in range(3):
+            if owed > 0:
+                owed -= find(grid, m, bx, by, True, texts) or 0
+
+
+def find(grid, m, bx, by, points, texts):
+    """Points or a sign at the foot of a grove or outcrop in block (bx, by); 1 when points
+    were laid, None when no place fits. A sign tells of what it stands by."""
+    walked = reach(grid, seeds(grid))
+    x0, y0 = bx * 40, by * 30
+    pick = scramble(m, bx, by, 23)
+    tx, ty = x0 + 8 + pick % 24, y0 + 6 + (pick >> 8) % 18
+    best = []
+    for y in range(y0 + 3, y0 + 27):
+        for x in range(x0 + 3, x0 + 37):
+            if grid[y][x] not in GROUND or (x, y) not in walked:
+                continue
+            kinds = [grid[ny][nx] for nx, ny in around(x, y, 1) if grid[ny][nx] in SPECKLE]
+            if points and len(kinds) < 3:
+                continue
+            kind = max(SPECKLE, key=kinds.count) if len(kinds) >= 2 else ""
+            free = [t for t in FIND_TEXTS[kind] if t not in texts]
+            if not points and not free:
+                continue
+            best.append((abs(x - tx) + abs(y - ty) - 12 * (kind != ""), x, y, free))
+    for _, x, y, free in sorted(best):
+        if points:
+            grid[y][x] = "!25"
+            return 1
+        old = put(grid, {(x, y): "?" + free[0]})
+        if shuts_off(grid, walked, {(x, y)}):
+            undo(grid, old)
+            continue
+        texts.add(free[0])
+        return 0
+    return None
 
 
 def main():
