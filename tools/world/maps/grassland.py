@@ -783,9 +783,36 @@ def set_piece(grid, m, clear):
     sys.exit(f"grassland.py: no room for map {m}'s {kind}")
 
 
+def prune_spurs(grid, m):
+    """Road ends that lead to nothing (no door, sign, pen, wall or edge beside them)
+    are taken back to grass, end by end, so every road goes somewhere."""
+    box = LABYRINTHS.get(m, {}).get("box")
+
+    def goal(x, y):
+        if x <= 1 or y <= 1 or x >= COLS - 2 or y >= ROWS - 2:
+            return True
+        if box and box[0] - 2 <= x <= box[2] + 2 and box[1] - 2 <= y <= box[3] + 2:
+            return True
+        return any(grid[ny][nx] not in GROUND and grid[ny][nx] != "." and grid[ny][nx] not in SPECKLE
+                   for nx, ny in around(x, y, 2))
+
+    changed = True
+    while changed:
+        changed = False
+        for y in range(ROWS):
+            for x in range(COLS):
+                if grid[y][x] != "." or goal(x, y):
+                    continue
+                roads = sum(1 for dx, dy, _, _ in STEPS if inside(x + dx, y + dy) and grid[y + dy][x + dx] == ".")
+                if roads <= 1:
+                    grid[y][x] = DRY_GRASS
+                    changed = True
+
+
 def build(m, grid):
     labyrinth(grid, m)
     clear_speckle(grid, m)
+    prune_spurs(grid, m)
     shape_pit(grid, m)
     shape_pond(grid, m)
     round_ponds(grid)
