@@ -862,7 +862,7 @@ def find(grid, m, bx, by, points, texts):
             kinds = [grid[ny][nx] for nx, ny in around(x, y, 1) if grid[ny][nx] in SPECKLE]
             if points and len(kinds) < 3:
                 continue
-            kind = max(SPECKLE, key=kinds.count) if len(kinds) >= 2 else ""
+            kind = max((CACTUS, BUSH, BOULDER), key=kinds.count) if len(kinds) >= 2 else ""
             free = [t for t in FIND_TEXTS[kind] if t not in texts]
             if not points and not free:
                 continue
