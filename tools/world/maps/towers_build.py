@@ -535,8 +535,8 @@ class Floor:
                     self.floor[y][x] = own
 
     def weather(self, seed, windy=0.0):
-        """Sand blown in along the outer walls in drifts, cracked slabs at the shafts'
-        rims; under the open sky (windy) the sand lies across the floor too."""
+        """Sand blown in against the outer walls in a thin, ragged drift, cracked slabs
+        at the shafts' rims; under the open sky (windy) a little more of it."""
         for y in range(ROWS):
             for x in range(COLS):
                 c = self.floor[y][x]
@@ -545,21 +545,23 @@ class Floor:
                 near = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)
                         if inside(x + dx, y + dy)]
                 wall_dist = min(x - 2, COLS - 3 - x, y - 2, ROWS - 3 - y)
-                drift = noise(seed, x, y, 7.0) - wall_dist * (0.12 - windy * 5) + windy * 6
+                # The drift dies out two or three cells from the wall, its edge broken
+                # cell by cell so it reads as sand, not as a painted block.
+                drift = noise(seed, x, y, 7.0) * 0.5 + 0.7 - wall_dist * 0.35 + windy * 10
                 if any(c in ("{", "}", ";") for c in near):
                     self.floor[y][x] = CRACKED_FLAGS
-                elif drift > 0.72:
-                    self.floor[y][x] = DRIFT
-                elif drift > 0.58:
-                    self.floor[y][x] = DRIFTED
+                elif drift > 0.75 and mix(seed, x, y, 3) % 3:
+                    self.floor[y][x] = DRIFT if drift > 1.0 else DRIFTED
 
     def wear(self, seed):
-        """Worn patches in the rooms' floors: cracked slabs, sand trodden in."""
+        """A cracked slab here and there in the flagged rooms, where feet go most; the
+        clay and mosaic floors keep whole."""
         for y in range(ROWS):
             for x in range(COLS):
                 c = self.floor[y][x]
-                if self.ground[y][x] and not self.sides[y][x] and c in WORN and noise(seed, x, y, 1.7) > 0.83:
-                    self.floor[y][x] = WORN[c]
+                if self.ground[y][x] and not self.sides[y][x] and c == FLAGS and \
+                        noise(seed, x, y, 2.5) > 0.8 and mix(seed, x, y, 5) % 3 == 0:
+                    self.floor[y][x] = CRACKED_FLAGS
 
     def cells(self):
         out = [row[:] for row in self.grid]
