@@ -367,7 +367,8 @@ class Floor:
                 self.put(tx, ty, CRATES)
                 for d in (-1, 1):
                     bx, by = (tx, ty + d) if along else (tx + d, ty)
-                    if a not in (n0, n1) and (a - n0) % 6 != 5:
+                    # Benches of their own lengths, some pulled away from the table.
+                    if a not in (n0, n1) and mix(seed, a, d, 21) % 5:
                         self.lay(bx, by, PLANKS)
             for a in range(n0 + 2, n1 - 1, 2):
                 self.put(*((a, y0 + 1) if along else (x0 + 1, a)), URN)
@@ -554,14 +555,19 @@ class Floor:
                     self.floor[y][x] = DRIFT if drift > 1.0 else DRIFTED
 
     def wear(self, seed):
-        """A cracked slab here and there in the flagged rooms, where feet go most; the
-        clay and mosaic floors keep whole."""
+        """A cracked slab here and there in the flagged rooms, where feet go most, and sand
+        swept up against the walls and stacks of the clay and mosaic floors."""
         for y in range(ROWS):
             for x in range(COLS):
                 c = self.floor[y][x]
-                if self.ground[y][x] and not self.sides[y][x] and c == FLAGS and \
-                        noise(seed, x, y, 2.5) > 0.8 and mix(seed, x, y, 5) % 3 == 0:
-                    self.floor[y][x] = CRACKED_FLAGS
+                if not self.ground[y][x] or self.sides[y][x]:
+                    continue
+                if c in (FLAGS, DRIFTED) and noise(seed, x, y, 2.5) > 0.72 and mix(seed, x, y, 5) % 3 == 0:
+                    self.floor[y][x] = CRACKED_FLAGS if c == FLAGS else DRIFT
+                elif c in (TERRACOTTA, MOSAIC) and mix(seed, x, y, 6) % 3 == 0 and any(
+                        inside(x + dx, y + dy) and (self.sides[y + dy][x + dx] or self.floor[y + dy][x + dx] in SOLID)
+                        for dx, dy in TOWARD.values()):
+                    self.floor[y][x] = DRIFTED  # sand swept against a wall or a stack
 
     def cells(self):
         out = [row[:] for row in self.grid]
