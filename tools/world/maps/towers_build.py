@@ -401,7 +401,18 @@ class Floor:
                         self.lay(x0 + 1 + i if left else x1 - 1 - i, y, PLANKS)
                     if mix(seed, y, left, 6) % 3 == 0:
                         self.put(x0 + 1 + reach if left else x1 - 1 - reach, y, CRATES)
-            if w >= 16 and h >= 10:
+            if w >= 22 and h >= 14:
+                # A big dormitory has a row of lockers down its middle with beds both
+                # sides of it, broken where the way across the room runs.
+                for y in range(y0 + 3, y1 - 2, 3):
+                    if mix(seed, y, 13) % 4 == 0:
+                        continue  # a gap in the row
+                    self.put(cx, y, CRATES)
+                    for d in (-1, 1):
+                        if mix(seed, y, d, 14) % 5:
+                            for i in range(1, 3 + mix(seed, y, d, 15) % 2):
+                                self.lay(cx + d * i, y, PLANKS)
+            elif w >= 16 and h >= 10:
                 for x in range(cx - 1, cx + 2):
                     self.put(x, cy, CRATES)
                 self.put(cx + 3, cy, URN)
@@ -473,6 +484,37 @@ class Floor:
                     self.put(*at(a + da, b), PILLAR)
             a += 5 + mix(seed, a) % 4
         mid = (b0 + b1) // 2
+        if b1 - b0 >= 22:
+            # A wide hall has a nave: a second, lighter colonnade of single columns
+            # inside the first, with a gap where the cross aisle runs.
+            ca = (a0 + a1) // 2
+            a = a0 + 6 + mix(seed, 40) % 3
+            while a < a1 - 5:
+                if abs(a - ca) > 3:
+                    for b in (b0 + 9, b1 - 9):
+                        self.put(*at(a, b), PILLAR)
+                a += 4 + mix(seed, a, 41) % 2
+        if a1 - a0 >= 24:
+            # A dais at one end, a seat of stone on it and a jar each side.
+            end = a1 - 2 if mix(seed, 42) % 2 else a0 + 2
+            inward = -1 if end > a0 + 2 else 1
+            for pa in (end, end + inward):
+                for pb in range(mid - 4, mid + 5):
+                    self.lay(*at(pa, pb), WALL_BASE)
+            self.floor[at(end, mid)[1]][at(end, mid)[0]] = None
+            self.put(*at(end, mid), ALTAR)
+            for pb in (mid - 3, mid + 3):
+                self.floor[at(end, pb)[1]][at(end, pb)[0]] = None
+                self.put(*at(end, pb), URN)
+            if self.hall_style == "plain":
+                # Benches facing it, an aisle down the middle.
+                pa, k = end + 4 * inward, 0
+                while abs(pa - (a0 + a1) // 2) > 4 and k < 4:
+                    for pb in range(mid - 5, mid + 6):
+                        if abs(pb - mid) > 1 and mix(seed, pa, pb, 43) % 7:
+                            self.lay(*at(pa, pb), PLANKS)
+                    pa += (3 + mix(seed, pa, 44) % 2) * inward
+                    k += 1
         if self.hall_style == "carpet":
             # A rug over half the hall's length, five wide, edged in mosaic.
             half = (a1 - a0) // 4
