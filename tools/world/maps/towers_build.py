@@ -238,6 +238,26 @@ class Floor:
                         at = cy - 1 + mix(seed, side, 8) % 3
                         for y in range(at - 1, at + 1 + mix(seed, side, 9) % 2):
                             self.put(sx, y, CRATES)
+            if w >= 18 and h >= 16:
+                # A big store is racked: rows of stacks across it, each stack its own
+                # length, some of jars, with an aisle down the middle and gaps to pass.
+                along = w >= h
+                a0, a1, b0, b1 = (x0, x1, y0, y1) if along else (y0, y1, x0, x1)
+                ca = (a0 + a1) // 2
+                b = b0 + 5 + mix(seed, 16) % 2
+                while b < b1 - 4:
+                    a = a0 + 4 + mix(seed, b, 17) % 3
+                    while a < a1 - 4:
+                        n = 2 + mix(seed, a, b, 18) % 4
+                        piece = URN if mix(seed, a, b, 19) % 4 == 0 else CRATES
+                        # Two deep, the back row stepped shorter at one end.
+                        cut = mix(seed, a, b, 23) % 3
+                        for i in range(n):
+                            for j in (0, 1):
+                                if abs(a + i - ca) > 1 and a + i < a1 - 3 and (j == 0 or i >= cut):
+                                    self.put(*((a + i, b + j) if along else (b + j, a + i)), piece)
+                        a += n + 2 + mix(seed, a, b, 20) % 3
+                    b += 5 + mix(seed, b, 22) % 2
             jars = [x for x in range(x0 + 5, x1 - 4) if mix(seed, x, 11) % 3]
             for x in jars[:6 + mix(seed, 12) % 4]:
                 self.put(x, y0 + 1, URN)
