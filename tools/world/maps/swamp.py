@@ -28,7 +28,7 @@ import re
 import sys
 
 from maplib import mix, neighbours, noise, read_map
-from swamp_lakes import dress_lakes
+from swamp_lakes import break_water, dress_lakes
 from swamp_dress import burnable, dress_opened, grow_ponds, reed_rims, sink_pools
 from swamp_open import Opener, walkable_share
 
@@ -263,6 +263,9 @@ def reshape(grid, m, landings, opened):
             grid[y][x] = POINT_FIND
     before = [row[:] for row in grid]
     print(f"map {m}: lakes", dress_lakes(grid, m, CREATURES.get(m, []), bank_char, (), 2))
+    away = {(x + dx, y + dy) for x, y in MOVERS.get(m, set()) | set(CREATURES.get(m, []))
+            for dx in range(-2, 3) for dy in range(-2, 3)}
+    print(f"map {m}: reed beds", break_water(grid, m, away))
     # The reed islets may bring a screen of water to the share where it wants something
     # to meet: there the lake stays as it was.
     for by in range(3):
