@@ -559,8 +559,8 @@ def main():
             shape_chasm(grid)
         if m == 43:
             vary_islands(grid)
-            grid[38][5] = ("?The swamp's heart lies east. Its spirit sets the lake on fire: "
-                           "hurry, or douse the flames (J).")
+            grid[38][5] = ("?The swamp's heart lies east. Its spirit sets the lake alight: "
+                           "hurry, or use the Extinguisher.")
         opened[m] = open_up(grid, m)
     landings = {m: set() for m in grids}
     for above, below in FALLS.items():
