@@ -478,10 +478,10 @@ class Floor:
                     self.put(x, y, ALTAR)
                 elif d < 0.7 or (d < 1.2 and mix(seed, x, y, 2) % 100 < (1.2 - d) * 120):
                     self.lay(x, y, RUBBLE)
-                elif noise(seed + 1, x, y, 5.0) > 0.62:
-                    self.lay(x, y, DRIFTED)
-                elif noise(seed + 2, x, y, 3.0) > 0.5:
-                    self.lay(x, y, CRACKED_FLAGS)
+                elif noise(seed + 1, x, y, 5.0) > 0.7 and mix(seed, x, y, 3) % 3:
+                    self.lay(x, y, DRIFTED)  # sand come in through the gap, its edge ragged
+                elif noise(seed + 2, x, y, 3.0) > 0.5 and mix(seed, x, y, 4) % 2:
+                    self.lay(x, y, CRACKED_FLAGS)  # slabs split by the fall, here and there
 
     def hall(self, leaf, seed):
         """Two colonnades along the hall's length, the bays between the pillars of uneven
