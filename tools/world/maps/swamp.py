@@ -28,7 +28,7 @@ import re
 import sys
 
 from maplib import mix, neighbours, noise, read_map
-from swamp_lakes import dress_lakes
+from swamp_lakes import break_water, dress_lakes
 from swamp_dress import burnable, dress_opened, grow_ponds, reed_rims, sink_pools
 from swamp_open import Opener, walkable_share
 
@@ -263,6 +263,9 @@ def reshape(grid, m, landings, opened):
             grid[y][x] = POINT_FIND
     before = [row[:] for row in grid]
     print(f"map {m}: lakes", dress_lakes(grid, m, CREATURES.get(m, []), bank_char, (), 2))
+    away = {(x + dx, y + dy) for x, y in MOVERS.get(m, set()) | set(CREATURES.get(m, []))
+            for dx in range(-2, 3) for dy in range(-2, 3)}
+    print(f"map {m}: reed beds", break_water(grid, m, away))
     # The reed islets may bring a screen of water to the share where it wants something
     # to meet: there the lake stays as it was.
     for by in range(3):
@@ -270,10 +273,36 @@ def reshape(grid, m, landings, opened):
             xs, ys = range(bx * 40, bx * 40 + 40), range(by * 30, by * 30 + 30)
             if walkable_share(before, xs, ys, walkable) < 0.15 <= walkable_share(grid, xs, ys, walkable) \
                     and not block_has_poi(grid, xs, ys, MOVERS.get(m, set())):
+                if pond_sign(grid, m, xs, ys, keep | landings):
+                    continue
                 for y in ys:
                     for x in xs:
                         if before[y][x] in ("2", "3"):
                             grid[y][x] = before[y][x]
+
+
+# Signs by the reedy ponds, on a screen that the reeds bring to the share where it
+# wants something to meet. Each stands on open floor, so it is walked round.
+POND_SIGNS = {
+    41: ["The village's fish ponds, gone to reeds. Eels still stir in the mud."],
+    44: ["The toads' mere, choked with reeds and mud banks. They sing here at dusk."],
+    45: ["The hedge-keepers' mere. They cut their reeds here for thatch."],
+    48: ["A reedy backwater. The villagers poled their boats through here."],
+}
+
+
+def pond_sign(grid, m, xs, ys, keep):
+    texts = POND_SIGNS.get(m)
+    if not texts:
+        return False
+    spots = sorted((mix(m, x, y, 91), x, y) for y in ys for x in xs
+                   if (x, y) not in keep and is_floor(grid[y][x])
+                   and all(is_floor(grid[ny][nx]) for nx, ny in neighbours(x, y)))
+    if not spots:
+        return False
+    _, x, y = spots[0]
+    grid[y][x] = "?" + texts.pop(0)
+    return True
 
 
 # What the player cannot step on (in every entry set of the tile alphabet), and water
@@ -530,8 +559,8 @@ def main():
             shape_chasm(grid)
         if m == 43:
             vary_islands(grid)
-            grid[38][5] = ("?The swamp's heart lies east. Its spirit sets the lake on fire: "
-                           "hurry, or douse the flames (J).")
+            grid[38][5] = ("?The swamp's heart lies east. Its spirit sets the lake alight: "
+                           "hurry, or use the Extinguisher.")
         opened[m] = open_up(grid, m)
     landings = {m: set() for m in grids}
     for above, below in FALLS.items():

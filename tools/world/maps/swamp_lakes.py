@@ -181,3 +181,84 @@ def dress_lakes(grid, m, creatures, bank_char, fires=(), keep_near_shore=0):
         islets.append((hx, hy))
         made["islets"] += 1
     return made
+
+
+def _water_parts(grid):
+    return _components(grid, lambda x, y: grid[y][x] == WATER)
+
+
+def _still_one(grid, part):
+    """Whether what is left of a water is still one water, by the Raft's four ways."""
+    left = {c for c in part if grid[c[1]][c[0]] == WATER}
+    if not left:
+        return False
+    start = next(iter(left))
+    seen, stack = {start}, [start]
+    while stack:
+        x, y = stack.pop()
+        for nx, ny in neighbours(x, y, diagonal=False):
+            if (nx, ny) in left and (nx, ny) not in seen:
+                seen.add((nx, ny))
+                stack.append((nx, ny))
+    return len(seen) == len(left)
+
+
+def _fits(grid, x, y, own):
+    """A new reed cell touches nothing but thicket, water and its own bed: nobody on foot
+    or on a creature's beat reaches it, and the bank it leaves is as it was."""
+    for nx, ny in neighbours(x, y):
+        # A lone rock out in the water may stand in a reed bed: nobody walks on it.
+        if grid[ny][nx] not in (WATER, ROCK, '"', "#") and (nx, ny) not in own:
+            return False
+    return True
+
+
+def break_water(grid, m, away):
+    """Reed beds, tussocks and mud banks out in the open water and along the ponds' rims,
+    so a pond reads as a swamp's and no two share an outline. Each water stays one water
+    for the Raft (or is left as it was), and nothing new comes near a creature or a fire."""
+    seed = m * 233 + 17
+    made = 0
+    for part in _water_parts(grid):
+        if len(part) < 40:
+            continue
+        cells = set(part)
+        beds = set()
+        for x, y in part:
+            if not (3 <= x < COLS - 3 and 3 <= y < ROWS - 3) or (x, y) in away:
+                continue
+            shore = sum((nx, ny) not in cells for nx, ny in neighbours(x, y))
+            # Two fields of noise: broad reed beds in the shallows by the rim, and
+            # tussocks of a few cells out in the open.
+            rim = noise(seed, x, y, 6.0) + 0.08 * shore
+            tuft = noise(seed + 1, x, y, 2.5) * 0.55 + noise(seed + 2, x, y, 8.0) * 0.45
+            if (shore and rim > 0.62) or (not shore and tuft > 0.6):
+                beds.add((x, y))
+        placed = set()
+        for x, y in sorted(beds, key=lambda c: mix(seed, c[0], c[1])):
+            if _fits(grid, x, y, placed):
+                placed.add((x, y))
+        for x, y in placed:
+            grid[y][x] = "%"
+        if not _still_one(grid, part):
+            # Try again bed by bed, keeping those that leave the water whole.
+            for x, y in placed:
+                grid[y][x] = WATER
+            kept = set()
+            for x, y in sorted(placed):
+                grid[y][x] = "%"
+                if _still_one(grid, part):
+                    kept.add((x, y))
+                else:
+                    grid[y][x] = WATER
+            placed = kept
+        for x, y in placed:
+            sides = sum(grid[ny][nx] == WATER for nx, ny in neighbours(x, y, diagonal=False))
+            if sides >= 3:
+                grid[y][x] = REEDS  # a lone tuft
+            elif noise(seed + 3, x, y, 2.5) > 0.6:
+                grid[y][x] = MUD
+            else:
+                grid[y][x] = REEDS if mix(seed + 4, x, y) % 4 else "%"
+        made += len(placed)
+    return made

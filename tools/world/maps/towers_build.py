@@ -238,6 +238,26 @@ class Floor:
                         at = cy - 1 + mix(seed, side, 8) % 3
                         for y in range(at - 1, at + 1 + mix(seed, side, 9) % 2):
                             self.put(sx, y, CRATES)
+            if w >= 18 and h >= 16:
+                # A big store is racked: rows of stacks across it, each stack its own
+                # length, some of jars, with an aisle down the middle and gaps to pass.
+                along = w >= h
+                a0, a1, b0, b1 = (x0, x1, y0, y1) if along else (y0, y1, x0, x1)
+                ca = (a0 + a1) // 2
+                b = b0 + 5 + mix(seed, 16) % 2
+                while b < b1 - 4:
+                    a = a0 + 4 + mix(seed, b, 17) % 3
+                    while a < a1 - 4:
+                        n = 2 + mix(seed, a, b, 18) % 4
+                        piece = URN if mix(seed, a, b, 19) % 4 == 0 else CRATES
+                        # Two deep, the back row stepped shorter at one end.
+                        cut = mix(seed, a, b, 23) % 3
+                        for i in range(n):
+                            for j in (0, 1):
+                                if abs(a + i - ca) > 1 and a + i < a1 - 3 and (j == 0 or i >= cut):
+                                    self.put(*((a + i, b + j) if along else (b + j, a + i)), piece)
+                        a += n + 2 + mix(seed, a, b, 20) % 3
+                    b += 5 + mix(seed, b, 22) % 2
             jars = [x for x in range(x0 + 5, x1 - 4) if mix(seed, x, 11) % 3]
             for x in jars[:6 + mix(seed, 12) % 4]:
                 self.put(x, y0 + 1, URN)
@@ -367,7 +387,8 @@ class Floor:
                 self.put(tx, ty, CRATES)
                 for d in (-1, 1):
                     bx, by = (tx, ty + d) if along else (tx + d, ty)
-                    if a not in (n0, n1) and (a - n0) % 6 != 5:
+                    # Benches of their own lengths, some pulled away from the table.
+                    if a not in (n0, n1) and mix(seed, a, d, 21) % 5:
                         self.lay(bx, by, PLANKS)
             for a in range(n0 + 2, n1 - 1, 2):
                 self.put(*((a, y0 + 1) if along else (x0 + 1, a)), URN)
@@ -400,7 +421,18 @@ class Floor:
                         self.lay(x0 + 1 + i if left else x1 - 1 - i, y, PLANKS)
                     if mix(seed, y, left, 6) % 3 == 0:
                         self.put(x0 + 1 + reach if left else x1 - 1 - reach, y, CRATES)
-            if w >= 16 and h >= 10:
+            if w >= 22 and h >= 14:
+                # A big dormitory has a row of lockers down its middle with beds both
+                # sides of it, broken where the way across the room runs.
+                for y in range(y0 + 3, y1 - 2, 3):
+                    if mix(seed, y, 13) % 4 == 0:
+                        continue  # a gap in the row
+                    self.put(cx, y, CRATES)
+                    for d in (-1, 1):
+                        if mix(seed, y, d, 14) % 5:
+                            for i in range(1, 3 + mix(seed, y, d, 15) % 2):
+                                self.lay(cx + d * i, y, PLANKS)
+            elif w >= 16 and h >= 10:
                 for x in range(cx - 1, cx + 2):
                     self.put(x, cy, CRATES)
                 self.put(cx + 3, cy, URN)
@@ -446,10 +478,10 @@ class Floor:
                     self.put(x, y, ALTAR)
                 elif d < 0.7 or (d < 1.2 and mix(seed, x, y, 2) % 100 < (1.2 - d) * 120):
                     self.lay(x, y, RUBBLE)
-                elif noise(seed + 1, x, y, 5.0) > 0.62:
-                    self.lay(x, y, DRIFTED)
-                elif noise(seed + 2, x, y, 3.0) > 0.5:
-                    self.lay(x, y, CRACKED_FLAGS)
+                elif noise(seed + 1, x, y, 5.0) > 0.7 and mix(seed, x, y, 3) % 3:
+                    self.lay(x, y, DRIFTED)  # sand come in through the gap, its edge ragged
+                elif noise(seed + 2, x, y, 3.0) > 0.5 and mix(seed, x, y, 4) % 2:
+                    self.lay(x, y, CRACKED_FLAGS)  # slabs split by the fall, here and there
 
     def hall(self, leaf, seed):
         """Two colonnades along the hall's length, the bays between the pillars of uneven
@@ -472,6 +504,37 @@ class Floor:
                     self.put(*at(a + da, b), PILLAR)
             a += 5 + mix(seed, a) % 4
         mid = (b0 + b1) // 2
+        if b1 - b0 >= 22:
+            # A wide hall has a nave: a second, lighter colonnade of single columns
+            # inside the first, with a gap where the cross aisle runs.
+            ca = (a0 + a1) // 2
+            a = a0 + 6 + mix(seed, 40) % 3
+            while a < a1 - 5:
+                if abs(a - ca) > 3:
+                    for b in (b0 + 9, b1 - 9):
+                        self.put(*at(a, b), PILLAR)
+                a += 4 + mix(seed, a, 41) % 2
+        if a1 - a0 >= 24:
+            # A dais at one end, a seat of stone on it and a jar each side.
+            end = a1 - 2 if mix(seed, 42) % 2 else a0 + 2
+            inward = -1 if end > a0 + 2 else 1
+            for pa in (end, end + inward):
+                for pb in range(mid - 4, mid + 5):
+                    self.lay(*at(pa, pb), WALL_BASE)
+            self.floor[at(end, mid)[1]][at(end, mid)[0]] = None
+            self.put(*at(end, mid), ALTAR)
+            for pb in (mid - 3, mid + 3):
+                self.floor[at(end, pb)[1]][at(end, pb)[0]] = None
+                self.put(*at(end, pb), URN)
+            if self.hall_style == "plain":
+                # Benches facing it, an aisle down the middle.
+                pa, k = end + 4 * inward, 0
+                while abs(pa - (a0 + a1) // 2) > 4 and k < 4:
+                    for pb in range(mid - 5, mid + 6):
+                        if abs(pb - mid) > 1 and mix(seed, pa, pb, 43) % 7:
+                            self.lay(*at(pa, pb), PLANKS)
+                    pa += (3 + mix(seed, pa, 44) % 2) * inward
+                    k += 1
         if self.hall_style == "carpet":
             # A rug over half the hall's length, five wide, edged in mosaic.
             half = (a1 - a0) // 4
@@ -535,8 +598,8 @@ class Floor:
                     self.floor[y][x] = own
 
     def weather(self, seed, windy=0.0):
-        """Sand blown in along the outer walls in drifts, cracked slabs at the shafts'
-        rims; under the open sky (windy) the sand lies across the floor too."""
+        """Sand blown in against the outer walls in a thin, ragged drift, cracked slabs
+        at the shafts' rims; under the open sky (windy) a little more of it."""
         for y in range(ROWS):
             for x in range(COLS):
                 c = self.floor[y][x]
@@ -545,21 +608,28 @@ class Floor:
                 near = [self.grid[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)
                         if inside(x + dx, y + dy)]
                 wall_dist = min(x - 2, COLS - 3 - x, y - 2, ROWS - 3 - y)
-                drift = noise(seed, x, y, 7.0) - wall_dist * (0.12 - windy * 5) + windy * 6
+                # The drift dies out two or three cells from the wall, its edge broken
+                # cell by cell so it reads as sand, not as a painted block.
+                drift = noise(seed, x, y, 7.0) * 0.5 + 0.7 - wall_dist * 0.35 + windy * 10
                 if any(c in ("{", "}", ";") for c in near):
                     self.floor[y][x] = CRACKED_FLAGS
-                elif drift > 0.72:
-                    self.floor[y][x] = DRIFT
-                elif drift > 0.58:
-                    self.floor[y][x] = DRIFTED
+                elif drift > 0.75 and mix(seed, x, y, 3) % 3:
+                    self.floor[y][x] = DRIFT if drift > 1.0 else DRIFTED
 
     def wear(self, seed):
-        """Worn patches in the rooms' floors: cracked slabs, sand trodden in."""
+        """A cracked slab here and there in the flagged rooms, where feet go most, and sand
+        swept up against the walls and stacks of the clay and mosaic floors."""
         for y in range(ROWS):
             for x in range(COLS):
                 c = self.floor[y][x]
-                if self.ground[y][x] and not self.sides[y][x] and c in WORN and noise(seed, x, y, 1.7) > 0.83:
-                    self.floor[y][x] = WORN[c]
+                if not self.ground[y][x] or self.sides[y][x]:
+                    continue
+                if c in (FLAGS, DRIFTED) and noise(seed, x, y, 2.5) > 0.72 and mix(seed, x, y, 5) % 3 == 0:
+                    self.floor[y][x] = CRACKED_FLAGS if c == FLAGS else DRIFT
+                elif c in (TERRACOTTA, MOSAIC) and mix(seed, x, y, 6) % 3 == 0 and any(
+                        inside(x + dx, y + dy) and (self.sides[y + dy][x + dx] or self.floor[y + dy][x + dx] in SOLID)
+                        for dx, dy in TOWARD.values()):
+                    self.floor[y][x] = DRIFTED  # sand swept against a wall or a stack
 
     def cells(self):
         out = [row[:] for row in self.grid]
