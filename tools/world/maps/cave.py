@@ -33,7 +33,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from maplib import COLS, ROWS, mix, neighbours, open_the_mass, read_map, stand_in, write_map  # noqa: E402
+from maplib import COLS, ROWS, mix, neighbours, open_the_mass, read_map, simple_point, stand_in, write_map  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 MAPS = "ABCDEFGH"  # maps 95 .. 102
@@ -201,28 +201,9 @@ def wear_walls(g, m, prot):
                     g[y][x] = ROCK
 
 
-RING = [(-1, -1), (0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0)]
-
-
 def simple(g, x, y):
     """True when the floor round (x, y) stays joined (side by side) without it."""
-    walk = [not solid(g[y + dy][x + dx]) for dx, dy in RING]
-    sides = [i for i in (1, 3, 5, 7) if walk[i]]
-    if not sides:
-        return False
-    # Join the walkable ring cells along the ring, side by side only.
-    comp = list(range(8))
-
-    def find(i):
-        while comp[i] != i:
-            i = comp[i]
-        return i
-
-    for i in range(8):
-        j = (i + 1) % 8
-        if walk[i] and walk[j]:
-            comp[find(i)] = find(j)
-    return len({find(i) for i in sides}) == 1
+    return simple_point(lambda cx, cy: not solid(g[cy][cx]), x, y)
 
 
 # ---- places -------------------------------------------------------------------
